@@ -1,0 +1,249 @@
+#include "core/game.h"
+
+#include "core/clock.h"
+
+namespace boxhall {
+
+void TGame::ClearGameState() {
+  FGameData.FMoves = 0;
+  FGameData.FPushes = 0;
+  FGameData.FMovesPushes = 0;
+  FCrateTargetCount = 0;
+  FGameData.FCratesStoredCount = 0;
+  FHistoryCount = 0;
+  FRedoCount = 0;
+  FWindow.LevelListSelect(FValues.ActiveLevel - 1);
+  FHistory.Clear();
+  FDrawError = false;
+  FIsPlaying = false;
+}
+
+void TGame::StartHistory() {
+  FHistoryCount = 1;
+  FRedoCount = 0;
+  FHistory.Start(FPuzzleField, FGameData);
+}
+
+void TGame::FormKeyDown(TKey key) {
+  if (!FIsPlaying) return;
+  const int x = FGameData.FPlayerPosX;
+  const int y = FGameData.FPlayerPosY;
+  switch (key) {
+    case TKey::Left:
+      TryStep(x - 1, y);
+      break;
+    case TKey::Up:
+      TryStep(x, y - 1);
+      break;
+    case TKey::Right:
+      TryStep(x + 1, y);
+      break;
+    case TKey::Down:
+      TryStep(x, y + 1);
+      break;
+    case TKey::Pause:
+      StopAction();
+      break;
+    case TKey::Escape: {
+      TMessageBox box;
+      box.title = FValues.Msg(26);
+      box.text = FValues.Msg(25);
+      box.buttons = TMsgButtons::YesNo;
+      box.sound = TSound::UhOh;
+      if (FWindow.ShowMessage(box) == TMsgResult::Yes) FWindow.CloseWindow();
+      break;
+    }
+    case TKey::Other:
+      break;
+  }
+}
+
+void TGame::TryStep(int x, int y) {
+  if (!FPuzzleField.Contains(x, y)) return;
+  switch (FPuzzleField.at(x, y).FPartType) {
+    case ptNone:
+      MovePlayer(x, y, true);
+      break;
+    case ptCrate:
+      PushCrate(x, y);
+      break;
+    default:
+      break;
+  }
+}
+
+void TGame::MovePlayer(int ANewX, int ANewY, bool AddMoves) {
+  if (AddMoves) {
+    ++FGameData.FMoves;
+    FGameData.FMovesPushes = FGameData.FMoves + FGameData.FPushes;
+    FWindow.StartClock();
+  }
+  FWindow.PlayTone(100, 5);
+  FWindow.SpeakerOff();
+
+  const int oldX = FGameData.FPlayerPosX;
+  const int oldY = FGameData.FPlayerPosY;
+  TStepRecord step;
+  step.direction = DirectionOf(ANewX - oldX, ANewY - oldY);
+  step.push = FPushing;
+  step.beyondIdZero = FPushing && FPushBeyondIdZero;
+  FPushing = false;
+
+  TPuzzlePart& old = FPuzzleField.at(oldX, oldY);
+  TPuzzlePart& next = FPuzzleField.at(ANewX, ANewY);
+  step.freshSquare = next.FSkinType == stBackground;
+  old.FPartType = ptNone;
+  next.FPartType = ptPlayer;
+  old.FSkinType = old.FIsCrateTarget ? stStore : stEmpty;
+  next.FSkinType = KeeperPicture(ANewX - oldX, ANewY - oldY, next.FIsCrateTarget);
+  FGameData.FPlayerPosX = ANewX;
+  FGameData.FPlayerPosY = ANewY;
+
+  FRedoCount = 0;
+  ++FHistoryCount;
+  FHistory.Truncate(static_cast<std::size_t>(FHistoryCount - 2));
+  FHistory.Append(step);
+
+  FWindow.RepaintNow();
+}
+
+void TGame::PushCrate(int x, int y) {
+  const int px = FGameData.FPlayerPosX;
+  const int py = FGameData.FPlayerPosY;
+  const int bx = 2 * x - px;
+  const int by = 2 * y - py;
+  if (!FPuzzleField.Contains(bx, by) || FPuzzleField.at(bx, by).FPartType != ptNone) return;
+
+  TPuzzlePart& crate = FPuzzleField.at(x, y);
+  TPuzzlePart& beyond = FPuzzleField.at(bx, by);
+  const std::int32_t id = crate.FCrateID;
+  FPushBeyondIdZero = beyond.FCrateID == 0;
+  beyond.FPartType = ptCrate;
+  FGameData.FCratesPosX[static_cast<std::size_t>(id)] = bx;
+  FGameData.FCratesPosY[static_cast<std::size_t>(id)] = by;
+  beyond.FCrateID = id;
+  crate.FCrateID = -1;
+  if (beyond.FIsCrateTarget) ++FGameData.FCratesStoredCount;
+  if (crate.FIsCrateTarget) --FGameData.FCratesStoredCount;
+  ++FGameData.FPushes;
+  FGameData.FMovesPushes = FGameData.FMoves + FGameData.FPushes;
+
+  FPushing = true;
+  MovePlayer(x, y, false);
+  CheckLevelSolved();
+}
+
+TSkinType TGame::StartKeeperPicture() const {
+  const TGameData& start = FHistory.StartData();
+  return FHistory.StartField().at(start.FPlayerPosX, start.FPlayerPosY).FSkinType;
+}
+
+void TGame::UndoMoveActionExecute() {
+  if (!CanUndo()) return;
+  const TStepRecord step = FHistory.Step(static_cast<std::size_t>(FHistoryCount - 2));
+  --FHistoryCount;
+  // The keeper goes back one square against the step's direction; its picture there is the one
+  // it had in the earlier entry.
+  const int backX = FGameData.FPlayerPosX - DirectionDx(step.direction);
+  const int backY = FGameData.FPlayerPosY - DirectionDy(step.direction);
+  TSkinType picture;
+  if (FHistoryCount <= 1) {
+    picture = StartKeeperPicture();
+  } else {
+    const TStepRecord before = FHistory.Step(static_cast<std::size_t>(FHistoryCount - 2));
+    picture = KeeperPicture(DirectionDx(before.direction), DirectionDy(before.direction),
+                            FPuzzleField.at(backX, backY).FIsCrateTarget);
+  }
+  ApplyStepBackward(FPuzzleField, FGameData, step, picture);
+  ++FRedoCount;
+  FWindow.Invalidate();
+}
+
+void TGame::RedoMoveActionExecute() {
+  if (!CanRedo()) return;
+  ++FHistoryCount;
+  ApplyStepForward(FPuzzleField, FGameData,
+                   FHistory.Step(static_cast<std::size_t>(FHistoryCount - 2)));
+  --FRedoCount;
+  FMustDrawLevel = true;
+  FWindow.Invalidate();
+}
+
+void TGame::ResetLevelActionExecute() {
+  if (!CanReset()) return;
+  RestartClock();
+  FPuzzleField = CopyPuzzleField(FHistory.StartField());
+  FGameData = CopyGameData(FHistory.StartData());
+  FRedoCount = FHistoryCount - 1;
+  FHistoryCount = 1;
+  FMustDrawLevel = true;
+  FWindow.Invalidate();
+}
+
+void TGame::CheckLevelSolved() {
+  if (IsSolved() && OnLevelSolved) OnLevelSolved();
+}
+
+void TGame::FormClick(int mouseX, int mouseY) {
+  FWindow.ClearFocus();
+  if (!FIsPlaying) return;
+  int column = 0;
+  int row = 0;
+  if (!SquareAtPixel(mouseX, mouseY, FNewXPos, FNewYPos, FValues.SkinData.FMinHSize,
+                     FValues.SkinData.FMinVSize, FPuzzleField.Width(), FPuzzleField.Height(),
+                     column, row)) {
+    return;
+  }
+  ActOnSquare(column, row);
+}
+
+void TGame::ActOnSquare(int column, int row) {
+  if (!FIsPlaying || !FPuzzleField.Contains(column, row)) return;
+  const int px = FGameData.FPlayerPosX;
+  const int py = FGameData.FPlayerPosY;
+  if (FPuzzleField.at(column, row).FPartType == ptCrate) {
+    const bool beside = (column == px + 1 && row == py) || (column == px - 1 && row == py) ||
+                        (column == px && row == py + 1) || (column == px && row == py - 1);
+    if (beside) PushCrate(column, row);
+    return;
+  }
+  FindPath(px, py, column, row);
+}
+
+TPathSearch TGame::SearchPath(int targetX, int targetY) {
+  return FPathFinder.FindPath(FGameData.FPlayerPosX, FGameData.FPlayerPosY, targetX, targetY,
+                              FPuzzleField);
+}
+
+void TGame::FindPath(int startX, int startY, int targetX, int targetY) {
+  const TPathSearch search = FPathFinder.FindPath(startX, startY, targetX, targetY, FPuzzleField);
+  switch (search.result) {
+    case TPathResult::Ignored:
+      break;
+    case TPathResult::Unreachable:
+      FWindow.Alert();
+      break;
+    case TPathResult::Path:
+      for (const auto& [x, y] : search.squares) MovePlayer(x, y, true);
+      break;
+  }
+}
+
+std::string TGame::MainCaption() const {
+  return "Boxhall - " + FValues.Msg(3) + " " + std::to_string(FValues.ActiveLevel) + " " +
+         FValues.Msg(4) + " " + FPuzzleCollectionData.FTitle + "; " + FValues.Msg(5) + " " +
+         FValues.SkinData.FName;
+}
+
+void TGame::RestartClock() {
+  FWindow.SetClockPanel(FValues.Msg(2) + " --> 00:00:00");
+  startCrono = 0;
+  FWindow.StartClock();
+}
+
+void TGame::TimerTimer() {
+  ++startCrono;
+  FWindow.SetClockPanel(FValues.Msg(2) + " --> " + FormatClockTime(startCrono));
+}
+
+}  // namespace boxhall

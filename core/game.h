@@ -1,0 +1,110 @@
+// The level in play: its grid, keeper, crates, counters and history, the steps and pushes that
+// change them, undo, redo, reset and click-to-move. The main window owns one; everything it
+// needs of the window goes through IMainWindow.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/history.h"
+#include "core/main_window.h"
+#include "core/path_finder.h"
+#include "core/program_values.h"
+#include "core/puzzle.h"
+
+namespace boxhall {
+
+enum class TKey { Left, Up, Right, Down, Pause, Escape, Other };
+
+class TGame {
+ public:
+  TGame(TProgramValues& values, IMainWindow& window) : FValues(values), FWindow(window) {}
+  TGame(const TGame&) = delete;
+  TGame& operator=(const TGame&) = delete;
+
+  // --- The level in play ---
+  std::int32_t FCrateTargetCount = 0;
+  TGameData FGameData;
+  TPuzzleCollectionData FPuzzleCollectionData;
+  TPuzzleField FPuzzleField;
+  TMoveHistory FHistory;
+  bool FDrawError = false;
+  bool FMustDrawLevel = false;
+  bool FIsPlaying = false;
+  bool FLevelSolved = false;
+  std::int32_t FNewXPos = 0;
+  std::int32_t FNewYPos = 0;
+  std::int32_t FNumberInLevelsPlayed = 0;
+  std::int32_t FHistoryCount = 0;
+  std::int32_t FRedoCount = 0;
+  std::vector<TLevelsPlayed> FLevelsPlayed;
+  std::int32_t startCrono = 0;
+  std::int32_t FTime = 0;
+  std::string sUser;
+  std::int32_t iScores = 0;
+  std::string sHelp;
+
+  // Runs the completion flow; called by CheckLevelSolved when every store square holds a crate.
+  std::function<void()> OnLevelSolved;
+
+  TProgramValues& Values() { return FValues; }
+  const TProgramValues& Values() const { return FValues; }
+  IMainWindow& Window() { return FWindow; }
+
+  // Prepares the state for a new level: counters, history and flags cleared, the level list
+  // showing entry ActiveLevel - 1. Grid, keeper and crates are left to BuildPuzzleField.
+  void ClearGameState();
+  // Starts the history at the present position (entry 1).
+  void StartHistory();
+
+  // --- Keys and steps ---
+  void FormKeyDown(TKey key);
+  void TryStep(int x, int y);
+  void MovePlayer(int ANewX, int ANewY, bool AddMoves);
+  void PushCrate(int x, int y);
+
+  bool CanUndo() const { return FIsPlaying && (FGameData.FMoves > 0 || FGameData.FPushes > 0); }
+  bool CanReset() const { return CanUndo(); }
+  bool CanRedo() const { return FIsPlaying && FRedoCount > 0; }
+  // Each does nothing while its command is disabled.
+  void UndoMoveActionExecute();
+  void RedoMoveActionExecute();
+  void ResetLevelActionExecute();
+
+  bool IsSolved() const { return FGameData.FCratesStoredCount == FCrateTargetCount; }
+  void CheckLevelSolved();
+
+  // --- Mouse ---
+  // A left click at a client-area position: the focus leaves the controls, then (in play) the
+  // square under the mouse is acted on.
+  void FormClick(int mouseX, int mouseY);
+  // A crate beside the keeper is pushed, a crate further away ignored, anything else walked to.
+  void ActOnSquare(int column, int row);
+  // Walks the keeper along the shortest path to the target; the alert sounds when there is none.
+  void FindPath(int startX, int startY, int targetX, int targetY);
+  // The walk FindPath would take, without taking it.
+  TPathSearch SearchPath(int targetX, int targetY);
+
+  // The main window's title line: level, collection title and active skin.
+  std::string MainCaption() const;
+
+  // --- Clock ---
+  // Clock panel at zero, startCrono 0, clock running.
+  void RestartClock();
+  void TimerTimer();
+  void StopAction() { FWindow.StopClock(); }
+
+ private:
+  TSkinType StartKeeperPicture() const;
+
+  TProgramValues& FValues;
+  IMainWindow& FWindow;
+  TPathFinder FPathFinder;
+  // Set by PushCrate for the MovePlayer call that completes the push.
+  bool FPushing = false;
+  bool FPushBeyondIdZero = false;
+};
+
+}  // namespace boxhall

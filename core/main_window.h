@@ -1,0 +1,83 @@
+// The one interface through which the game reaches its main window. The window implements it;
+// tests and the command-line tool pass fakes. Texts are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace boxhall {
+
+enum class TMsgButtons { Ok, YesNo, YesNoCancel };
+enum class TMsgResult { Ok, Yes, No, Cancel, Closed };
+
+// Sounds of the sound list, by position.
+enum class TSound {
+  None = -1,
+  Applause = 0,
+  OhNo = 1,
+  Okay = 2,
+  Oooh = 3,
+  UhOh = 4,
+  Yes = 5,
+  DingDong = 6
+};
+
+struct TMessageBox {
+  std::string title;
+  std::string text;
+  TMsgButtons buttons = TMsgButtons::Ok;
+  TSound sound = TSound::None;
+  int width = 250;   // pixels
+  int height = 100;  // pixels
+};
+
+struct TFileDialog {
+  std::string folder;  // initial folder
+  std::string filter;  // "Description (*.a;*.b)|*.a;*.b"
+  std::string title;
+  std::string defaultExtension;
+};
+
+class IMainWindow {
+ public:
+  virtual ~IMainWindow() = default;
+
+  // Level list. Selecting an index outside the list selects nothing.
+  virtual int LevelListCount() const = 0;
+  virtual void LevelListClear() = 0;
+  virtual void LevelListAppend(const std::string& text) = 0;
+  virtual void LevelListSelect(int index) = 0;
+  virtual int LevelListSelected() const = 0;
+  // Takes the keyboard focus away from every control, so keys reach the board.
+  virtual void ClearFocus() = 0;
+
+  virtual void SetCaption(const std::string& text) = 0;
+  // Status panels 0..5 (1, 2, 3 records, 5 copyright).
+  virtual void SetStatusPanel(int panel, const std::string& text) = 0;
+  virtual void SetClockPanel(const std::string& text) = 0;
+  // The toolbar counters: keeper steps, pushes, points.
+  virtual void SetCounters(const std::string& keeper, const std::string& boxes,
+                           const std::string& points) = 0;
+
+  // The one-second game clock. Starting a running clock changes nothing.
+  virtual void StartClock() = 0;
+  virtual void StopClock() = 0;
+  virtual bool ClockRunning() const = 0;
+
+  virtual TMsgResult ShowMessage(const TMessageBox& box) = 0;
+  // Returns the chosen existing file, or nothing when the player cancels.
+  virtual std::optional<std::string> ChooseFileToOpen(const TFileDialog& dialog) = 0;
+
+  // Redraw at the next paint / paint before returning.
+  virtual void Invalidate() = 0;
+  virtual void RepaintNow() = 0;
+
+  virtual void PlayTone(int frequencyHz, int durationMs) = 0;
+  virtual void SpeakerOff() = 0;
+  // The system's alert sound (an unreachable click target).
+  virtual void Alert() = 0;
+  // Closes the main window (the end of the run).
+  virtual void CloseWindow() = 0;
+};
+
+}  // namespace boxhall

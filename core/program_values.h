@@ -1,0 +1,48 @@
+// Program-wide values: created once at start-up and passed to whatever needs them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/messages.h"
+
+namespace boxhall {
+
+// The skin record without its pictures (the pictures live with the drawing code).
+// Colours are 0x00BBGGRR.
+struct TSkinData {
+  std::string FName;
+  std::string FAuthor;
+  std::string FCopyright;
+  std::string FDescription;
+  std::string FWebsite;
+  std::string FEmail;
+  std::uint32_t FTransparentColor = 0;
+  std::uint32_t FBackgroundColor = 0;
+  bool FMustUseLayers = false;
+  bool FMustRedrawLayer = false;
+  bool FHasBackgroundImage = false;
+  std::int32_t FSizeH = 0;
+  std::int32_t FSizeV = 0;
+  std::int32_t FMinHSize = 0;
+  std::int32_t FMinVSize = 0;
+};
+
+struct TProgramValues {
+  std::string ProgramFolder;  // without a trailing separator
+  std::int32_t ActiveLevel = 1;
+  std::string ActiveLevelSet;
+  std::string ActiveSkin;
+  int ActiveLanguage = langPortuguese;
+  TSkinData SkinData;
+
+  const std::string& Msg(int n) const { return MainMessage(ActiveLanguage, n); }
+  std::string SetsFolder() const { return ProgramFolder + "/Sets"; }
+  std::string SkinsFolder() const { return ProgramFolder + "/Skins"; }
+  std::string DefaultLevelSet() const { return ProgramFolder + "/Sets/Davudevov.xml"; }
+  std::string DefaultSkin() const {
+    return ProgramFolder + "/Skins/Original MS DOS/New_Original MSDOS.ini";
+  }
+};
+
+}  // namespace boxhall

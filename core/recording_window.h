@@ -1,0 +1,116 @@
+// A main window without a screen: keeps the level list, panels and caption, answers message
+// boxes and file dialogs from queues, and can record every call as a line of text. Tests assert
+// on the record; the command-line tool plays levels through it.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/main_window.h"
+
+namespace boxhall {
+
+class TRecordingWindow : public IMainWindow {
+ public:
+  explicit TRecordingWindow(bool record = true) : FRecord(record) {}
+
+  // What was shown.
+  std::vector<std::string> levelList;
+  int selected = -1;
+  std::string caption;
+  std::string panels[6];
+  std::string clockPanel;
+  std::string counters[3];
+  bool clockRunning = false;
+  bool closed = false;
+  std::vector<TMessageBox> messages;
+  std::vector<std::string> calls;  // one line per call while recording
+
+  // Answers, taken in order; when empty, boxes answer Closed and dialogs are cancelled.
+  std::deque<TMsgResult> answers;
+  std::deque<std::optional<std::string>> fileChoices;
+
+  void StartRecording() { FRecord = true; }
+  void StopRecording() { FRecord = false; }
+
+  int LevelListCount() const override { return static_cast<int>(levelList.size()); }
+  void LevelListClear() override {
+    Log("LevelListClear");
+    levelList.clear();
+    selected = -1;
+  }
+  void LevelListAppend(const std::string& text) override {
+    Log("LevelListAppend " + text);
+    levelList.push_back(text);
+  }
+  void LevelListSelect(int index) override {
+    Log("LevelListSelect " + std::to_string(index));
+    selected = (index >= 0 && index < LevelListCount()) ? index : -1;
+  }
+  int LevelListSelected() const override { return selected; }
+  void ClearFocus() override { Log("ClearFocus"); }
+  void SetCaption(const std::string& text) override {
+    Log("SetCaption " + text);
+    caption = text;
+  }
+  void SetStatusPanel(int panel, const std::string& text) override {
+    Log("SetStatusPanel " + std::to_string(panel) + " " + text);
+    if (panel >= 0 && panel < 6) panels[panel] = text;
+  }
+  void SetClockPanel(const std::string& text) override {
+    Log("SetClockPanel " + text);
+    clockPanel = text;
+  }
+  void SetCounters(const std::string& keeper, const std::string& boxes,
+                   const std::string& points) override {
+    Log("SetCounters " + keeper + " | " + boxes + " | " + points);
+    counters[0] = keeper;
+    counters[1] = boxes;
+    counters[2] = points;
+  }
+  void StartClock() override {
+    Log("StartClock");
+    clockRunning = true;
+  }
+  void StopClock() override {
+    Log("StopClock");
+    clockRunning = false;
+  }
+  bool ClockRunning() const override { return clockRunning; }
+  TMsgResult ShowMessage(const TMessageBox& box) override {
+    Log("ShowMessage " + box.title + ": " + box.text);
+    messages.push_back(box);
+    if (answers.empty()) return TMsgResult::Closed;
+    const TMsgResult answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::optional<std::string> ChooseFileToOpen(const TFileDialog& dialog) override {
+    Log("ChooseFileToOpen " + dialog.title);
+    if (fileChoices.empty()) return std::nullopt;
+    std::optional<std::string> choice = fileChoices.front();
+    fileChoices.pop_front();
+    return choice;
+  }
+  void Invalidate() override { Log("Invalidate"); }
+  void RepaintNow() override { Log("RepaintNow"); }
+  void PlayTone(int frequencyHz, int durationMs) override {
+    Log("PlayTone " + std::to_string(frequencyHz) + " " + std::to_string(durationMs));
+  }
+  void SpeakerOff() override { Log("SpeakerOff"); }
+  void Alert() override { Log("Alert"); }
+  void CloseWindow() override {
+    Log("CloseWindow");
+    closed = true;
+  }
+
+ private:
+  void Log(std::string line) {
+    if (FRecord) calls.push_back(std::move(line));
+  }
+  bool FRecord;
+};
+
+}  // namespace boxhall

@@ -1,0 +1,33 @@
+// A level-collection file: an XML document whose root holds the collection's texts and a
+// LevelCollection element with one child per level and one child per row of a level.
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+namespace boxhall {
+
+class TCollectionFile {
+ public:
+  // Reads and parses the file. On failure returns false, sets `err` to a message that names the
+  // file and the fault, and keeps the document loaded before.
+  bool Load(const std::string& path, std::string* err);
+
+  bool IsLoaded() const { return !FDocument.empty(); }
+  pugi::xml_node Root() const { return FDocument.document_element(); }
+  // The first child element of the root named LevelCollection (empty when there is none).
+  pugi::xml_node LevelCollection() const { return Root().child("LevelCollection"); }
+  // The text of the root's first child element of that name, empty when there is none.
+  std::string RootText(const char* name) const { return NodeText(Root().child(name)); }
+
+  // The child nodes that count as levels or rows: elements and text that is not only blanks.
+  static std::vector<pugi::xml_node> ChildNodes(pugi::xml_node parent);
+  // All text inside a node, in document order (a text node's own value).
+  static std::string NodeText(pugi::xml_node node);
+
+ private:
+  pugi::xml_document FDocument;
+};
+
+}  // namespace boxhall

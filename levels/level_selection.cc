@@ -1,0 +1,204 @@
+#include "levels/level_selection.h"
+
+#include <fstream>
+
+#include "core/clock.h"
+#include "core/text.h"
+
+namespace boxhall {
+
+bool TLevelSelection::Fail(std::string* err, const std::string& message) {
+  if (err != nullptr) *err = message;
+  return false;
+}
+
+bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err) {
+  TProgramValues& values = FGame.Values();
+  IMainWindow& window = FGame.Window();
+  FGame.ClearGameState();
+
+  if (!FDocument.Load(AFileName, err)) return false;
+  if (WriteSettings) WriteSettings();
+  FGame.RestartClock();
+
+  const pugi::xml_node levelCollection = FDocument.LevelCollection();
+  if (!levelCollection) return Fail(err, AFileName + ": there is no LevelCollection element");
+
+  const std::vector<pugi::xml_node> levels = TCollectionFile::ChildNodes(levelCollection);
+  if (window.LevelListCount() == 0) {
+    TPuzzleCollectionData& texts = FGame.FPuzzleCollectionData;
+    texts.FTitle = FDocument.RootText("Title");
+    texts.FDescription = FDocument.RootText("Description");
+    texts.FEmail = FDocument.RootText("Email");
+    const pugi::xml_attribute copyright = levelCollection.attribute("Copyright");
+    if (!copyright) {
+      return Fail(err, AFileName + ": the LevelCollection element has no Copyright attribute");
+    }
+    texts.FCopyright = copyright.value();
+    texts.FUrl = FDocument.RootText("Url");
+    for (std::size_t n = 1; n <= levels.size(); ++n) {
+      window.LevelListAppend(values.Msg(3) + " " + std::to_string(n) + "   -   " + texts.FTitle);
+    }
+    window.LevelListSelect(values.ActiveLevel - 1);
+    window.SetStatusPanel(
+        5, "Copyright: " + (texts.FCopyright.empty() ? std::string("---") : texts.FCopyright));
+  }
+
+  const int number = values.ActiveLevel;
+  if (number < 1 || static_cast<std::size_t>(number) > levels.size()) {
+    ReportOutOfRange();
+    return true;
+  }
+  const pugi::xml_node level = levels[static_cast<std::size_t>(number - 1)];
+  window.SetCaption(FGame.MainCaption());
+
+  const std::string where = AFileName + ": level " + std::to_string(number);
+  int width = 0;
+  int height = 0;
+  for (auto [name, value] : {std::pair<const char*, int*>{"Width", &width}, {"Height", &height}}) {
+    const pugi::xml_attribute attribute = level.attribute(name);
+    if (!attribute) return Fail(err, where + " has no " + name + " attribute");
+    if (!ParseWholeNumber(attribute.value(), *value)) {
+      return Fail(err,
+                  where + ": " + name + " \"" + attribute.value() + "\" is not a whole number");
+    }
+    if (*value <= 0) return Fail(err, where + ": " + name + " must be at least 1");
+  }
+  if (static_cast<long long>(width) * height > kMaxLevelSquares) {
+    return Fail(err, where + " is too large (" + std::to_string(width) + " x " +
+                         std::to_string(height) + " squares; at most " +
+                         std::to_string(kMaxLevelSquares) + ")");
+  }
+
+  std::vector<std::u16string> rows;
+  for (pugi::xml_node row : TCollectionFile::ChildNodes(level)) {
+    if (rows.size() >= static_cast<std::size_t>(height)) break;
+    rows.push_back(Utf8ToUtf16(TCollectionFile::NodeText(row)));
+  }
+  switch (BuildPuzzleField(width, height, rows, FGame.FPuzzleField, FGame.FGameData,
+                           FGame.FCrateTargetCount)) {
+    case TBuildError::NoKeeper:
+      return Fail(err, where + " has no keeper");
+    case TBuildError::SecondKeeper:
+      return Fail(err, where + " has more than one keeper");
+    case TBuildError::None:
+      break;
+  }
+  const auto crates = static_cast<long long>(FGame.FGameData.FCratesPosX.size());
+  if (crates < FGame.FCrateTargetCount) {
+    return Fail(err, where + " has " + std::to_string(crates) + " crates but " +
+                         std::to_string(FGame.FCrateTargetCount) + " store squares");
+  }
+
+  window.SetStatusPanel(1, values.Msg(6) + " ---");
+  window.SetStatusPanel(2, values.Msg(7) + " ---");
+  window.SetStatusPanel(3, values.Msg(8) + " ---");
+
+  FGame.FLevelSolved = false;
+  const std::string fileName = LowerCase(FileNameOf(values.ActiveLevelSet));
+  for (std::size_t i = 0; i < FGame.FLevelsPlayed.size(); ++i) {
+    const TLevelsPlayed& record = FGame.FLevelsPlayed[i];
+    if (record.FLevelNumberPlayed != number || LowerCase(record.FDataFileName) != fileName) {
+      continue;
+    }
+    FGame.FLevelSolved = true;
+    FGame.FNumberInLevelsPlayed = static_cast<std::int32_t>(i);
+    window.SetStatusPanel(1, values.Msg(6) + " " + std::to_string(record.FBestMoves));
+    window.SetStatusPanel(2, values.Msg(7) + " " + std::to_string(record.FBestPushes));
+    window.SetStatusPanel(3, values.Msg(8) + " " + FormatClockTime(record.FBestCrono));
+    break;
+  }
+
+  FGame.StartHistory();
+  FGame.FMustDrawLevel = true;
+  values.SkinData.FMustRedrawLayer = true;
+  FGame.FIsPlaying = true;
+  window.Invalidate();
+  return true;
+}
+
+void TLevelSelection::ReportOutOfRange() {
+  TProgramValues& values = FGame.Values();
+  IMainWindow& window = FGame.Window();
+  FGame.StopAction();
+  FGame.FDrawError = true;
+  FGame.FIsPlaying = false;
+  TMessageBox box;
+  box.title = values.Msg(26);
+  box.text = FormatText(values.Msg(9),
+                        {std::to_string(values.ActiveLevel), FileNameOf(values.ActiveLevelSet)}) +
+             "\n" + values.Msg(10) + "\n\n" + values.Msg(1);
+  box.sound = TSound::Oooh;
+  window.ShowMessage(box);
+  // Offer another collection; one chosen here is opened as the open-collection command would.
+  if (std::optional<std::string> path = window.ChooseFileToOpen(
+          {values.SetsFolder(), "Boxhall level files (*.xml;*.slc)|*.xml;*.slc", "Open Level set",
+           "slc"})) {
+    OpenCollection(*path);
+  }
+}
+
+bool TLevelSelection::CanNextLevel() const {
+  return FGame.Window().LevelListCount() > FGame.Values().ActiveLevel;
+}
+
+bool TLevelSelection::LevelCBSelect(int index, std::string* err) {
+  FGame.Values().ActiveLevel = index + 1;
+  const bool ok = LoadPuzzle(FGame.Values().ActiveLevelSet, err);
+  FGame.Window().ClearFocus();
+  return ok;
+}
+
+bool TLevelSelection::PrevLevelActionExecute(std::string* err) {
+  if (!CanPrevLevel()) return true;
+  --FGame.Values().ActiveLevel;
+  return LoadPuzzle(FGame.Values().ActiveLevelSet, err);
+}
+
+bool TLevelSelection::NextLevelActionExecute(std::string* err) {
+  if (!CanNextLevel()) return true;
+  ++FGame.Values().ActiveLevel;
+  return LoadPuzzle(FGame.Values().ActiveLevelSet, err);
+}
+
+void TLevelSelection::LoadLevelActionExecute() {
+  FGame.StopAction();
+  const TProgramValues& values = FGame.Values();
+  const std::optional<std::string> path = FGame.Window().ChooseFileToOpen(
+      {values.SetsFolder(), "Boxhall level files (*.xml;*.slc)|*.xml;*.slc", "Open Level set",
+       "slc"});
+  if (!path) return;
+  OpenCollection(*path);
+}
+
+bool TLevelSelection::OpenCollection(const std::string& path) {
+  TProgramValues& values = FGame.Values();
+  IMainWindow& window = FGame.Window();
+  values.ActiveLevelSet = path;
+  std::string err;
+  bool ok = false;
+  FGame.ClearGameState();
+  values.ActiveLevel = 1;
+  if (!std::ifstream(path, std::ios::binary).is_open()) {
+    err = path + ": the file cannot be read";
+  } else {
+    window.LevelListClear();
+    ok = LoadPuzzle(values.ActiveLevelSet, &err);
+  }
+  if (ok) {
+    if (WriteSettings) WriteSettings();
+    return FGame.FIsPlaying;
+  }
+  FGame.FDrawError = true;
+  window.StartClock();
+  TMessageBox box;
+  box.title = values.Msg(26);
+  box.text =
+      "\"" + FileNameOf(path) + "\"\n" + values.Msg(10) + "\n\n" + err + "\n\n" + values.Msg(1);
+  box.sound = TSound::Oooh;
+  window.ShowMessage(box);
+  if (ApplyDefaultSettings) ApplyDefaultSettings();
+  return false;
+}
+
+}  // namespace boxhall

@@ -1,0 +1,55 @@
+// Putting a level in play: LoadPuzzle, the level list, previous and next level, and the command
+// that opens another collection.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/game.h"
+#include "levels/collection.h"
+
+namespace boxhall {
+
+class TLevelSelection {
+ public:
+  explicit TLevelSelection(TGame& game) : FGame(game) {}
+
+  // Writes the settings file; set by whoever owns the settings.
+  std::function<void()> WriteSettings;
+  // Puts the settings back to their defaults in memory.
+  std::function<void()> ApplyDefaultSettings;
+
+  // Loads level ActiveLevel of the collection AFileName. Returns true when the level is in play,
+  // or when the level number lies outside the collection (reported to the player here). Any
+  // other failure returns false with a message naming the file and the fault; the game is then
+  // out of play until a level loads.
+  bool LoadPuzzle(const std::string& AFileName, std::string* err);
+
+  // The player picked entry `index` (from 0) of the level list.
+  bool LevelCBSelect(int index, std::string* err);
+  bool CanPrevLevel() const { return FGame.Values().ActiveLevel > 1; }
+  bool CanNextLevel() const;
+  bool PrevLevelActionExecute(std::string* err);
+  bool NextLevelActionExecute(std::string* err);
+
+  // The open-collection command: asks for a file and opens it.
+  void LoadLevelActionExecute();
+  // Opens a collection at its first level; a failure is reported to the player and the settings
+  // go back to their defaults. Returns whether a level of it is in play.
+  bool OpenCollection(const std::string& path);
+
+  // The collection document as last loaded.
+  const TCollectionFile& Document() const { return FDocument; }
+
+ private:
+  void ReportOutOfRange();
+  bool Fail(std::string* err, const std::string& message);
+
+  TGame& FGame;
+  TCollectionFile FDocument;
+};
+
+// Levels larger than this many squares are refused.
+inline constexpr long long kMaxLevelSquares = 1'000'000;
+
+}  // namespace boxhall

@@ -1,0 +1,2 @@
+// Filled by the INI, cipher and picture layers.
+namespace boxhall::platform {}

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "core/recording_window.h"
+#include "levels/level_selection.h"
+#include "test_util.h"
+
+namespace boxhall {
+namespace {
+
+using test::CollectionXml;
+using test::LevelXml;
+using test::TTempDir;
+
+const std::string kLevel1 = LevelXml(7, 5, {"#######", "#.@ $ #", "#  *  #", "#   $.#", "#######"});
+const std::string kLevel2 = LevelXml(5, 3, {"#####", "#@$.#", "#####"});
+const std::string kLevel3 = LevelXml(6, 3, {"######", "#@ $.#", "######"});
+
+struct Fixture {
+  TTempDir dir;
+  TProgramValues values;
+  TRecordingWindow window;
+  TGame game{values, window};
+  TLevelSelection selection{game};
+  int settingsWrites = 0;
+  int defaultsApplied = 0;
+
+  Fixture() {
+    values.ActiveLanguage = langEnglish;
+    values.ProgramFolder = dir.path().string();
+    values.SkinData.FName = "Plain";
+    selection.WriteSettings = [this] { ++settingsWrites; };
+    selection.ApplyDefaultSettings = [this] { ++defaultsApplied; };
+  }
+  // Loads level `level` of a collection written from `xml`, as start-up does.
+  bool Load(const std::string& xml, int level, std::string* err = nullptr,
+            const std::string& name = "Set One.xml") {
+    values.ActiveLevelSet = dir.Write(name, xml);
+    values.ActiveLevel = level;
+    return selection.LoadPuzzle(values.ActiveLevelSet, err);
+  }
+};
+
+TEST(LoadPuzzle, PutsTheLevelInPlayWithTheWindowCallsInOrder) {
+  // Given a fresh start, loading level 1 should clear the state, write the settings, start the
+  // clock, fill the level list, show the caption and panels, and ask for a redraw, in that order.
+  Fixture f;
+  std::string err;
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2}, "Warm-up"), 1, &err)) << err;
+  EXPECT_EQ(f.window.calls, (std::vector<std::string>{
+                                "LevelListSelect 0",
+                                "SetClockPanel TIMER --> 00:00:00",
+                                "StartClock",
+                                "LevelListAppend Level 1   -   Warm-up",
+                                "LevelListAppend Level 2   -   Warm-up",
+                                "LevelListSelect 0",
+                                "SetStatusPanel 5 Copyright: Boxhall team",
+                                "SetCaption Boxhall - Level 1 from Warm-up; Active skin: Plain",
+                                "SetStatusPanel 1 Moves(record): ---",
+                                "SetStatusPanel 2 Pushes(record): ---",
+                                "SetStatusPanel 3 Timer(record): ---",
+                                "Invalidate",
+                            }));
+  EXPECT_EQ(f.settingsWrites, 1);
+  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_TRUE(f.game.FMustDrawLevel);
+  EXPECT_TRUE(f.values.SkinData.FMustRedrawLayer);
+  EXPECT_FALSE(f.game.FLevelSolved);
+  EXPECT_EQ(f.game.FHistoryCount, 1);
+  EXPECT_EQ(f.game.FRedoCount, 0);
+  EXPECT_EQ(f.game.FCrateTargetCount, 3);
+  EXPECT_EQ(f.game.FGameData.FCratesStoredCount, 1);
+  EXPECT_EQ(f.game.FPuzzleField.Width(), 7);
+  EXPECT_EQ(f.game.FHistory.StartField(), f.game.FPuzzleField);
+  EXPECT_EQ(f.game.FPuzzleCollectionData.FTitle, "Warm-up");
+}
+
+TEST(LoadPuzzle, ReadsTheCollectionTextsOnlyWhenItIsOpened) {
+  // Given level 2 in play, loading level 3 of the same collection should neither read the texts
+  // again nor touch the copyright panel.
+  Fixture f;
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2, kLevel3}), 2));
+  f.window.calls.clear();
+  f.game.FPuzzleCollectionData.FTitle = "kept";
+  f.values.ActiveLevel = 3;
+  ASSERT_TRUE(f.selection.LoadPuzzle(f.values.ActiveLevelSet, nullptr));
+  EXPECT_EQ(f.game.FPuzzleCollectionData.FTitle, "kept");
+  EXPECT_EQ(f.window.levelList.size(), 3u);
+  for (const std::string& call : f.window.calls) {
+    EXPECT_EQ(call.rfind("SetStatusPanel 5", 0), std::string::npos) << call;
+    EXPECT_EQ(call.rfind("LevelListAppend", 0), std::string::npos) << call;
+  }
+  EXPECT_EQ(f.game.FPuzzleField.Width(), 6);
+}
+
+TEST(LoadPuzzle, MissingTitleAndEmptyCopyright) {
+  Fixture f;
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel2}, /*title=*/"", /*copyright=*/""), 1));
+  EXPECT_EQ(f.window.levelList, (std::vector<std::string>{"Level 1   -   "}));
+  EXPECT_EQ(f.window.caption, "Boxhall - Level 1 from ; Active skin: Plain");
+  EXPECT_EQ(f.window.panels[5], "Copyright: ---");
+}
+
+TEST(LoadPuzzle, ReadsTextsFromTheRootOnly) {
+  Fixture f;
+  const std::string xml =
+      "<Any><Title>Outer</Title><Description>Line one\nLine two</Description>"
+      "<Email>team@boxhall.example</Email><Url>boxhall.example</Url>"
+      "<LevelCollection Copyright=\"C\"><Title>Inner</Title>" +
+      kLevel2 + "</LevelCollection></Any>";
+  ASSERT_TRUE(f.Load(xml, 2));  // the inner Title is level 1
+  const TPuzzleCollectionData& t = f.game.FPuzzleCollectionData;
+  EXPECT_EQ(t.FTitle, "Outer");
+  EXPECT_EQ(t.FDescription, "Line one\nLine two");
+  EXPECT_EQ(t.FEmail, "team@boxhall.example");
+  EXPECT_EQ(t.FUrl, "boxhall.example");
+  EXPECT_EQ(t.FCopyright, "C");
+}
+
+TEST(LoadPuzzle, CountsNodesAsLevelsAndRowsButNotCommentsOrBlanks) {
+  // Comments and processing instructions are neither levels nor rows; a row of blanks is a row;
+  // a row keeps its leading and trailing blanks; CDATA rows are read as text.
+  Fixture f;
+  const std::string xml =
+      CollectionXml({"<!-- first -->", "<?note level?>",
+                     "<Level Width=\"6\" Height=\"5\"><!-- top --><L>  ####</L>"
+                     "<L><![CDATA[  #@.#]]></L><L>  #$ #</L><L>  ####  </L><L>   </L></Level>"});
+  std::string err;
+  ASSERT_TRUE(f.Load(xml, 1, &err)) << err;
+  EXPECT_EQ(GridRows(f.game.FPuzzleField),
+            (std::vector<std::string>{"~~####", "~~#@.#", "~~#$=#", "~~####", "~~~~~~"}));
+  EXPECT_EQ(f.window.levelList.size(), 1u);
+}
+
+TEST(LoadPuzzle, SizesTheCrateListsByTheCrates) {
+  // More crates than store squares: every crate is kept; the level is solved when every store
+  // square holds a crate.
+  Fixture f;
+  ASSERT_TRUE(f.Load(CollectionXml({LevelXml(6, 3, {"######", "#@$$.#", "######"})}), 1));
+  EXPECT_EQ(f.game.FGameData.FCratesPosX.size(), 2u);
+  EXPECT_EQ(f.game.FCrateTargetCount, 1);
+}
+
+TEST(LoadPuzzle, FindsTheRecordIgnoringCaseAndFolder) {
+  Fixture f;
+  f.game.FLevelsPlayed = {{1, 10, 2, 30, "other.xml"}, {2, 99, 9, 3725, "SET ONE.XML"}};
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2}), 2));
+  EXPECT_TRUE(f.game.FLevelSolved);
+  EXPECT_EQ(f.game.FNumberInLevelsPlayed, 1);
+  EXPECT_EQ(f.window.panels[1], "Moves(record): 99");
+  EXPECT_EQ(f.window.panels[2], "Pushes(record): 9");
+  EXPECT_EQ(f.window.panels[3], "Timer(record): 01:02:05");
+}
+
+TEST(LoadPuzzle, ReportsALevelOutsideTheCollection) {
+  // Given a level number one past the last, the player is told which level of which file could
+  // not be loaded, the board is switched off, and the filled level list stays.
+  Fixture f;
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2}), 3));
+  EXPECT_FALSE(f.game.FIsPlaying);
+  EXPECT_TRUE(f.game.FDrawError);
+  EXPECT_FALSE(f.window.clockRunning);
+  ASSERT_EQ(f.window.messages.size(), 1u);
+  EXPECT_EQ(f.window.messages[0].title, "Attention");
+  EXPECT_EQ(f.window.messages[0].text,
+            "The level 3 in Set One.xml\ncould not be loaded!\n\n"
+            "Please, send an e-mail to support@boxhall.example.");
+  EXPECT_EQ(f.window.levelList.size(), 2u);
+
+  Fixture empty;
+  ASSERT_TRUE(empty.Load(CollectionXml({}), 1));
+  ASSERT_EQ(empty.window.messages.size(), 1u);
+  EXPECT_EQ(empty.window.messages[0].text.rfind("The level 1 in Set One.xml", 0), 0u);
+}
+
+TEST(LoadPuzzle, OpensACollectionChosenAfterTheOutOfRangeMessage) {
+  Fixture f;
+  const std::string other = f.dir.Write("other.xml", CollectionXml({kLevel3}, "Other"));
+  f.window.fileChoices.push_back(other);
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel1}), 5));
+  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_EQ(f.values.ActiveLevelSet, other);
+  EXPECT_EQ(f.values.ActiveLevel, 1);
+  EXPECT_EQ(f.window.levelList, (std::vector<std::string>{"Level 1   -   Other"}));
+}
+
+// Given a broken collection or level, the load should fail with a message naming the file and
+// the fault, and leave the game out of play.
+struct TFailureCase {
+  const char* name;
+  std::string xml;
+  int level;
+  std::string message;  // expected after "<file>"
+  friend std::ostream& operator<<(std::ostream& out, const TFailureCase& c) {
+    return out << c.name;
+  }
+};
+
+class LoadFailureTest : public testing::TestWithParam<TFailureCase> {};
+
+TEST_P(LoadFailureTest, FailsWithAClearMessage) {
+  const TFailureCase& c = GetParam();
+  Fixture f;
+  std::string err;
+  EXPECT_FALSE(f.Load(c.xml, c.level, &err));
+  EXPECT_EQ(err, f.values.ActiveLevelSet + c.message);
+  EXPECT_FALSE(f.game.FIsPlaying);
+  EXPECT_FALSE(f.game.FDrawError);
+  EXPECT_TRUE(f.window.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, LoadFailureTest,
+    testing::Values(
+        TFailureCase{"NotXml", "<Collection><Title>x</Collection>", 1,
+                     ":1:23: not a well-formed XML file (Start-end tags mismatch)"},
+        TFailureCase{"NoLevelCollection", "<Collection><Title>x</Title></Collection>", 1,
+                     ": there is no LevelCollection element"},
+        TFailureCase{"NoCopyright", "<C><LevelCollection>" + kLevel2 + "</LevelCollection></C>", 1,
+                     ": the LevelCollection element has no Copyright attribute"},
+        TFailureCase{"NoWidth", CollectionXml({"<Level Height=\"3\"><L>#@#</L></Level>"}), 1,
+                     ": level 1 has no Width attribute"},
+        TFailureCase{"HeightNotANumber",
+                     CollectionXml({kLevel2, "<Level Width=\"3\" Height=\"3x\"><L>@</L></Level>"}),
+                     2, ": level 2: Height \"3x\" is not a whole number"},
+        TFailureCase{"ZeroWidth", CollectionXml({LevelXml(0, 3, {"@"})}), 1,
+                     ": level 1: Width must be at least 1"},
+        TFailureCase{"TooLarge", CollectionXml({LevelXml(2000, 1000, {"@"})}), 1,
+                     ": level 1 is too large (2000 x 1000 squares; at most 1000000)"},
+        TFailureCase{"NoKeeper", CollectionXml({LevelXml(3, 1, {"#$."})}), 1,
+                     ": level 1 has no keeper"},
+        TFailureCase{"SecondKeeper", CollectionXml({LevelXml(3, 1, {"@+."})}), 1,
+                     ": level 1 has more than one keeper"},
+        TFailureCase{"FewerCratesThanStores", CollectionXml({LevelXml(5, 1, {"@$..#"})}), 1,
+                     ": level 1 has 1 crates but 2 store squares"}),
+    [](const testing::TestParamInfo<TFailureCase>& info) { return std::string(info.param.name); });
+
+TEST(LoadPuzzle, MissingFileFails) {
+  Fixture f;
+  f.values.ActiveLevelSet = f.dir.File("gone.xml");
+  std::string err;
+  EXPECT_FALSE(f.selection.LoadPuzzle(f.values.ActiveLevelSet, &err));
+  EXPECT_EQ(err, f.values.ActiveLevelSet + ": the file cannot be read");
+}
+
+TEST(LevelChoice, ListPrevAndNextLoadTheChosenLevel) {
+  Fixture f;
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2, kLevel3}), 1));
+  EXPECT_FALSE(f.selection.CanPrevLevel());
+  ASSERT_TRUE(f.selection.LevelCBSelect(2, nullptr));
+  EXPECT_EQ(f.values.ActiveLevel, 3);
+  EXPECT_EQ(f.window.calls.back(), "ClearFocus");
+  EXPECT_FALSE(f.selection.CanNextLevel());
+  ASSERT_TRUE(f.selection.PrevLevelActionExecute(nullptr));
+  EXPECT_EQ(f.values.ActiveLevel, 2);
+  EXPECT_EQ(f.game.FPuzzleField.Width(), 5);
+  ASSERT_TRUE(f.selection.NextLevelActionExecute(nullptr));
+  EXPECT_EQ(f.values.ActiveLevel, 3);
+}
+
+TEST(OpenCollection, OpensTheChosenFileAtItsFirstLevel) {
+  Fixture f;
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2}), 2));
+  const std::string other = f.dir.Write("other.xml", CollectionXml({kLevel3}, "Other"));
+  f.window.fileChoices.push_back(other);
+  f.settingsWrites = 0;
+  f.selection.LoadLevelActionExecute();
+  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_EQ(f.values.ActiveLevel, 1);
+  EXPECT_EQ(f.values.ActiveLevelSet, other);
+  EXPECT_EQ(f.window.levelList, (std::vector<std::string>{"Level 1   -   Other"}));
+  EXPECT_EQ(f.settingsWrites, 2);  // by the load, then by the command
+}
+
+TEST(OpenCollection, CancelStopsTheClockAndChangesNothingElse) {
+  Fixture f;
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel1}), 1));
+  f.selection.LoadLevelActionExecute();
+  EXPECT_FALSE(f.window.clockRunning);
+  EXPECT_TRUE(f.game.FIsPlaying);
+}
+
+TEST(OpenCollection, ReportsAFileThatCannotBeLoadedAndRestoresTheDefaults) {
+  Fixture f;
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel1}), 1));
+  f.window.fileChoices.push_back(f.dir.Write("broken.slc", "<x><LevelCollection>"));
+  f.selection.LoadLevelActionExecute();
+  EXPECT_FALSE(f.game.FIsPlaying);
+  EXPECT_TRUE(f.game.FDrawError);
+  EXPECT_TRUE(f.window.clockRunning);
+  EXPECT_EQ(f.defaultsApplied, 1);
+  ASSERT_EQ(f.window.messages.size(), 1u);
+  const std::string& text = f.window.messages[0].text;
+  EXPECT_EQ(text.rfind("\"broken.slc\"\ncould not be loaded!\n\n", 0), 0u) << text;
+  EXPECT_NE(text.find("not a well-formed XML file"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace boxhall

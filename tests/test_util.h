@@ -1,0 +1,62 @@
+// Helpers shared by the tests: temporary folders and files, and small level fixtures.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace boxhall::test {
+
+// A fresh folder under the system's temporary folder, removed when the object goes.
+class TTempDir {
+ public:
+  TTempDir() {
+    static int counter = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("boxhall-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TTempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  std::string Write(const std::string& name, const std::string& content) const {
+    const std::string file = File(name);
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// One level element of a collection file, its rows as given.
+inline std::string LevelXml(int width, int height, const std::vector<std::string>& rows) {
+  std::string xml =
+      "<Level Width=\"" + std::to_string(width) + "\" Height=\"" + std::to_string(height) + "\">";
+  for (const std::string& row : rows) xml += "<L>" + row + "</L>";
+  return xml + "</Level>";
+}
+
+// A whole collection file around the given level elements.
+inline std::string CollectionXml(const std::vector<std::string>& levels,
+                                 const std::string& title = "Test set",
+                                 const std::string& copyright = "Boxhall team") {
+  std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Collection>\n";
+  if (!title.empty()) xml += "<Title>" + title + "</Title>\n";
+  xml += "<LevelCollection Copyright=\"" + copyright + "\">\n";
+  for (const std::string& level : levels) xml += level + "\n";
+  return xml + "</LevelCollection>\n</Collection>\n";
+}
+
+}  // namespace boxhall::test

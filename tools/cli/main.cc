@@ -1,0 +1,49 @@
+// boxhall-cli: the game's own code on the command line, for level authors and for tests.
+#include <cstring>
+#include <iostream>
+
+#include "cli/commands.h"
+
+namespace boxhall::cli {
+
+namespace {
+
+const TCommand kCommands[] = {
+    {"show", "COLLECTION LEVEL", "print level LEVEL (from 1) of a collection as loaded", RunShow},
+};
+
+void PrintHelp(std::ostream& out) {
+  out << "usage: boxhall-cli COMMAND ARGUMENTS\n\ncommands:\n";
+  for (const TCommand& command : kCommands) {
+    out << "  boxhall-cli " << command.name << ' ' << command.usage << "\n      " << command.summary
+        << '\n';
+  }
+}
+
+}  // namespace
+
+int Error(const std::string& message, int status) {
+  std::cerr << "error: " << message << '\n';
+  return status;
+}
+
+}  // namespace boxhall::cli
+
+int main(int argc, char** argv) {
+  using namespace boxhall::cli;
+  std::ios::sync_with_stdio(false);
+  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    PrintHelp(std::cout);
+    return argc < 2 ? 2 : 0;
+  }
+  for (const TCommand& command : kCommands) {
+    if (std::strcmp(argv[1], command.name) == 0) {
+      try {
+        return command.run(TArgs(argv + 2, argv + argc));
+      } catch (const std::exception& e) {
+        return Error(e.what(), 1);
+      }
+    }
+  }
+  return Error(std::string("unknown command \"") + argv[1] + "\" (see boxhall-cli --help)", 2);
+}
