@@ -1,0 +1,182 @@
+#include "platform/ini_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "core/text.h"
+
+namespace boxhall::platform {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+  const char* blanks = " \t\r";
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  const std::size_t last = text.find_last_not_of(blanks);
+  return text.substr(first, last - first + 1);
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && LowerCase(a) == LowerCase(b);
+}
+
+// The section name of a header line, or false when the line is not one.
+bool SectionOf(const std::string& line, std::string& name) {
+  const std::string trimmed = Trim(line);
+  if (trimmed.size() < 2 || trimmed.front() != '[') return false;
+  const std::size_t close = trimmed.find(']');
+  if (close == std::string::npos) return false;
+  name = Trim(trimmed.substr(1, close - 1));
+  return true;
+}
+
+// Key and value of a "key=value" line.
+bool KeyOf(const std::string& line, std::string& key, std::string& value) {
+  const std::size_t eq = line.find('=');
+  if (eq == std::string::npos) return false;
+  key = Trim(line.substr(0, eq));
+  if (key.empty() || key.front() == ';') return false;
+  value = Trim(line.substr(eq + 1));
+  return true;
+}
+
+std::string SystemError(const std::string& what, const std::string& path) {
+  return what + " " + path + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::string path) : FPath(std::move(path)) {
+  std::ifstream in(FPath, std::ios::binary);
+  if (!in) return;
+  FExists = true;
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // UTF-8 mark
+    first = false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    FLines.push_back(line);
+  }
+}
+
+long TIniFile::FindSection(const std::string& section) const {
+  std::string name;
+  for (std::size_t i = 0; i < FLines.size(); ++i) {
+    if (SectionOf(FLines[i], name) && SameName(name, section)) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+long TIniFile::FindKey(long header, const std::string& key) const {
+  std::string name;
+  std::string value;
+  for (std::size_t i = static_cast<std::size_t>(header) + 1; i < FLines.size(); ++i) {
+    if (SectionOf(FLines[i], name)) break;
+    if (KeyOf(FLines[i], name, value) && SameName(name, key)) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+bool TIniFile::HasKey(const std::string& section, const std::string& key) const {
+  const long header = FindSection(section);
+  return header >= 0 && FindKey(header, key) >= 0;
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& fallback) const {
+  const long header = FindSection(section);
+  if (header < 0) return fallback;
+  const long line = FindKey(header, key);
+  if (line < 0) return fallback;
+  std::string name;
+  std::string value;
+  KeyOf(FLines[static_cast<std::size_t>(line)], name, value);
+  return value;
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
+  int value = 0;
+  return ParseWholeNumber(ReadString(section, key, ""), value) ? value : fallback;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key,
+                           const std::string& value) {
+  const std::string entry = key + "=" + value;
+  long header = FindSection(section);
+  if (header < 0) {
+    if (!FLines.empty() && !Trim(FLines.back()).empty()) FLines.emplace_back();
+    FLines.push_back("[" + section + "]");
+    FLines.push_back(entry);
+    return;
+  }
+  const long line = FindKey(header, key);
+  if (line >= 0) {
+    std::string& text = FLines[static_cast<std::size_t>(line)];
+    text = Trim(text.substr(0, text.find('='))) + "=" + value;  // the key keeps its spelling
+    return;
+  }
+  // After the section's last non-blank line.
+  std::size_t end = static_cast<std::size_t>(header) + 1;
+  std::string name;
+  for (std::size_t i = end; i < FLines.size() && !SectionOf(FLines[i], name); ++i) {
+    if (!Trim(FLines[i]).empty()) end = i + 1;
+  }
+  FLines.insert(FLines.begin() + static_cast<long>(end), entry);
+}
+
+std::string TIniFile::Text() const {
+  std::string text;
+  for (const std::string& line : FLines) text += line + "\n";
+  return text;
+}
+
+bool TIniFile::Save(std::string* err) {
+  if (!WriteFileAtomically(FPath, Text(), err)) return false;
+  FExists = true;
+  return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* err) {
+  const std::string temp = path + ".tmp-" + std::to_string(::getpid());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (err != nullptr) *err = SystemError("cannot create", temp);
+    return false;
+  }
+  std::size_t written = 0;
+  bool ok = true;
+  while (ok && written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      if (err != nullptr) *err = SystemError("cannot write", temp);
+    } else {
+      written += static_cast<std::size_t>(n);
+    }
+  }
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    if (err != nullptr) *err = SystemError("cannot flush", temp);
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    if (err != nullptr) *err = SystemError("cannot close", temp);
+  }
+  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    if (err != nullptr) *err = SystemError("cannot replace", path);
+  }
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace boxhall::platform

@@ -1,0 +1,54 @@
+// INI profile files: sections in square brackets, "key=value" lines, section and key names
+// matched without regard to case, blanks around names and values ignored. Writing a key updates
+// its line in place and keeps every other line of the file as it was.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace boxhall::platform {
+
+class TIniFile {
+ public:
+  // Reads the file; a missing or unreadable file reads as a file with no keys.
+  explicit TIniFile(std::string path);
+
+  const std::string& Path() const { return FPath; }
+  bool Exists() const { return FExists; }
+
+  bool HasKey(const std::string& section, const std::string& key) const;
+  // The value, or `fallback` when the key is missing. A key present with an empty value is "".
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& fallback) const;
+  // The value as a decimal whole number, or `fallback` when missing or not a whole number.
+  int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
+
+  // Changes the file in memory: the key's line when it exists, else a new line at the end of
+  // the section, else a new section at the end of the file.
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  void WriteInteger(const std::string& section, const std::string& key, int value) {
+    WriteString(section, key, std::to_string(value));
+  }
+  // Writes the file (UTF-8, one line per entry) so that it is never left half written. False
+  // with the system's reason on failure.
+  bool Save(std::string* err);
+
+  // The file's text as Save would write it.
+  std::string Text() const;
+
+ private:
+  // Index of the section's header line, or -1.
+  long FindSection(const std::string& section) const;
+  // Index of the key's line within the section starting at `header`, or -1.
+  long FindKey(long header, const std::string& key) const;
+
+  std::string FPath;
+  bool FExists = false;
+  std::vector<std::string> FLines;
+};
+
+// Writes `bytes` to `path` through a temporary file beside it, flushed to disk and renamed over
+// the destination, so the destination holds either its old or its new content.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* err);
+
+}  // namespace boxhall::platform

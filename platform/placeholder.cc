@@ -1,2 +1,0 @@
-// Filled by the INI, cipher and picture layers.
-namespace boxhall::platform {}

@@ -1,0 +1,62 @@
+#include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "test_util.h"
+
+namespace boxhall::platform {
+namespace {
+
+TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase) {
+  test::TTempDir dir;
+  const std::string path = dir.Write("a.ini",
+                                     "; a comment\r\n[Header]\r\nName =  Stone Walls \r\n"
+                                     "empty=\r\n[TILES]\nreal_width=48\nheight=4x\n");
+  const TIniFile ini(path);
+  EXPECT_TRUE(ini.Exists());
+  EXPECT_EQ(ini.ReadString("header", "NAME", "?"), "Stone Walls");
+  EXPECT_EQ(ini.ReadString("header", "empty", "default"), "");
+  EXPECT_EQ(ini.ReadString("header", "missing", "default"), "default");
+  EXPECT_EQ(ini.ReadString("nosection", "name", "default"), "default");
+  EXPECT_EQ(ini.ReadInteger("tiles", "Real_Width", 40), 48);
+  EXPECT_EQ(ini.ReadInteger("tiles", "height", 40), 40);  // not a whole number
+  EXPECT_FALSE(ini.HasKey("tiles", "width"));
+}
+
+TEST(IniFile, MissingFileReadsAsEmpty) {
+  test::TTempDir dir;
+  const TIniFile ini(dir.File("none.ini"));
+  EXPECT_FALSE(ini.Exists());
+  EXPECT_EQ(ini.ReadInteger("a", "b", 7), 7);
+}
+
+TEST(IniFile, WritesKeysInPlaceAndKeepsOtherLines) {
+  // Given a file with other sections, comments and keys, writing should update the key's line,
+  // add new keys at the end of their section and new sections at the end of the file.
+  test::TTempDir dir;
+  const std::string path =
+      dir.Write("s.ini", "# kept\n[MAINFORM]\nActiveLevel=3\nOther=x\n\n[Extra]\nk=v\n");
+  TIniFile ini(path);
+  ini.WriteInteger("mainform", "activelevel", 12);
+  ini.WriteString("MAINFORM", "ActiveSkin", "/s/Peão.ini");
+  ini.WriteString("New", "a", "b");
+  std::string err;
+  ASSERT_TRUE(ini.Save(&err)) << err;
+  EXPECT_EQ(TIniFile(path).Text(),
+            "# kept\n[MAINFORM]\nActiveLevel=12\nOther=x\nActiveSkin=/s/Peão.ini\n\n[Extra]\n"
+            "k=v\n\n[New]\na=b\n");
+}
+
+TEST(WriteFileAtomically, ReplacesTheWholeFileOrReportsWhyNot) {
+  test::TTempDir dir;
+  const std::string path = dir.Write("f.bin", std::string(100, 'x'));
+  std::string err;
+  ASSERT_TRUE(WriteFileAtomically(path, "short", &err)) << err;
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "short");
+  EXPECT_FALSE(WriteFileAtomically(dir.File("no/such/folder/f"), "x", &err));
+  EXPECT_NE(err.find("cannot create"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace boxhall::platform
