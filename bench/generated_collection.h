@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace boxhall::bench {
 
@@ -29,6 +30,34 @@ inline void WriteLargeCollection(const std::string& path, int levels) {
     out << "</Level>\n";
   }
   out << "</LevelCollection>\n</Collection>\n";
+}
+
+}  // namespace boxhall::bench
+
+namespace boxhall::bench {
+
+// An open room of `width` x `height` squares inside walls, the keeper at the top-left, a row of
+// crates with their stores in the middle.
+inline std::vector<std::string> OpenRoomRows(int width, int height) {
+  std::vector<std::string> rows(static_cast<std::size_t>(height), std::string(width, ' '));
+  for (int x = 0; x < width; ++x) rows.front()[x] = rows.back()[x] = '#';
+  for (auto& row : rows) row.front() = row.back() = '#';
+  rows[1][1] = '@';
+  const int mid = height / 2;
+  for (int x = 2; x + 2 < width && x < 12; x += 2) {
+    rows[mid][x] = '$';
+    rows[mid + 1][x] = '.';
+  }
+  return rows;
+}
+
+// The same room as a one-level collection file.
+inline void WriteOpenRoomCollection(const std::string& path, int width, int height) {
+  std::ofstream out(path, std::ios::binary);
+  out << "<Collection><Title>Room</Title><LevelCollection Copyright=\"Boxhall team\">"
+      << "<Level Width=\"" << width << "\" Height=\"" << height << "\">\n";
+  for (const std::string& row : OpenRoomRows(width, height)) out << "<L>" << row << "</L>\n";
+  out << "</Level></LevelCollection></Collection>\n";
 }
 
 }  // namespace boxhall::bench

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "cli/input.h"
 #include "cli/session.h"
 #include "test_util.h"
 
@@ -51,6 +52,60 @@ TEST(CliShow, LevelOutsideTheCollectionIsAnError) {
   std::string err;
   EXPECT_FALSE(session.Load(file, 2, &err));
   EXPECT_NE(err.find("could not be loaded!"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace boxhall::cli
+
+namespace boxhall::cli {
+namespace {
+
+TEST(CliInput, ParsesActionsAndNamesTheFaultyPosition) {
+  std::vector<TAction> actions;
+  std::string err;
+  ASSERT_TRUE(ParseInput("lUrD -+=\n( 3 , -1 )", actions, &err)) << err;
+  ASSERT_EQ(actions.size(), 8u);
+  EXPECT_EQ(actions[1].key, TKey::Up);
+  EXPECT_EQ(actions[4].kind, TAction::TKind::Undo);
+  EXPECT_EQ(actions[5].kind, TAction::TKind::Redo);
+  EXPECT_EQ(actions[6].kind, TAction::TKind::Reset);
+  EXPECT_EQ(actions[7].kind, TAction::TKind::Click);
+  EXPECT_EQ(actions[7].x, 3);
+  EXPECT_EQ(actions[7].y, -1);
+
+  const std::pair<const char*, const char*> bad[] = {
+      {"rrx", "input position 3 (line 1, column 3): \"x\" is not an action"},
+      {"r\nl?", "input position 4 (line 2, column 2): \"?\" is not an action"},
+      {"r(1,2", "input position 2 (line 1, column 2): a click is written (X,Y)"},
+      {"(1;2)", "input position 1 (line 1, column 1): a click is written (X,Y)"},
+  };
+  for (const auto& [input, message] : bad) {
+    EXPECT_FALSE(ParseInput(input, actions, &err)) << input;
+    EXPECT_EQ(err, message);
+  }
+}
+
+TEST(CliPlay, ReplaysKeysClicksAndCommandsAndCountsSolutions) {
+  // Given a one-crate corridor, pushing the crate home, undoing and redoing the push, and
+  // then resetting and clicking a square should count one solution and leave one plain step.
+  test::TTempDir dir;
+  const std::string file = dir.Write(
+      "set.xml", test::CollectionXml({test::LevelXml(7, 3, {"#######", "#@ $ .#", "#######"})}));
+  TSession session;
+  std::string err;
+  ASSERT_TRUE(session.Load(file, 1, &err)) << err;
+  std::vector<TAction> actions;
+  std::string input;
+  const std::string inputFile = dir.Write("moves.txt", "rRR-+\n");
+  ASSERT_TRUE(ReadInputArgument("@" + inputFile, input, &err)) << err;
+  ASSERT_TRUE(ParseInput(input, actions, &err)) << err;
+  ApplyActions(session.game, actions);
+  EXPECT_EQ(session.solvedCount, 1);  // redo never runs the completion check
+  EXPECT_EQ(session.game.FGameData.FPushes, 2);
+  ASSERT_TRUE(ParseInput("==(2,1)", actions, &err));
+  ApplyActions(session.game, actions);
+  EXPECT_EQ(session.game.FGameData.FMoves, 1);
+  EXPECT_EQ(session.game.FRedoCount, 0);
 }
 
 }  // namespace

@@ -10,6 +10,14 @@ namespace {
 
 const TCommand kCommands[] = {
     {"show", "COLLECTION LEVEL", "print level LEVEL (from 1) of a collection as loaded", RunShow},
+    {"play", "COLLECTION LEVEL INPUT",
+     "load the level, apply INPUT (or @FILE) and print the state; INPUT: l u r d (either case)\n"
+     "      the arrow keys, - undo, + redo, = reset, (X,Y) a click on square X,Y",
+     RunPlay},
+    {"path", "COLLECTION LEVEL X Y",
+     "print the squares the keeper would walk to reach square X,Y (\"none\": unreachable,\n"
+     "      \"ignored\": not free floor)",
+     RunPath},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -1,0 +1,59 @@
+// A level in play without collection files: the grid is built straight from rows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/recording_window.h"
+#include "core/text.h"
+
+namespace boxhall::test {
+
+struct TPlayFixture {
+  TProgramValues values;
+  TRecordingWindow window;
+  TGame game{values, window};
+  int solvedCount = 0;
+
+  explicit TPlayFixture(const std::vector<std::string>& rows) {
+    values.ActiveLanguage = langEnglish;
+    game.OnLevelSolved = [this] { ++solvedCount; };
+    std::vector<std::u16string> wide;
+    std::size_t width = 0;
+    for (const std::string& row : rows) {
+      wide.push_back(Utf8ToUtf16(row));
+      width = std::max(width, row.size());
+    }
+    BuildPuzzleField(static_cast<int>(width), static_cast<int>(rows.size()), wide,
+                     game.FPuzzleField, game.FGameData, game.FCrateTargetCount);
+    game.StartHistory();
+    game.FIsPlaying = true;
+    window.calls.clear();
+  }
+
+  // Presses keys written as l u r d.
+  void Keys(const std::string& keys) {
+    for (char c : keys) {
+      switch (c) {
+        case 'l':
+          game.FormKeyDown(TKey::Left);
+          break;
+        case 'u':
+          game.FormKeyDown(TKey::Up);
+          break;
+        case 'r':
+          game.FormKeyDown(TKey::Right);
+          break;
+        case 'd':
+          game.FormKeyDown(TKey::Down);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  std::vector<std::string> Grid() const { return GridRows(game.FPuzzleField); }
+};
+
+}  // namespace boxhall::test

@@ -1,0 +1,56 @@
+#include <iostream>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/input.h"
+#include "cli/session.h"
+#include "core/text.h"
+
+namespace boxhall::cli {
+
+int RunPlay(const TArgs& args) {
+  if (args.size() != 3) return Error("usage: boxhall-cli play COLLECTION LEVEL INPUT", 2);
+  std::string err;
+  int level = 0;
+  if (!ParseLevelArgument(args[1], level, &err)) return Error(err, 2);
+  std::string input;
+  if (!ReadInputArgument(args[2], input, &err)) return Error(err, 2);
+  std::vector<TAction> actions;
+  if (!ParseInput(input, actions, &err)) return Error(err, 2);
+  auto session = std::make_unique<TSession>();
+  if (!session->Load(args[0], level, &err)) return Error(err, 1);
+  ApplyActions(session->game, actions);
+  PrintState(std::cout, *session);
+  return 0;
+}
+
+int RunPath(const TArgs& args) {
+  if (args.size() != 4) return Error("usage: boxhall-cli path COLLECTION LEVEL X Y", 2);
+  std::string err;
+  int level = 0;
+  int x = 0;
+  int y = 0;
+  if (!ParseLevelArgument(args[1], level, &err)) return Error(err, 2);
+  if (!ParseWholeNumber(args[2], x) || !ParseWholeNumber(args[3], y)) {
+    return Error("X and Y must be whole numbers", 2);
+  }
+  auto session = std::make_unique<TSession>();
+  if (!session->Load(args[0], level, &err)) return Error(err, 1);
+  const TPathSearch search = session->game.SearchPath(x, y);
+  std::cout << "path:";
+  switch (search.result) {
+    case TPathResult::Ignored:
+      std::cout << " ignored";
+      break;
+    case TPathResult::Unreachable:
+      std::cout << " none";
+      break;
+    case TPathResult::Path:
+      for (const auto& [sx, sy] : search.squares) std::cout << ' ' << sx << ',' << sy;
+      break;
+  }
+  std::cout << '\n';
+  return 0;
+}
+
+}  // namespace boxhall::cli
