@@ -18,6 +18,10 @@ const TCommand kCommands[] = {
      "print the squares the keeper would walk to reach square X,Y (\"none\": unreachable,\n"
      "      \"ignored\": not free floor)",
      RunPath},
+    {"solve", "COLLECTION LEVEL [--time SECONDS]",
+     "print a solution with the fewest pushes (l u r d steps, L U R D pushes), or say that\n"
+     "      none was found within the time limit (10 seconds unless given); exit status 1 then",
+     RunSolve},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -1,0 +1,595 @@
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <random>
+
+namespace boxhall::solver {
+
+namespace {
+
+// Directions in the order up, right, down, left.
+constexpr char kStepChars[4] = {'u', 'r', 'd', 'l'};
+constexpr char kPushChars[4] = {'U', 'R', 'D', 'L'};
+constexpr int kDx[4] = {0, 1, 0, -1};
+constexpr int kDy[4] = {-1, 0, 1, 0};
+constexpr int kUnreachable = std::numeric_limits<int>::max() / 4;
+// Crate squares are kept in 16 bits to halve the memory of the search.
+constexpr int kMaxSquares = 65535;
+
+int DirectionOf(char c) {
+  switch (c) {
+    case 'u':
+    case 'U':
+      return 0;
+    case 'r':
+    case 'R':
+      return 1;
+    case 'd':
+    case 'D':
+      return 2;
+    case 'l':
+    case 'L':
+      return 3;
+    default:
+      return -1;
+  }
+}
+
+bool SetError(std::string* err, const std::string& message) {
+  if (err != nullptr) *err = message;
+  return false;
+}
+
+std::string SquareName(const TProblem& problem, int square) {
+  return "(" + std::to_string(square % problem.width) + ", " +
+         std::to_string(square / problem.width) + ")";
+}
+
+// The problem on a grid with one square of wall added on every side, so that no neighbour of a
+// floor square lies outside the grid; with the tables the search needs.
+struct TBoard {
+  int width = 0;
+  int height = 0;
+  int delta[4] = {};
+  std::vector<std::uint8_t> wall;
+  std::vector<std::uint8_t> store;
+  // Fewest pushes that bring a crate from the square to some store square with no other crate in
+  // the way; kUnreachable on dead squares, from which no store square can be reached.
+  std::vector<int> storeDistance;
+  std::vector<int> stores;
+  std::vector<int> crates;  // sorted
+  int keeper = 0;
+
+  explicit TBoard(const TProblem& problem)
+      : width(problem.width + 2),
+        height(problem.height + 2),
+        wall(static_cast<std::size_t>(width) * height, 1),
+        store(wall.size(), 0),
+        storeDistance(wall.size(), kUnreachable) {
+    for (int d = 0; d < 4; ++d) delta[d] = kDy[d] * width + kDx[d];
+    for (int y = 0; y < problem.height; ++y) {
+      for (int x = 0; x < problem.width; ++x) {
+        const int from = y * problem.width + x;
+        const int to = Square(x, y);
+        wall[to] = problem.wall[from];
+        store[to] = problem.store[from];
+        if (store[to]) stores.push_back(to);
+      }
+    }
+    for (int c : problem.crates) crates.push_back(Square(c % problem.width, c / problem.width));
+    std::sort(crates.begin(), crates.end());
+    keeper = Square(problem.keeper % problem.width, problem.keeper / problem.width);
+    ComputeStoreDistances();
+  }
+
+  int Square(int x, int y) const { return (y + 1) * width + x + 1; }
+  int Size() const { return width * height; }
+
+  // Breadth-first search backwards from all store squares: a crate on q reaches p = q + d when
+  // the keeper can stand on q - d.
+  void ComputeStoreDistances() {
+    std::vector<int> queue(stores.begin(), stores.end());
+    for (int s : stores) storeDistance[s] = 0;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const int p = queue[head];
+      for (int d = 0; d < 4; ++d) {
+        const int q = p - delta[d];
+        const int keeperSquare = q - delta[d];
+        if (wall[q] || wall[keeperSquare] || storeDistance[q] != kUnreachable) continue;
+        storeDistance[q] = storeDistance[p] + 1;
+        queue.push_back(q);
+      }
+    }
+  }
+};
+
+struct TNode {
+  std::uint64_t hash = 0;
+  std::int32_t parent = -1;
+  std::int32_t g = 0;          // pushes from the start
+  std::uint16_t keeper = 0;    // the smallest square of the keeper's area
+  std::uint16_t pushFrom = 0;  // square of the crate before the push that led here
+  std::uint8_t direction = 0;
+};
+
+class TSearch {
+ public:
+  TSearch(const TBoard& board, const TSolveOptions& options)
+      : B(board),
+        FOptions(options),
+        FCount(board.crates.size()),
+        FOccupied(board.Size(), 0),
+        FTempWall(board.Size(), 0),
+        FStamp(board.Size(), 0),
+        FQueue(board.Size()),
+        FZobrist(board.Size()),
+        FZobristKeeper(board.Size()) {
+    std::mt19937_64 random(0x5eed'b0c5'4a11ULL);
+    for (auto& z : FZobrist) z = random();
+    for (auto& z : FZobristKeeper) z = random();
+  }
+
+  TSolveResult Run() {
+    const auto start = std::chrono::steady_clock::now();
+    TSolveResult result;
+    std::vector<std::uint16_t> crates(B.crates.begin(), B.crates.end());
+    Place(crates, true);
+    const int keeper = NormalisedKeeper(B.keeper);
+    Place(crates, false);
+    int h = 0;
+    for (auto c : crates) h += B.storeDistance[c];
+    FSlots.assign(1 << 16, -1);
+    if (h < kUnreachable) {
+      TNode root;
+      root.keeper = static_cast<std::uint16_t>(keeper);
+      root.hash = Hash(crates, keeper);
+      Insert(root, crates, h);
+    }
+    int goal = -1;
+    std::size_t sinceClock = 1023;  // look at the clock before the first expansion too
+    bool gaveUp = false;
+    while (goal < 0) {
+      const int index = PopBest();
+      if (index < 0) break;
+      if (FNodes.size() > FOptions.maxStates) {
+        gaveUp = true;
+        break;
+      }
+      if (++sinceClock >= 1024) {
+        sinceClock = 0;
+        if (Seconds(start) > FOptions.timeLimitSeconds) {
+          gaveUp = true;
+          break;
+        }
+      }
+      ++result.statesExplored;
+      if (FHeuristic[index] == 0) {
+        goal = index;
+        break;
+      }
+      Expand(index);
+    }
+    result.statesGenerated = FNodes.size();
+    if (goal >= 0) {
+      result.status = TSolveStatus::Solved;
+      result.solution = Moves(goal);
+      result.pushes = FNodes[goal].g;
+      result.moves = static_cast<int>(result.solution.size());
+    } else {
+      result.status = gaveUp ? TSolveStatus::GaveUp : TSolveStatus::Unsolvable;
+    }
+    result.seconds = Seconds(start);
+    return result;
+  }
+
+ private:
+  static double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+  }
+
+  void Place(const std::vector<std::uint16_t>& crates, bool on) {
+    for (auto c : crates) FOccupied[c] = on;
+  }
+
+  std::uint64_t Hash(const std::vector<std::uint16_t>& crates, int keeper) const {
+    std::uint64_t hash = FZobristKeeper[keeper];
+    for (auto c : crates) hash ^= FZobrist[c];
+    return hash;
+  }
+
+  // Marks the keeper's area from `from` with a fresh stamp (crates in FOccupied block it) and
+  // returns its smallest square.
+  int Flood(int from) {
+    if (++FStampValue == 0) {
+      std::fill(FStamp.begin(), FStamp.end(), 0);
+      FStampValue = 1;
+    }
+    std::size_t tail = 0;
+    FQueue[tail++] = from;
+    FStamp[from] = FStampValue;
+    int smallest = from;
+    for (std::size_t head = 0; head < tail; ++head) {
+      const int p = FQueue[head];
+      smallest = std::min(smallest, p);
+      for (int d = 0; d < 4; ++d) {
+        const int q = p + B.delta[d];
+        if (B.wall[q] || FOccupied[q] || FStamp[q] == FStampValue) continue;
+        FStamp[q] = FStampValue;
+        FQueue[tail++] = q;
+      }
+    }
+    FAreaSize = tail;
+    return smallest;
+  }
+
+  int NormalisedKeeper(int keeper) { return Flood(keeper); }
+
+  bool Blocks(int square) const { return B.wall[square] || FTempWall[square]; }
+
+  // Whether the crate on `square` can never move again, counting crates already under test as
+  // walls. Frozen crates found on the way are appended to FFrozen.
+  bool Frozen(int square) {
+    const std::size_t mark = FFrozen.size();
+    FTempWall[square] = 1;
+    FFrozen.push_back(square);
+    bool frozen = true;
+    for (int axis = 0; axis < 2 && frozen; ++axis) {
+      const int a = square + B.delta[axis];      // up or right
+      const int b = square + B.delta[axis + 2];  // down or left
+      bool blocked = Blocks(a) || Blocks(b) ||
+                     (B.storeDistance[a] == kUnreachable && B.storeDistance[b] == kUnreachable);
+      if (!blocked && FOccupied[a]) blocked = Frozen(a);
+      if (!blocked && FOccupied[b]) blocked = Frozen(b);
+      frozen = blocked;
+    }
+    FTempWall[square] = 0;
+    if (!frozen) FFrozen.resize(mark);
+    return frozen;
+  }
+
+  // A crate just pushed onto `square` that can never move again dooms the position when it, or
+  // a crate frozen with it, stands off a store square.
+  bool FreezeDeadlock(int square) {
+    FFrozen.clear();
+    if (!Frozen(square)) return false;
+    for (int c : FFrozen) {
+      if (!B.store[c]) return true;
+    }
+    return false;
+  }
+
+  void Expand(int index) {
+    const TNode node = FNodes[index];
+    const int h = FHeuristic[index];
+    FCrates.assign(FPool.begin() + static_cast<std::ptrdiff_t>(index * FCount),
+                   FPool.begin() + static_cast<std::ptrdiff_t>((index + 1) * FCount));
+    Place(FCrates, true);
+    Flood(node.keeper);
+    // The area is overwritten by the floods of the children, so keep the pushes first.
+    FPushes.clear();
+    for (std::size_t i = 0; i < FAreaSize; ++i) {
+      const int k = FQueue[i];
+      for (int d = 0; d < 4; ++d) {
+        const int c = k + B.delta[d];
+        if (!FOccupied[c]) continue;
+        const int t = c + B.delta[d];
+        if (B.wall[t] || FOccupied[t] || B.storeDistance[t] == kUnreachable) continue;
+        FPushes.push_back({c, d});
+      }
+    }
+    for (const auto& [c, d] : FPushes) {
+      const int t = c + B.delta[d];
+      FOccupied[c] = 0;
+      FOccupied[t] = 1;
+      if (!FreezeDeadlock(t)) {
+        TNode child;
+        child.parent = index;
+        child.g = node.g + 1;
+        child.pushFrom = static_cast<std::uint16_t>(c);
+        child.direction = static_cast<std::uint8_t>(d);
+        child.keeper = static_cast<std::uint16_t>(Flood(c));
+        FChild = FCrates;
+        *std::find(FChild.begin(), FChild.end(), c) = static_cast<std::uint16_t>(t);
+        std::sort(FChild.begin(), FChild.end());
+        child.hash = Hash(FChild, child.keeper);
+        Insert(child, FChild, h - B.storeDistance[c] + B.storeDistance[t]);
+      }
+      FOccupied[t] = 0;
+      FOccupied[c] = 1;
+    }
+    Place(FCrates, false);
+  }
+
+  bool SameState(int index, const TNode& node, const std::vector<std::uint16_t>& crates) const {
+    if (FNodes[index].hash != node.hash || FNodes[index].keeper != node.keeper) return false;
+    return std::equal(crates.begin(), crates.end(),
+                      FPool.begin() + static_cast<std::ptrdiff_t>(index * FCount));
+  }
+
+  // Stores a new position, or lowers the push count of a known one when this way is shorter.
+  void Insert(const TNode& node, const std::vector<std::uint16_t>& crates, int h) {
+    std::size_t mask = FSlots.size() - 1;
+    std::size_t slot = node.hash & mask;
+    while (FSlots[slot] >= 0) {
+      const int known = FSlots[slot];
+      if (SameState(known, node, crates)) {
+        if (node.g < FNodes[known].g) {
+          const std::uint64_t hash = FNodes[known].hash;
+          FNodes[known] = node;
+          FNodes[known].hash = hash;
+          Push(known, node.g, h);
+        }
+        return;
+      }
+      slot = (slot + 1) & mask;
+    }
+    const int index = static_cast<int>(FNodes.size());
+    FNodes.push_back(node);
+    FHeuristic.push_back(h);
+    FPool.insert(FPool.end(), crates.begin(), crates.end());
+    FSlots[slot] = index;
+    if (FNodes.size() * 2 > FSlots.size()) Grow();
+    Push(index, node.g, h);
+  }
+
+  void Grow() {
+    FSlots.assign(FSlots.size() * 2, -1);
+    const std::size_t mask = FSlots.size() - 1;
+    for (std::size_t i = 0; i < FNodes.size(); ++i) {
+      std::size_t slot = FNodes[i].hash & mask;
+      while (FSlots[slot] >= 0) slot = (slot + 1) & mask;
+      FSlots[slot] = static_cast<int>(i);
+    }
+  }
+
+  // Open positions in buckets by g + h; within a bucket the last one in comes out first, which
+  // favours deeper positions among equals.
+  void Push(int index, int g, int h) {
+    const std::size_t f = static_cast<std::size_t>(g + h);
+    if (f >= FBuckets.size()) FBuckets.resize(f + 1);
+    FBuckets[f].push_back({index, g});
+    FLowest = std::min(FLowest, f);
+  }
+
+  int PopBest() {
+    while (FLowest < FBuckets.size()) {
+      auto& bucket = FBuckets[FLowest];
+      while (!bucket.empty()) {
+        const auto [index, g] = bucket.back();
+        bucket.pop_back();
+        // An entry whose position was reached by a shorter way later is stale.
+        if (FNodes[index].g == g) return index;
+      }
+      ++FLowest;
+    }
+    return -1;
+  }
+
+  // Shortest walk of the keeper from `from` to `to` around the crates in FOccupied.
+  std::string Walk(int from, int to) {
+    if (from == to) return {};
+    std::vector<int> cameFrom(B.Size(), -1);
+    std::vector<int> queue{from};
+    cameFrom[from] = from;
+    for (std::size_t head = 0; head < queue.size() && cameFrom[to] < 0; ++head) {
+      const int p = queue[head];
+      for (int d = 0; d < 4; ++d) {
+        const int q = p + B.delta[d];
+        if (B.wall[q] || FOccupied[q] || cameFrom[q] >= 0) continue;
+        cameFrom[q] = p;
+        queue.push_back(q);
+      }
+    }
+    std::string walk;
+    for (int p = to; p != from; p = cameFrom[p]) {
+      const int back = cameFrom[p];
+      for (int d = 0; d < 4; ++d) {
+        if (back + B.delta[d] == p) walk += kStepChars[d];
+      }
+    }
+    std::reverse(walk.begin(), walk.end());
+    return walk;
+  }
+
+  std::string Moves(int goal) {
+    std::vector<int> chain;
+    for (int i = goal; FNodes[i].parent >= 0; i = FNodes[i].parent) chain.push_back(i);
+    std::reverse(chain.begin(), chain.end());
+    std::vector<std::uint16_t> crates(B.crates.begin(), B.crates.end());
+    Place(crates, true);
+    int keeper = B.keeper;
+    std::string moves;
+    for (int i : chain) {
+      const int c = FNodes[i].pushFrom;
+      const int d = FNodes[i].direction;
+      moves += Walk(keeper, c - B.delta[d]);
+      moves += kPushChars[d];
+      FOccupied[c] = 0;
+      FOccupied[c + B.delta[d]] = 1;
+      keeper = c;
+    }
+    std::fill(FOccupied.begin(), FOccupied.end(), 0);
+    return moves;
+  }
+
+  const TBoard& B;
+  const TSolveOptions& FOptions;
+  const std::size_t FCount;
+  std::vector<std::uint8_t> FOccupied;
+  std::vector<std::uint8_t> FTempWall;
+  std::vector<std::uint32_t> FStamp;
+  std::uint32_t FStampValue = 0;
+  std::vector<int> FQueue;
+  std::size_t FAreaSize = 0;
+  std::vector<std::uint64_t> FZobrist;
+  std::vector<std::uint64_t> FZobristKeeper;
+  std::vector<int> FFrozen;
+
+  std::vector<TNode> FNodes;
+  std::vector<int> FHeuristic;
+  std::vector<std::uint16_t> FPool;  // FCount crate squares per node
+  std::vector<int> FSlots;
+  std::vector<std::vector<std::pair<int, int>>> FBuckets;
+  std::size_t FLowest = 0;
+
+  std::vector<std::uint16_t> FCrates;
+  std::vector<std::uint16_t> FChild;
+  std::vector<std::pair<int, int>> FPushes;
+};
+
+}  // namespace
+
+bool PrepareProblem(TProblem& problem, std::string* err) {
+  const int w = problem.width;
+  const int h = problem.height;
+  if (w <= 0 || h <= 0) return SetError(err, "the level has no squares");
+  const std::size_t size = static_cast<std::size_t>(w) * h;
+  if ((w + 2) * (h + 2) > kMaxSquares) {
+    return SetError(err, "the level is too large for the solver (" + std::to_string(w) + " x " +
+                             std::to_string(h) + " squares)");
+  }
+  if (problem.wall.size() != size || problem.store.size() != size) {
+    return SetError(err, "the level's tables do not match its size");
+  }
+  if (problem.keeper < 0 || problem.keeper >= static_cast<int>(size)) {
+    return SetError(err, "the level has no keeper");
+  }
+  if (problem.wall[problem.keeper]) return SetError(err, "the keeper stands on a wall");
+  // The keeper's area, walking through crates: everything outside it can never be entered.
+  std::vector<std::uint8_t> area(size, 0);
+  std::vector<int> queue{problem.keeper};
+  area[problem.keeper] = 1;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int p = queue[head];
+    const int x = p % w;
+    const int y = p / w;
+    for (int d = 0; d < 4; ++d) {
+      const int nx = x + kDx[d];
+      const int ny = y + kDy[d];
+      if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+      const int q = ny * w + nx;
+      if (problem.wall[q] || area[q]) continue;
+      area[q] = 1;
+      queue.push_back(q);
+    }
+  }
+  int stores = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (problem.store[i] && !area[i]) {
+      return SetError(err, "the store square " + SquareName(problem, static_cast<int>(i)) +
+                               " lies outside the keeper's area");
+    }
+    stores += problem.store[i];
+    if (!area[i]) problem.wall[i] = 1;
+  }
+  std::vector<std::uint8_t> seen(size, 0);
+  for (int c : problem.crates) {
+    if (c < 0 || c >= static_cast<int>(size) || !area[c]) {
+      return SetError(err, "a crate lies outside the keeper's area");
+    }
+    if (seen[c]) return SetError(err, "two crates on the square " + SquareName(problem, c));
+    if (c == problem.keeper) return SetError(err, "a crate on the keeper's square");
+    seen[c] = 1;
+  }
+  if (stores != static_cast<int>(problem.crates.size())) {
+    return SetError(err, "the level has " + std::to_string(problem.crates.size()) + " crates and " +
+                             std::to_string(stores) + " store squares");
+  }
+  return true;
+}
+
+bool ParseLevel(const std::vector<std::string>& rows, TProblem& problem, std::string* err) {
+  problem = TProblem{};
+  problem.height = static_cast<int>(rows.size());
+  for (const std::string& row : rows) {
+    problem.width = std::max(problem.width, static_cast<int>(row.size()));
+  }
+  const std::size_t size = static_cast<std::size_t>(problem.width) * problem.height;
+  problem.wall.assign(size, 0);
+  problem.store.assign(size, 0);
+  for (int y = 0; y < problem.height; ++y) {
+    const std::string& row = rows[y];
+    for (int x = 0; x < problem.width; ++x) {
+      const char c = x < static_cast<int>(row.size()) ? row[x] : ' ';
+      const int square = y * problem.width + x;
+      switch (c) {
+        case '#':
+          problem.wall[square] = 1;
+          break;
+        case '@':
+        case '+':
+          if (problem.keeper >= 0) {
+            return SetError(err, "a second keeper at " + SquareName(problem, square));
+          }
+          problem.keeper = square;
+          problem.store[square] = c == '+';
+          break;
+        case '$':
+        case '*':
+          problem.crates.push_back(square);
+          problem.store[square] = c == '*';
+          break;
+        case '.':
+          problem.store[square] = 1;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return PrepareProblem(problem, err);
+}
+
+TSolveResult Solve(const TProblem& problem, const TSolveOptions& options) {
+  const TBoard board(problem);
+  TSearch search(board, options);
+  return search.Run();
+}
+
+bool CheckSolution(const TProblem& problem, const std::string& moves, std::string* err) {
+  const int w = problem.width;
+  std::vector<std::uint8_t> crate(problem.wall.size(), 0);
+  for (int c : problem.crates) crate[c] = 1;
+  int x = problem.keeper % w;
+  int y = problem.keeper / w;
+  auto free = [&](int fx, int fy) {
+    return fx >= 0 && fy >= 0 && fx < w && fy < problem.height && !problem.wall[fy * w + fx] &&
+           !crate[fy * w + fx];
+  };
+  auto onStore = [&] {
+    for (std::size_t i = 0; i < crate.size(); ++i) {
+      if (crate[i] && !problem.store[i]) return false;
+    }
+    return true;
+  };
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const int d = DirectionOf(moves[i]);
+    const std::string where = "move " + std::to_string(i + 1) + " ('" + moves[i] + "')";
+    if (d < 0) return SetError(err, where + " is not a move");
+    const int nx = x + kDx[d];
+    const int ny = y + kDy[d];
+    const bool push = moves[i] == kPushChars[d];
+    if (push) {
+      const bool hasCrate =
+          nx >= 0 && ny >= 0 && nx < w && ny < problem.height && crate[ny * w + nx];
+      if (!hasCrate || !free(nx + kDx[d], ny + kDy[d])) {
+        return SetError(err, where + " pushes no crate onto free floor");
+      }
+      crate[ny * w + nx] = 0;
+      crate[(ny + kDy[d]) * w + nx + kDx[d]] = 1;
+    } else if (!free(nx, ny)) {
+      return SetError(err, where + " steps onto a square that is not free floor");
+    }
+    x = nx;
+    y = ny;
+    if (push && onStore()) {
+      if (i + 1 != moves.size()) return SetError(err, where + " solves the level before the end");
+      return true;
+    }
+  }
+  return SetError(err, "the moves leave crates off the store squares");
+}
+
+}  // namespace boxhall::solver

@@ -1,0 +1,67 @@
+// A solver for crate-pushing levels, used to prove levels solvable, to grade them and to offer a
+// solution. It searches over pushes: a state is the set of crate squares plus the area the keeper
+// can walk to, so every walk between two pushes is one edge of the search.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace boxhall::solver {
+
+// A level as the solver sees it. Squares are numbered y * width + x.
+struct TProblem {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> wall;   // width * height; squares neither keeper nor crate may enter
+  std::vector<std::uint8_t> store;  // width * height; store squares
+  std::vector<int> crates;          // squares of the crates
+  int keeper = -1;                  // square of the keeper
+};
+
+// Reads a level written as rows of "#" wall, "@" keeper, "+" keeper on a store square, "$" crate,
+// "*" crate on a store square, "." store square, anything else floor. Squares the keeper cannot
+// reach (outside the walls, closed pockets) become walls. Fails with a message when there is not
+// exactly one keeper, when the number of crates differs from the number of store squares, or when
+// a crate or store square lies outside the keeper's area.
+bool ParseLevel(const std::vector<std::string>& rows, TProblem& problem, std::string* err);
+
+// Checks a problem filled by hand in the same way as ParseLevel; squares the keeper cannot reach
+// become walls.
+bool PrepareProblem(TProblem& problem, std::string* err);
+
+struct TSolveOptions {
+  double timeLimitSeconds = 10.0;
+  std::size_t maxStates = 20'000'000;  // states kept in memory before the search gives up
+};
+
+enum class TSolveStatus {
+  Solved,      // `solution` holds a solution with the fewest pushes
+  Unsolvable,  // every reachable position was searched: there is no solution
+  GaveUp,      // the time or state limit ran out first
+};
+
+struct TSolveResult {
+  TSolveStatus status = TSolveStatus::GaveUp;
+  // Moves in the usual notation: l u r d for steps, L U R D for pushes.
+  std::string solution;
+  int pushes = 0;
+  int moves = 0;                    // all keeper steps, pushes included
+  std::size_t statesExplored = 0;   // positions expanded
+  std::size_t statesGenerated = 0;  // positions stored
+  double seconds = 0.0;
+};
+
+// Searches for a solution with the fewest pushes (A* with an admissible bound, so the push count
+// is optimal; the walks between pushes are shortest walks but the total of moves is not
+// minimised). Precondition: the problem went through ParseLevel or PrepareProblem.
+TSolveResult Solve(const TProblem& problem, const TSolveOptions& options = {});
+
+// Applies a move string to the problem's start. Returns true when every move is legal (a
+// lower-case letter a step onto free floor, an upper-case letter a push of a crate onto free
+// floor) and the last move leaves every crate on a store square; otherwise false with a message
+// that names the first faulty move.
+bool CheckSolution(const TProblem& problem, const std::string& moves, std::string* err);
+
+}  // namespace boxhall::solver

@@ -1,0 +1,87 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/session.h"
+#include "solver/solver.h"
+
+namespace boxhall::cli {
+
+namespace {
+
+// The level in play as the solver sees it: only the keeper's area can be entered.
+solver::TProblem ProblemOf(const TGame& game) {
+  const TPuzzleField& field = game.FPuzzleField;
+  solver::TProblem problem;
+  problem.width = field.Width();
+  problem.height = field.Height();
+  const std::size_t size = static_cast<std::size_t>(problem.width) * problem.height;
+  problem.wall.assign(size, 1);
+  problem.store.assign(size, 0);
+  for (int y = 0; y < field.Height(); ++y) {
+    for (int x = 0; x < field.Width(); ++x) {
+      const TPuzzlePart& part = field.at(x, y);
+      const int square = y * problem.width + x;
+      problem.store[square] = part.FIsCrateTarget;
+      if (part.FPartType == ptNone || part.FPartType == ptPlayer || part.FPartType == ptCrate) {
+        problem.wall[square] = 0;
+      }
+      if (part.FPartType == ptCrate) problem.crates.push_back(square);
+    }
+  }
+  problem.keeper = game.FGameData.FPlayerPosY * problem.width + game.FGameData.FPlayerPosX;
+  return problem;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+  char* end = nullptr;
+  seconds = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(seconds) &&
+         seconds > 0;
+}
+
+}  // namespace
+
+int RunSolve(const TArgs& args) {
+  const char* usage = "usage: boxhall-cli solve COLLECTION LEVEL [--time SECONDS]";
+  solver::TSolveOptions options;
+  if (args.size() == 4 && args[2] == "--time") {
+    if (!ParseSeconds(args[3], options.timeLimitSeconds)) {
+      return Error("SECONDS must be a number above 0, not \"" + args[3] + "\"", 2);
+    }
+  } else if (args.size() != 2) {
+    return Error(usage, 2);
+  }
+  std::string err;
+  int level = 0;
+  if (!ParseLevelArgument(args[1], level, &err)) return Error(err, 2);
+  auto session = std::make_unique<TSession>();
+  if (!session->Load(args[0], level, &err)) return Error(err, 1);
+  solver::TProblem problem = ProblemOf(session->game);
+  if (!solver::PrepareProblem(problem, &err)) {
+    std::cout << "no solution: " << err << '\n';
+    return 1;
+  }
+  const solver::TSolveResult result = solver::Solve(problem, options);
+  char stats[160];
+  std::snprintf(stats, sizeof stats, "%zu positions explored in %.2f s", result.statesExplored,
+                result.seconds);
+  switch (result.status) {
+    case solver::TSolveStatus::Solved:
+      std::cout << result.solution << '\n'
+                << result.pushes << " pushes, " << result.moves << " moves; " << stats << '\n';
+      return 0;
+    case solver::TSolveStatus::Unsolvable:
+      std::cout << "no solution: the level cannot be solved (" << stats << ")\n";
+      return 1;
+    case solver::TSolveStatus::GaveUp:
+      break;
+  }
+  std::cout << "no solution found within the time limit (" << stats << ")\n";
+  return 1;
+}
+
+}  // namespace boxhall::cli

@@ -1,0 +1,670 @@
+// boxhall-levelgen: makes the game's own levels and checks them.
+//
+//   generate SEED COUNT CRATES WIDTH HEIGHT [--states N] [--walls F] [--min-pushes N]
+//            [--time SECONDS]
+//       Builds COUNT rooms of at most WIDTH x HEIGHT inner squares with CRATES crates, puts the
+//       crates on their store squares and pulls them backwards breadth first (only pulls the
+//       keeper can make from where it stands), keeps the start farthest from the solved position
+//       and grades it with the solver. Prints one block per level: a line of grades, the
+//       solution and the rows.
+//   assemble POOL... --count N --title T --description D --out FILE --solutions FILE
+//       Reads blocks, drops levels that repeat another up to rotation and mirroring, picks N of
+//       them spread evenly from the easiest to the hardest and writes a collection file and a
+//       solutions file (one line per level, in order).
+//   grade COLLECTION [--time SECONDS]
+//       Solves every level of a collection and prints pushes, moves, positions and seconds;
+//       exit status 1 when a level is not solved within the time limit.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "levels/collection.h"
+#include "solver/solver.h"
+
+namespace {
+
+using boxhall::solver::TProblem;
+using boxhall::solver::TSolveOptions;
+using boxhall::solver::TSolveResult;
+using boxhall::solver::TSolveStatus;
+
+constexpr int kDx[4] = {0, 1, 0, -1};
+constexpr int kDy[4] = {-1, 0, 1, 0};
+
+int Fail(const std::string& message) {
+  std::cerr << "error: " << message << '\n';
+  return 2;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rooms
+
+// A room on a grid with a wall border: 1 for floor.
+struct TRoom {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> floor;
+  int At(int x, int y) const { return floor[y * width + x]; }
+};
+
+int CountFloor(const TRoom& room) {
+  return static_cast<int>(std::count(room.floor.begin(), room.floor.end(), 1));
+}
+
+bool Connected(const TRoom& room) {
+  const int total = CountFloor(room);
+  if (total == 0) return false;
+  const int first =
+      static_cast<int>(std::find(room.floor.begin(), room.floor.end(), 1) - room.floor.begin());
+  std::vector<std::uint8_t> seen(room.floor.size(), 0);
+  std::vector<int> queue{first};
+  seen[first] = 1;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int p = queue[head];
+    for (int d = 0; d < 4; ++d) {
+      const int q = p + kDy[d] * room.width + kDx[d];
+      if (!room.floor[q] || seen[q]) continue;
+      seen[q] = 1;
+      queue.push_back(q);
+    }
+  }
+  return static_cast<int>(queue.size()) == total;
+}
+
+// A union of overlapping rectangles with a few single walls inside: rooms that are neither plain
+// boxes nor mazes. Squares with three walls around them are filled, so no corridor ends blind.
+TRoom MakeRoom(std::mt19937& random, int maxWidth, int maxHeight, double walls) {
+  auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  TRoom room;
+  room.width = maxWidth + 2;
+  room.height = maxHeight + 2;
+  room.floor.assign(static_cast<std::size_t>(room.width) * room.height, 0);
+  const int rectangles = uniform(2, 4);
+  for (int r = 0; r < rectangles; ++r) {
+    const int w = uniform(2, std::max(2, maxWidth * 2 / 3));
+    const int h = uniform(2, std::max(2, maxHeight * 2 / 3));
+    int x0 = uniform(1, maxWidth - w + 1);
+    int y0 = uniform(1, maxHeight - h + 1);
+    if (r > 0) {
+      // Overlap what is there, so the room stays in one piece.
+      std::vector<int> cells;
+      for (std::size_t i = 0; i < room.floor.size(); ++i) {
+        if (room.floor[i]) cells.push_back(static_cast<int>(i));
+      }
+      const int c = cells[uniform(0, static_cast<int>(cells.size()) - 1)];
+      x0 = std::clamp(c % room.width - uniform(0, w - 1), 1, maxWidth - w + 1);
+      y0 = std::clamp(c / room.width - uniform(0, h - 1), 1, maxHeight - h + 1);
+    }
+    for (int y = y0; y < y0 + h; ++y) {
+      for (int x = x0; x < x0 + w; ++x) room.floor[y * room.width + x] = 1;
+    }
+  }
+  const int most = static_cast<int>(CountFloor(room) * walls);
+  const int pillars = uniform(most / 2, std::max(most / 2, most));
+  for (int i = 0; i < pillars; ++i) {
+    const int x = uniform(1, maxWidth);
+    const int y = uniform(1, maxHeight);
+    if (!room.At(x, y)) continue;
+    room.floor[y * room.width + x] = 0;
+    if (!Connected(room)) room.floor[y * room.width + x] = 1;
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int y = 1; y <= maxHeight; ++y) {
+      for (int x = 1; x <= maxWidth; ++x) {
+        if (!room.At(x, y)) continue;
+        int walls = 0;
+        for (int d = 0; d < 4; ++d) walls += !room.At(x + kDx[d], y + kDy[d]);
+        if (walls >= 3) {
+          room.floor[y * room.width + x] = 0;
+          changed = true;
+        }
+      }
+    }
+  }
+  return room;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pulling crates back from the solved position
+
+struct TPullResult {
+  std::vector<int> crates;
+  int keeper = -1;
+  int pulls = 0;
+  std::size_t states = 0;
+};
+
+class TPuller {
+ public:
+  TPuller(const TRoom& room, std::size_t maxStates) : R(room), FMaxStates(maxStates) {
+    for (int d = 0; d < 4; ++d) delta[d] = kDy[d] * room.width + kDx[d];
+    FOccupied.assign(room.floor.size(), 0);
+    FSeen.assign(room.floor.size(), 0);
+  }
+
+  // Breadth first from every solved position; the states of the deepest layer reached are the
+  // starts that need the most pushes. Returns the one with the fewest crates left on stores.
+  TPullResult Run(const std::vector<int>& stores, std::mt19937& random) {
+    std::vector<std::uint16_t> layer;  // crates then keeper, per state
+    const std::size_t stride = stores.size() + 1;
+    std::vector<std::uint16_t> solved(stores.begin(), stores.end());
+    std::sort(solved.begin(), solved.end());
+    Place(solved, true);
+    std::vector<std::uint8_t> covered(R.floor.size(), 0);
+    for (std::size_t p = 0; p < R.floor.size(); ++p) {
+      if (!R.floor[p] || FOccupied[p] || covered[p]) continue;
+      const int keeper = Flood(static_cast<int>(p));
+      for (int q : FArea) covered[q] = 1;
+      if (!HasPull()) continue;
+      std::vector<std::uint16_t> state = solved;
+      state.push_back(static_cast<std::uint16_t>(keeper));
+      if (Remember(state)) layer.insert(layer.end(), state.begin(), state.end());
+    }
+    Place(solved, false);
+    TPullResult result;
+    std::vector<std::uint16_t> deepest = layer;
+    int depth = 0;
+    while (!layer.empty() && FKnown.size() < FMaxStates) {
+      std::vector<std::uint16_t> next;
+      for (std::size_t s = 0; s < layer.size(); s += stride) {
+        std::vector<std::uint16_t> crates(layer.begin() + s, layer.begin() + s + stride - 1);
+        const int keeper = layer[s + stride - 1];
+        Place(crates, true);
+        Flood(keeper);
+        const std::vector<int> area = FArea;
+        for (int k : area) {
+          for (int d = 0; d < 4; ++d) {
+            const int c = k + delta[d];
+            const int back = k - delta[d];
+            if (!FOccupied[c] || !R.floor[back] || FOccupied[back]) continue;
+            FOccupied[c] = 0;
+            FOccupied[k] = 1;
+            std::vector<std::uint16_t> state = crates;
+            *std::find(state.begin(), state.end(), c) = static_cast<std::uint16_t>(k);
+            std::sort(state.begin(), state.end());
+            state.push_back(static_cast<std::uint16_t>(Flood(back)));
+            if (Remember(state)) next.insert(next.end(), state.begin(), state.end());
+            FOccupied[k] = 0;
+            FOccupied[c] = 1;
+          }
+        }
+        Place(crates, false);
+      }
+      if (next.empty()) break;
+      ++depth;
+      deepest = next;
+      layer.swap(next);
+    }
+    result.states = FKnown.size();
+    result.pulls = depth;
+    if (deepest.empty()) return result;  // no crate can be pulled at all
+    // Of the deepest starts, one with the fewest crates already stored.
+    std::set<int> storeSet(stores.begin(), stores.end());
+    int bestStored = 1 << 30;
+    std::vector<std::size_t> best;
+    for (std::size_t s = 0; s < deepest.size(); s += stride) {
+      int stored = 0;
+      for (std::size_t i = 0; i + 1 < stride; ++i) stored += storeSet.count(deepest[s + i]);
+      if (stored < bestStored) {
+        bestStored = stored;
+        best.clear();
+      }
+      if (stored == bestStored) best.push_back(s);
+    }
+    const std::size_t s =
+        best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(random)];
+    result.crates.assign(deepest.begin() + s, deepest.begin() + s + stride - 1);
+    // The keeper stands anywhere in its area; pick a square of it at random.
+    std::vector<std::uint16_t> crates(result.crates.begin(), result.crates.end());
+    Place(crates, true);
+    Flood(deepest[s + stride - 1]);
+    result.keeper = FArea[std::uniform_int_distribution<std::size_t>(0, FArea.size() - 1)(random)];
+    Place(crates, false);
+    return result;
+  }
+
+ private:
+  void Place(const std::vector<std::uint16_t>& crates, bool on) {
+    for (auto c : crates) FOccupied[c] = on;
+  }
+
+  // Fills FArea with the keeper's area from `from`; returns its smallest square.
+  int Flood(int from) {
+    FArea.clear();
+    ++FStamp;
+    FArea.push_back(from);
+    FSeen[from] = FStamp;
+    int smallest = from;
+    for (std::size_t head = 0; head < FArea.size(); ++head) {
+      const int p = FArea[head];
+      smallest = std::min(smallest, p);
+      for (int d = 0; d < 4; ++d) {
+        const int q = p + delta[d];
+        if (!R.floor[q] || FOccupied[q] || FSeen[q] == FStamp) continue;
+        FSeen[q] = FStamp;
+        FArea.push_back(q);
+      }
+    }
+    return smallest;
+  }
+
+  // Whether the keeper in FArea can pull any crate.
+  bool HasPull() const {
+    for (int k : FArea) {
+      for (int d = 0; d < 4; ++d) {
+        if (FOccupied[k + delta[d]] && R.floor[k - delta[d]] && !FOccupied[k - delta[d]])
+          return true;
+      }
+    }
+    return false;
+  }
+
+  // States are told apart by a 64-bit hash; a collision could only hide a start, never make a
+  // wrong level, since every level is checked by the solver afterwards.
+  bool Remember(const std::vector<std::uint16_t>& state) {
+    std::uint64_t hash = 0x9e3779b97f4a7c15ULL;
+    for (auto v : state) {
+      hash ^= v + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+      hash *= 0xff51afd7ed558ccdULL;
+    }
+    return FKnown.insert(hash).second;
+  }
+
+  const TRoom& R;
+  std::size_t FMaxStates;
+  int delta[4] = {};
+  std::vector<std::uint8_t> FOccupied;
+  std::vector<std::uint32_t> FSeen;
+  std::uint32_t FStamp = 0;
+  std::vector<int> FArea;
+  std::unordered_set<std::uint64_t> FKnown;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Level text
+
+// The rows of a level: walls only where they touch the floor (also diagonally), nothing beyond.
+std::vector<std::string> LevelRows(const TRoom& room, const std::vector<int>& stores,
+                                   const std::vector<int>& crates, int keeper) {
+  std::vector<std::string> rows(room.height, std::string(room.width, ' '));
+  for (int y = 0; y < room.height; ++y) {
+    for (int x = 0; x < room.width; ++x) {
+      if (room.At(x, y)) continue;
+      bool touches = false;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx;
+          const int ny = y + dy;
+          if (nx >= 0 && ny >= 0 && nx < room.width && ny < room.height && room.At(nx, ny)) {
+            touches = true;
+          }
+        }
+      }
+      if (touches) rows[y][x] = '#';
+    }
+  }
+  auto put = [&](int square, char plain, char onStore) {
+    char& c = rows[square / room.width][square % room.width];
+    c = c == '.' ? onStore : plain;
+  };
+  for (int s : stores) rows[s / room.width][s % room.width] = '.';
+  for (int c : crates) put(c, '$', '*');
+  put(keeper, '@', '+');
+  // Trim empty rows and columns around the level and blanks at the ends of rows.
+  int top = 0;
+  int bottom = room.height - 1;
+  auto blank = [](const std::string& row) {
+    return row.find_first_not_of(' ') == std::string::npos;
+  };
+  while (top < bottom && blank(rows[top])) ++top;
+  while (bottom > top && blank(rows[bottom])) --bottom;
+  std::size_t left = std::string::npos;
+  for (int y = top; y <= bottom; ++y) left = std::min(left, rows[y].find_first_not_of(' '));
+  std::vector<std::string> out;
+  for (int y = top; y <= bottom; ++y) {
+    std::string row = rows[y].substr(left);
+    row.erase(row.find_last_not_of(' ') + 1);
+    out.push_back(row);
+  }
+  return out;
+}
+
+// The level with the keeper left out, in the first of its eight rotations and mirrorings: two
+// levels that only differ by turning the board or by where the keeper starts compare equal.
+std::string CanonicalForm(const std::vector<std::string>& rows) {
+  int width = 0;
+  for (const auto& row : rows) width = std::max(width, static_cast<int>(row.size()));
+  const int height = static_cast<int>(rows.size());
+  auto at = [&](int x, int y) {
+    const char c = x < static_cast<int>(rows[y].size()) ? rows[y][x] : ' ';
+    return c == '@' ? ' ' : c == '+' ? '.' : c;
+  };
+  std::string best;
+  for (int t = 0; t < 8; ++t) {
+    const bool swap = t & 4;
+    const int w = swap ? height : width;
+    const int h = swap ? width : height;
+    std::string text;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        int sx = swap ? y : x;
+        int sy = swap ? x : y;
+        if (t & 1) sx = width - 1 - sx;
+        if (t & 2) sy = height - 1 - sy;
+        text += at(sx, sy);
+      }
+      text += '\n';
+    }
+    if (best.empty() || text < best) best = text;
+  }
+  return best;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pool blocks
+
+struct TCandidate {
+  std::string grades;
+  std::string solution;
+  std::vector<std::string> rows;
+  int crates = 0;
+  int pushes = 0;
+  int moves = 0;
+  std::size_t explored = 0;
+  double difficulty = 0;
+};
+
+// How hard a level is, for ordering: pushes and crates count, and the positions the solver had
+// to explore show how much a player must see ahead.
+double Difficulty(int crates, int pushes, std::size_t explored) {
+  return pushes * (1.0 + 0.15 * crates) + 12.0 * std::log2(2.0 + static_cast<double>(explored));
+}
+
+void PrintBlock(std::ostream& out, const TCandidate& c) {
+  out << "; " << c.grades << '\n' << "; solution " << c.solution << '\n';
+  for (const auto& row : c.rows) out << row << '\n';
+  out << '\n';
+}
+
+std::vector<TCandidate> ReadBlocks(std::istream& in) {
+  std::vector<TCandidate> blocks;
+  TCandidate current;
+  std::string line;
+  auto finish = [&] {
+    if (!current.rows.empty()) blocks.push_back(current);
+    current = TCandidate{};
+  };
+  while (std::getline(in, line)) {
+    if (line.empty()) {
+      finish();
+    } else if (line.rfind("; solution ", 0) == 0) {
+      current.solution = line.substr(11);
+    } else if (line.rfind("; ", 0) == 0) {
+      current.grades = line.substr(2);
+      std::istringstream fields(current.grades);
+      std::string field;
+      while (fields >> field) {
+        const auto eq = field.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string name = field.substr(0, eq);
+        const std::string value = field.substr(eq + 1);
+        if (name == "crates") current.crates = std::stoi(value);
+        if (name == "pushes") current.pushes = std::stoi(value);
+        if (name == "moves") current.moves = std::stoi(value);
+        if (name == "explored") current.explored = std::stoull(value);
+      }
+    } else {
+      current.rows.push_back(line);
+    }
+  }
+  finish();
+  for (auto& b : blocks) b.difficulty = Difficulty(b.crates, b.pushes, b.explored);
+  return blocks;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+int Generate(const std::vector<std::string>& args) {
+  if (args.size() < 5) {
+    return Fail(
+        "usage: boxhall-levelgen generate SEED COUNT CRATES WIDTH HEIGHT [--states N] [--walls F] "
+        "[--time S]");
+  }
+  const unsigned seed = static_cast<unsigned>(std::stoul(args[0]));
+  const int count = std::stoi(args[1]);
+  const int crates = std::stoi(args[2]);
+  const int maxWidth = std::stoi(args[3]);
+  const int maxHeight = std::stoi(args[4]);
+  std::size_t maxStates = 400'000;
+  double walls = 0.15;
+  int minPushes = -1;
+  TSolveOptions options;
+  options.timeLimitSeconds = 4.0;
+  for (std::size_t i = 5; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--states")
+      maxStates = std::stoull(args[i + 1]);
+    else if (args[i] == "--min-pushes")
+      minPushes = std::stoi(args[i + 1]);
+    else if (args[i] == "--walls")
+      walls = std::stod(args[i + 1]);
+    else if (args[i] == "--time")
+      options.timeLimitSeconds = std::stod(args[i + 1]);
+    else
+      return Fail("unknown option " + args[i]);
+  }
+  std::mt19937 random(seed);
+  int made = 0;
+  for (int attempt = 0; made < count && attempt < count * 50; ++attempt) {
+    const TRoom room = MakeRoom(random, maxWidth, maxHeight, walls);
+    const int floor = CountFloor(room);
+    if (floor < crates * 3 + 4 || !Connected(room)) continue;
+    std::vector<int> cells;
+    for (std::size_t i = 0; i < room.floor.size(); ++i) {
+      if (room.floor[i]) cells.push_back(static_cast<int>(i));
+    }
+    std::shuffle(cells.begin(), cells.end(), random);
+    std::vector<int> stores(cells.begin(), cells.begin() + crates);
+    TPuller puller(room, maxStates);
+    const TPullResult pulled = puller.Run(stores, random);
+    // Short levels teach nothing at this size; ask for some depth.
+    if (pulled.pulls < (minPushes >= 0 ? minPushes : crates * 3)) continue;
+    TCandidate candidate;
+    candidate.rows = LevelRows(room, stores, pulled.crates, pulled.keeper);
+    TProblem problem;
+    std::string err;
+    if (!boxhall::solver::ParseLevel(candidate.rows, problem, &err)) {
+      std::cerr << "generated level rejected: " << err << '\n';
+      continue;
+    }
+    const TSolveResult result = boxhall::solver::Solve(problem, options);
+    if (result.status != TSolveStatus::Solved) continue;
+    if (static_cast<std::size_t>(pulled.states) < maxStates && result.pushes != pulled.pulls) {
+      // The complete backward search and the solver disagree: one of them is wrong.
+      std::cerr << "push counts differ (backward " << pulled.pulls << ", solver " << result.pushes
+                << ")\n";
+      return 1;
+    }
+    char grades[256];
+    std::snprintf(grades, sizeof grades,
+                  "seed=%u crates=%d pushes=%d moves=%d explored=%zu pulled=%zu seconds=%.2f", seed,
+                  crates, result.pushes, result.moves, result.statesExplored, pulled.states,
+                  result.seconds);
+    candidate.grades = grades;
+    candidate.solution = result.solution;
+    PrintBlock(std::cout, candidate);
+    std::cout.flush();
+    ++made;
+  }
+  return 0;
+}
+
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+int Assemble(const std::vector<std::string>& args) {
+  std::vector<std::string> pools;
+  std::size_t count = 0;
+  std::string title, description, out, solutionsPath;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
+    if (args[i] == "--count")
+      count = std::stoul(value());
+    else if (args[i] == "--title")
+      title = value();
+    else if (args[i] == "--description")
+      description = value();
+    else if (args[i] == "--out")
+      out = value();
+    else if (args[i] == "--solutions")
+      solutionsPath = value();
+    else
+      pools.push_back(args[i]);
+  }
+  if (pools.empty() || count == 0 || out.empty() || solutionsPath.empty()) {
+    return Fail(
+        "usage: boxhall-levelgen assemble POOL... --count N --title T --description D "
+        "--out FILE --solutions FILE");
+  }
+  std::vector<TCandidate> all;
+  std::set<std::string> seen;
+  for (const auto& pool : pools) {
+    std::ifstream in(pool);
+    if (!in) return Fail(pool + ": cannot be read");
+    for (auto& c : ReadBlocks(in)) {
+      if (seen.insert(CanonicalForm(c.rows)).second) all.push_back(std::move(c));
+    }
+  }
+  if (all.size() < count) {
+    return Fail("only " + std::to_string(all.size()) + " different levels for " +
+                std::to_string(count));
+  }
+  std::sort(all.begin(), all.end(),
+            [](const TCandidate& a, const TCandidate& b) { return a.difficulty < b.difficulty; });
+  // Evenly spaced over the range of difficulty, the easiest and the hardest included.
+  std::vector<TCandidate> chosen;
+  const double lo = all.front().difficulty;
+  const double hi = all.back().difficulty;
+  std::vector<std::uint8_t> taken(all.size(), 0);
+  for (std::size_t k = 0; k < count; ++k) {
+    const double want = count == 1 ? lo : lo + (hi - lo) * static_cast<double>(k) / (count - 1);
+    std::size_t best = all.size();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (taken[i]) continue;
+      if (best == all.size() ||
+          std::abs(all[i].difficulty - want) < std::abs(all[best].difficulty - want))
+        best = i;
+    }
+    taken[best] = 1;
+  }
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (taken[i]) chosen.push_back(all[i]);
+  }
+  std::ofstream xml(out);
+  xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<BoxhallLevels>\n"
+      << "  <Title>" << Escape(title) << "</Title>\n"
+      << "  <Description>" << Escape(description) << "</Description>\n"
+      << "  <Email>team@boxhall.example</Email>\n"
+      << "  <LevelCollection Copyright=\"Boxhall team\">\n";
+  std::ofstream solutions(solutionsPath);
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    const auto& rows = chosen[i].rows;
+    std::size_t width = 0;
+    for (const auto& row : rows) width = std::max(width, row.size());
+    xml << "    <Level Id=\"" << i + 1 << "\" Width=\"" << width << "\" Height=\"" << rows.size()
+        << "\">\n";
+    for (const auto& row : rows) xml << "      <L>" << row << "</L>\n";
+    xml << "    </Level>\n";
+    solutions << chosen[i].solution << '\n';
+  }
+  xml << "  </LevelCollection>\n</BoxhallLevels>\n";
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    std::cout << i + 1 << ": " << chosen[i].grades << '\n';
+  }
+  return 0;
+}
+
+int Grade(const std::vector<std::string>& args) {
+  if (args.empty()) return Fail("usage: boxhall-levelgen grade COLLECTION [--time SECONDS]");
+  TSolveOptions options;
+  if (args.size() == 3 && args[1] == "--time") options.timeLimitSeconds = std::stod(args[2]);
+  boxhall::TCollectionFile file;
+  std::string err;
+  if (!file.Load(args[0], &err)) return Fail(err);
+  int level = 0;
+  int failures = 0;
+  double slowest = 0;
+  for (const auto& node : boxhall::TCollectionFile::ChildNodes(file.LevelCollection())) {
+    ++level;
+    std::vector<std::string> rows;
+    for (const auto& row : boxhall::TCollectionFile::ChildNodes(node)) {
+      rows.push_back(boxhall::TCollectionFile::NodeText(row));
+    }
+    TProblem problem;
+    if (!boxhall::solver::ParseLevel(rows, problem, &err)) {
+      std::cout << level << ": " << err << '\n';
+      ++failures;
+      continue;
+    }
+    const TSolveResult result = boxhall::solver::Solve(problem, options);
+    slowest = std::max(slowest, result.seconds);
+    if (result.status != TSolveStatus::Solved) {
+      std::cout << level << ": not solved (" << result.statesExplored << " positions, "
+                << result.seconds << " s)\n";
+      ++failures;
+      continue;
+    }
+    std::printf("%d: crates=%zu pushes=%d moves=%d explored=%zu seconds=%.3f\n", level,
+                problem.crates.size(), result.pushes, result.moves, result.statesExplored,
+                result.seconds);
+  }
+  std::printf("%d levels, %d not solved, slowest %.3f s\n", level, failures, slowest);
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
+  const std::string command = argc > 1 ? argv[1] : "";
+  try {
+    if (command == "generate") return Generate(args);
+    if (command == "assemble") return Assemble(args);
+    if (command == "grade") return Grade(args);
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  }
+  return Fail("usage: boxhall-levelgen generate|assemble|grade ... (see the top of levelgen.cc)");
+}
