@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 
+#include "cli/commands.h"
 #include "cli/input.h"
 #include "cli/session.h"
 #include "test_util.h"
@@ -106,6 +108,50 @@ TEST(CliPlay, ReplaysKeysClicksAndCommandsAndCountsSolutions) {
   ApplyActions(session.game, actions);
   EXPECT_EQ(session.game.FGameData.FMoves, 1);
   EXPECT_EQ(session.game.FRedoCount, 0);
+}
+
+}  // namespace
+}  // namespace boxhall::cli
+
+namespace boxhall::cli {
+namespace {
+
+// Runs a subcommand with standard output captured.
+int RunCaptured(int (*run)(const TArgs&), const TArgs& args, std::string& out) {
+  std::ostringstream captured;
+  std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+  const int status = run(args);
+  std::cout.rdbuf(old);
+  out = captured.str();
+  return status;
+}
+
+TEST(CliSolve, PrintsASolutionThatPlaysToSolvedOrSaysThereIsNone) {
+  // Given a solvable level, solve should print moves that the game finds solved and exit 0;
+  // given one whose store square lies outside the walls, it should say so and exit 1.
+  test::TTempDir dir;
+  const std::string file = dir.Write(
+      "set.xml", test::CollectionXml({
+                     test::LevelXml(7, 5, {"#######", "#.@ $ #", "#  *  #", "#   $.#", "#######"}),
+                     test::LevelXml(7, 3, {"#####", "#@$ # .", "#####"}),
+                 }));
+  std::string out;
+  ASSERT_EQ(RunCaptured(RunSolve, {file, "1"}, out), 0) << out;
+  const std::string moves = out.substr(0, out.find('\n'));
+  EXPECT_NE(out.find("\n4 pushes, " + std::to_string(moves.size()) + " moves; "), std::string::npos)
+      << out;
+  TSession session;
+  std::string err;
+  ASSERT_TRUE(session.Load(file, 1, &err)) << err;
+  std::vector<TAction> actions;
+  ASSERT_TRUE(ParseInput(moves, actions, &err)) << err;
+  ApplyActions(session.game, actions);
+  EXPECT_EQ(session.solvedCount, 1);
+
+  EXPECT_EQ(RunCaptured(RunSolve, {file, "2", "--time", "0.5"}, out), 1);
+  EXPECT_EQ(out.rfind("no solution: the store square (6, 1) lies outside", 0), 0u) << out;
+  EXPECT_EQ(RunCaptured(RunSolve, {file, "1", "--time", "soon"}, out), 2);
+  EXPECT_EQ(RunCaptured(RunSolve, {file}, out), 2);
 }
 
 }  // namespace

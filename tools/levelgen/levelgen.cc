@@ -1,7 +1,7 @@
 // boxhall-levelgen: makes the game's own levels and checks them.
 //
 //   generate SEED COUNT CRATES WIDTH HEIGHT [--states N] [--walls F] [--min-pushes N]
-//            [--time SECONDS]
+//            [--clustered 0|1] [--time SECONDS]
 //       Builds COUNT rooms of at most WIDTH x HEIGHT inner squares with CRATES crates, puts the
 //       crates on their store squares and pulls them backwards breadth first (only pulls the
 //       keeper can make from where it stands), keeps the start farthest from the solved position
@@ -134,6 +134,25 @@ TRoom MakeRoom(std::mt19937& random, int maxWidth, int maxHeight, double walls) 
     }
   }
   return room;
+}
+
+// The `count` floor squares nearest to `from`, walking: store squares in one corner of the room
+// make the crates travel and the order of filling them matter.
+std::vector<int> NearestFloor(const TRoom& room, int from, int count) {
+  std::vector<int> queue{from};
+  std::vector<std::uint8_t> seen(room.floor.size(), 0);
+  seen[from] = 1;
+  for (std::size_t head = 0; head < queue.size() && static_cast<int>(queue.size()) < count;
+       ++head) {
+    for (int d = 0; d < 4; ++d) {
+      const int q = queue[head] + kDy[d] * room.width + kDx[d];
+      if (!room.floor[q] || seen[q]) continue;
+      seen[q] = 1;
+      queue.push_back(q);
+    }
+  }
+  queue.resize(std::min<std::size_t>(queue.size(), count));
+  return queue;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -451,6 +470,7 @@ int Generate(const std::vector<std::string>& args) {
   std::size_t maxStates = 400'000;
   double walls = 0.15;
   int minPushes = -1;
+  bool clustered = false;
   TSolveOptions options;
   options.timeLimitSeconds = 4.0;
   for (std::size_t i = 5; i + 1 < args.size(); i += 2) {
@@ -458,6 +478,8 @@ int Generate(const std::vector<std::string>& args) {
       maxStates = std::stoull(args[i + 1]);
     else if (args[i] == "--min-pushes")
       minPushes = std::stoi(args[i + 1]);
+    else if (args[i] == "--clustered")
+      clustered = std::stoi(args[i + 1]) != 0;
     else if (args[i] == "--walls")
       walls = std::stod(args[i + 1]);
     else if (args[i] == "--time")
@@ -477,6 +499,7 @@ int Generate(const std::vector<std::string>& args) {
     }
     std::shuffle(cells.begin(), cells.end(), random);
     std::vector<int> stores(cells.begin(), cells.begin() + crates);
+    if (clustered) stores = NearestFloor(room, cells.front(), crates);
     TPuller puller(room, maxStates);
     const TPullResult pulled = puller.Run(stores, random);
     // Short levels teach nothing at this size; ask for some depth.
