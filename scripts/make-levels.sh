@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Remakes the shipped collections and their solutions with boxhall-levelgen, as they were made.
+# The runs are seeded, so they give the same levels again; a level that the solver only just
+# solved within the generator's time limit on one machine may fall out on a slower one.
+# Usage: scripts/make-levels.sh [BUILD_FOLDER]   (about half an hour on one core)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+G="${1:-build}/bin/boxhall-levelgen"
+pool="$(mktemp -d)"
+trap 'rm -rf "$pool"' EXIT
+
+gen() { local out="$1"; shift; "$G" generate "$@" > "$pool/$out"; }
+# The default collection: one crate up to six.
+gen c1.txt 101 40 1 5 5 --walls 0.1
+gen c2.txt 102 60 2 6 6 --walls 0.15
+gen c3.txt 103 80 3 7 7 --walls 0.2
+gen c3b.txt 113 40 3 8 8 --walls 0.25 --clustered 1 --min-pushes 15
+gen c4.txt 104 100 4 8 8 --walls 0.2 --states 1000000
+gen c4b.txt 114 60 4 9 8 --walls 0.25 --clustered 1 --min-pushes 20 --states 2000000
+gen c5.txt 7 150 5 10 9 --states 2000000 --walls 0.2
+gen c6.txt 106 50 6 10 9 --walls 0.2 --states 2000000 --min-pushes 25
+# The collection for experienced players: store squares packed together, five to seven crates.
+gen x5.txt 205 40 5 11 10 --walls 0.3 --clustered 1 --min-pushes 35 --states 3000000
+gen x6.txt 206 30 6 11 10 --walls 0.3 --clustered 1 --min-pushes 38 --states 3000000
+gen x7.txt 207 20 7 12 10 --walls 0.28 --clustered 1 --min-pushes 40 --states 3000000
+
+"$G" assemble "$pool"/c*.txt --count 60 --title "Davudevov" \
+  --description "The Boxhall collection: sixty rooms from a first lesson to long puzzles." \
+  --out data/Sets/Davudevov.xml --solutions tests/data/Davudevov.solutions
+"$G" assemble "$pool"/x*.txt --count 25 --title "Boxhall Expert" \
+  --description "Twenty-five crowded store rooms for players who have finished Davudevov." \
+  --out "data/Sets/Boxhall Expert.xml" --solutions "tests/data/Boxhall Expert.solutions"
+"$G" grade data/Sets/Davudevov.xml --time 10
+"$G" grade "data/Sets/Boxhall Expert.xml" --time 10
