@@ -59,6 +59,8 @@ struct TBoard {
   // the way; kUnreachable on dead squares, from which no store square can be reached.
   std::vector<int> storeDistance;
   std::vector<int> stores;
+  // Per store square, the fewest pushes from each square to it alone.
+  std::vector<std::vector<int>> distanceTo;
   std::vector<int> crates;  // sorted
   int keeper = 0;
 
@@ -87,21 +89,28 @@ struct TBoard {
   int Square(int x, int y) const { return (y + 1) * width + x + 1; }
   int Size() const { return width * height; }
 
-  // Breadth-first search backwards from all store squares: a crate on q reaches p = q + d when
-  // the keeper can stand on q - d.
-  void ComputeStoreDistances() {
-    std::vector<int> queue(stores.begin(), stores.end());
-    for (int s : stores) storeDistance[s] = 0;
+  // Breadth-first search backwards from the given store squares: a crate on q reaches p = q + d
+  // when the keeper can stand on q - d.
+  std::vector<int> PushDistances(const std::vector<int>& targets) const {
+    std::vector<int> distance(wall.size(), kUnreachable);
+    std::vector<int> queue(targets.begin(), targets.end());
+    for (int s : targets) distance[s] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const int p = queue[head];
       for (int d = 0; d < 4; ++d) {
         const int q = p - delta[d];
         const int keeperSquare = q - delta[d];
-        if (wall[q] || wall[keeperSquare] || storeDistance[q] != kUnreachable) continue;
-        storeDistance[q] = storeDistance[p] + 1;
+        if (wall[q] || wall[keeperSquare] || distance[q] != kUnreachable) continue;
+        distance[q] = distance[p] + 1;
         queue.push_back(q);
       }
     }
+    return distance;
+  }
+
+  void ComputeStoreDistances() {
+    storeDistance = PushDistances(stores);
+    for (int s : stores) distanceTo.push_back(PushDistances({s}));
   }
 };
 
@@ -138,8 +147,7 @@ class TSearch {
     Place(crates, true);
     const int keeper = NormalisedKeeper(B.keeper);
     Place(crates, false);
-    int h = 0;
-    for (auto c : crates) h += B.storeDistance[c];
+    const int h = Bound(crates);
     FSlots.assign(1 << 16, -1);
     if (h < kUnreachable) {
       TNode root;
@@ -226,6 +234,62 @@ class TSearch {
 
   int NormalisedKeeper(int keeper) { return Flood(keeper); }
 
+  // A lower bound on the pushes still needed: the cheapest way of giving each crate a store
+  // square of its own, with each crate's pushes to its store counted as if it were alone
+  // (Hungarian method). kUnreachable when no such assignment exists, so the position is lost.
+  int Bound(const std::vector<std::uint16_t>& crates) {
+    constexpr int kNoWay = 1 << 20;
+    const int n = static_cast<int>(crates.size());
+    auto cost = [&](int i, int j) {
+      const int d = B.distanceTo[j - 1][crates[i - 1]];
+      return d == kUnreachable ? kNoWay : d;
+    };
+    FU.assign(n + 1, 0);
+    FV.assign(n + 1, 0);
+    FMatch.assign(n + 1, 0);
+    FWay.assign(n + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+      FMatch[0] = i;
+      int j0 = 0;
+      FMinV.assign(n + 1, std::numeric_limits<int>::max());
+      FUsed.assign(n + 1, 0);
+      do {
+        FUsed[j0] = 1;
+        const int i0 = FMatch[j0];
+        int delta = std::numeric_limits<int>::max();
+        int j1 = 0;
+        for (int j = 1; j <= n; ++j) {
+          if (FUsed[j]) continue;
+          const int current = cost(i0, j) - FU[i0] - FV[j];
+          if (current < FMinV[j]) {
+            FMinV[j] = current;
+            FWay[j] = j0;
+          }
+          if (FMinV[j] < delta) {
+            delta = FMinV[j];
+            j1 = j;
+          }
+        }
+        for (int j = 0; j <= n; ++j) {
+          if (FUsed[j]) {
+            FU[FMatch[j]] += delta;
+            FV[j] -= delta;
+          } else {
+            FMinV[j] -= delta;
+          }
+        }
+        j0 = j1;
+      } while (FMatch[j0] != 0);
+      do {
+        const int j1 = FWay[j0];
+        FMatch[j0] = FMatch[j1];
+        j0 = j1;
+      } while (j0 != 0);
+    }
+    const int total = -FV[0];
+    return total >= kNoWay ? kUnreachable : total;
+  }
+
   bool Blocks(int square) const { return B.wall[square] || FTempWall[square]; }
 
   // Whether the crate on `square` can never move again, counting crates already under test as
@@ -262,7 +326,6 @@ class TSearch {
 
   void Expand(int index) {
     const TNode node = FNodes[index];
-    const int h = FHeuristic[index];
     FCrates.assign(FPool.begin() + static_cast<std::ptrdiff_t>(index * FCount),
                    FPool.begin() + static_cast<std::ptrdiff_t>((index + 1) * FCount));
     Place(FCrates, true);
@@ -294,7 +357,8 @@ class TSearch {
         *std::find(FChild.begin(), FChild.end(), c) = static_cast<std::uint16_t>(t);
         std::sort(FChild.begin(), FChild.end());
         child.hash = Hash(FChild, child.keeper);
-        Insert(child, FChild, h - B.storeDistance[c] + B.storeDistance[t]);
+        const int bound = Bound(FChild);
+        if (bound < kUnreachable) Insert(child, FChild, bound);
       }
       FOccupied[t] = 0;
       FOccupied[c] = 1;
@@ -434,6 +498,8 @@ class TSearch {
   std::vector<std::vector<std::pair<int, int>>> FBuckets;
   std::size_t FLowest = 0;
 
+  std::vector<int> FU, FV, FMatch, FWay, FMinV;
+  std::vector<std::uint8_t> FUsed;
   std::vector<std::uint16_t> FCrates;
   std::vector<std::uint16_t> FChild;
   std::vector<std::pair<int, int>> FPushes;
