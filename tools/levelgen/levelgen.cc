@@ -489,7 +489,10 @@ int Generate(const std::vector<std::string>& args) {
   }
   std::mt19937 random(seed);
   int made = 0;
-  for (int attempt = 0; made < count && attempt < count * 50; ++attempt) {
+  // A fixed number of attempts, not one that grows with COUNT, so that a run for fewer levels
+  // gives exactly the first levels of a longer run with the same seed.
+  constexpr int kMaxAttempts = 100'000;
+  for (int attempt = 0; made < count && attempt < kMaxAttempts; ++attempt) {
     const TRoom room = MakeRoom(random, maxWidth, maxHeight, walls);
     const int floor = CountFloor(room);
     if (floor < crates * 3 + 4 || !Connected(room)) continue;
