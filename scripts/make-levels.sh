@@ -21,8 +21,8 @@ gen c5.txt 7 150 5 10 9 --states 2000000 --walls 0.2
 gen c6.txt 106 50 6 10 9 --walls 0.2 --states 2000000 --min-pushes 25
 # The collection for experienced players: store squares packed together, five to seven crates.
 gen x5.txt 205 40 5 11 10 --walls 0.3 --clustered 1 --min-pushes 35 --states 3000000
-gen x6.txt 206 30 6 11 10 --walls 0.3 --clustered 1 --min-pushes 38 --states 3000000
-gen x7.txt 207 20 7 12 10 --walls 0.28 --clustered 1 --min-pushes 40 --states 3000000
+gen x6.txt 206 12 6 11 10 --walls 0.3 --clustered 1 --min-pushes 38 --states 3000000
+gen x7.txt 207 8 7 12 10 --walls 0.28 --clustered 1 --min-pushes 40 --states 3000000
 
 "$G" assemble "$pool"/c*.txt --count 60 --title "Davudevov" \
   --description "The Boxhall collection: sixty rooms from a first lesson to long puzzles." \
