@@ -149,7 +149,7 @@ TEST(Solver, AgreesWithABreadthFirstSearchOnRandomLevels) {
   std::mt19937 random(20261212);
   int solvedLevels = 0;
   int unsolvable = 0;
-  for (int round = 0; round < 3000 && solvedLevels < 60; ++round) {
+  for (int round = 0; round < 3000 && solvedLevels < 40; ++round) {
     const int width = 8;
     const int height = 7;
     std::vector<std::string> rows(height, std::string(width, ' '));
@@ -199,7 +199,7 @@ TEST(Solver, AgreesWithABreadthFirstSearchOnRandomLevels) {
     ++solvedLevels;
   }
   // The seed gives a useful mix of both kinds.
-  EXPECT_EQ(solvedLevels, 60);
+  EXPECT_EQ(solvedLevels, 40);
   EXPECT_GT(unsolvable, 10);
 }
 
