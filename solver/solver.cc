@@ -147,14 +147,11 @@ class TSearch {
     Place(crates, true);
     const int keeper = NormalisedKeeper(B.keeper);
     Place(crates, false);
-    const int h = Bound(crates);
     FSlots.assign(1 << 16, -1);
-    if (h < kUnreachable) {
-      TNode root;
-      root.keeper = static_cast<std::uint16_t>(keeper);
-      root.hash = Hash(crates, keeper);
-      Insert(root, crates, h);
-    }
+    TNode root;
+    root.keeper = static_cast<std::uint16_t>(keeper);
+    root.hash = Hash(crates, keeper);
+    Insert(root, crates);
     int goal = -1;
     std::size_t sinceClock = 1023;  // look at the clock before the first expansion too
     bool gaveUp = false;
@@ -357,8 +354,7 @@ class TSearch {
         *std::find(FChild.begin(), FChild.end(), c) = static_cast<std::uint16_t>(t);
         std::sort(FChild.begin(), FChild.end());
         child.hash = Hash(FChild, child.keeper);
-        const int bound = Bound(FChild);
-        if (bound < kUnreachable) Insert(child, FChild, bound);
+        Insert(child, FChild);
       }
       FOccupied[t] = 0;
       FOccupied[c] = 1;
@@ -372,8 +368,9 @@ class TSearch {
                       FPool.begin() + static_cast<std::ptrdiff_t>(index * FCount));
   }
 
-  // Stores a new position, or lowers the push count of a known one when this way is shorter.
-  void Insert(const TNode& node, const std::vector<std::uint16_t>& crates, int h) {
+  // Stores a new position unless its bound shows it lost, or lowers the push count of a known
+  // one when this way is shorter. The bound is only worked out for positions not seen before.
+  void Insert(const TNode& node, const std::vector<std::uint16_t>& crates) {
     std::size_t mask = FSlots.size() - 1;
     std::size_t slot = node.hash & mask;
     while (FSlots[slot] >= 0) {
@@ -383,12 +380,14 @@ class TSearch {
           const std::uint64_t hash = FNodes[known].hash;
           FNodes[known] = node;
           FNodes[known].hash = hash;
-          Push(known, node.g, h);
+          Push(known, node.g, FHeuristic[known]);
         }
         return;
       }
       slot = (slot + 1) & mask;
     }
+    const int h = Bound(crates);
+    if (h >= kUnreachable) return;
     const int index = static_cast<int>(FNodes.size());
     FNodes.push_back(node);
     FHeuristic.push_back(h);
