@@ -18,6 +18,11 @@ const TCommand kCommands[] = {
      "print the squares the keeper would walk to reach square X,Y (\"none\": unreachable,\n"
      "      \"ignored\": not free floor)",
      RunPath},
+    {"render",
+     "COLLECTION LEVEL SKIN OUT [--input INPUT] [--size WxH] [--toolbar H] [--statusbar H|none]",
+     "load the level and the skin, apply INPUT as play does and write the window's client area\n"
+     "      to OUT (.png or .bmp); defaults: --size 1018x759 --toolbar 56 --statusbar 22",
+     RunRender},
 };
 
 void PrintHelp(std::ostream& out) {
