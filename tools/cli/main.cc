@@ -35,11 +35,6 @@ void PrintHelp(std::ostream& out) {
 
 }  // namespace
 
-int Error(const std::string& message, int status) {
-  std::cerr << "error: " << message << '\n';
-  return status;
-}
-
 }  // namespace boxhall::cli
 
 int main(int argc, char** argv) {
