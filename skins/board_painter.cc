@@ -12,12 +12,13 @@ void BoardOrigin(const TClientArea& area, const TSkinData& skin, int columns, in
   y = freeHeight / 2 - rows * skin.FSizeV / 2 + 70;
 }
 
-void FillScene(QImage& scene, const TSkinData& skin, const QImage& background) {
+bool FillScene(QImage& scene, const TSkinData& skin, const QImage& background) {
   const QRgb color = SkinColorToPixel(skin.FBackgroundColor);
   if (!skin.FHasBackgroundImage) {
     scene.fill(color);
-    return;
+    return true;
   }
+  if (skin.FSizeH <= 0 || skin.FSizeV <= 0) return false;
   QImage tile(skin.FSizeH, skin.FSizeV, platform::kPictureFormat);
   tile.fill(color);
   CopyOpaque(tile, 0, 0, background, 0, 0, skin.FSizeH, skin.FSizeV);
@@ -27,6 +28,7 @@ void FillScene(QImage& scene, const TSkinData& skin, const QImage& background) {
   for (int y = skin.FSizeV; y < scene.height(); y += skin.FSizeV) {
     CopyOpaque(scene, 0, y, scene, 0, 0, scene.width(), rowHeight);
   }
+  return true;
 }
 
 const QImage& WallPicture(const TSkinPictures& pictures, const TPuzzleField& field, int x, int y) {
@@ -133,7 +135,13 @@ bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* 
     QImage& scene = FPictures.SceneBitmap;
     scene = QImage(std::max(area.width, 0), std::max(area.height, 0), platform::kPictureFormat);
     if (area.width > 0 && area.height > 0 && scene.isNull()) throw std::bad_alloc();
-    FillScene(scene, skin, FPictures.SkinBackground);
+    if (!FillScene(scene, skin, FPictures.SkinBackground)) {
+      if (err != nullptr) {
+        *err = "the background picture cannot be repeated at a tile size of " +
+               std::to_string(skin.FSizeH) + " x " + std::to_string(skin.FSizeV);
+      }
+      return false;
+    }
     if (skin.FMustRedrawLayer && !BuildBoardLayer(FGame.FPuzzleField, skin, FPictures, err)) {
       return false;
     }

@@ -33,7 +33,9 @@ void BoardOrigin(const TClientArea& area, const TSkinData& skin, int columns, in
 // Fills `scene` (already sized) with the skin's background: the top-left tile-sized part of the
 // background picture repeated from the top-left corner, or the background colour. Where the
 // background picture is smaller than a tile, the rest of each tile shows the background colour.
-void FillScene(QImage& scene, const TSkinData& skin, const QImage& background);
+// False, with the scene untouched, when a background picture is to be repeated at a tile size
+// of zero or less.
+bool FillScene(QImage& scene, const TSkinData& skin, const QImage& background);
 
 // The tile of a wall square's shape.
 const QImage& WallPicture(const TSkinPictures& pictures, const TPuzzleField& field, int x, int y);

@@ -307,12 +307,14 @@ TEST(FormPaintTest, PaintFailureOffersAnotherCollection) {
   EXPECT_TRUE(f.game.FIsPlaying);
   EXPECT_FALSE(f.game.FDrawError);
 
-  // Without a choice drawing stays off.
-  f.values.SkinData.FSizeV = 1024 * 1024;
+  // A background picture repeated at a zero tile size fails too; without a choice in the
+  // dialog drawing stays off.
+  f.values.SkinData.FHasBackgroundImage = true;
+  f.values.SkinData.FSizeH = 0;
   f.game.FMustDrawLevel = true;
-  f.values.SkinData.FMustRedrawLayer = true;
   f.Paint();
   EXPECT_TRUE(f.game.FDrawError);
+  EXPECT_NE(f.painter.LastPaintError().find("tile size of 0"), std::string::npos);
   f.window.calls.clear();
   f.Paint();
   EXPECT_TRUE(f.window.calls.empty());
