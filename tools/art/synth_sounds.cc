@@ -86,37 +86,50 @@ double Resonance(double f, double centre, double bandwidth) {
 }
 
 // Renders segments back to back with one continuous phase, so pitch glides have no seams.
-// Each segment rises and falls gently in loudness; `gapAfter` seconds of silence (a stop
-// consonant) can follow any segment.
+// Formants and loudness follow their targets through a short smoother, the way a mouth moves
+// from one sound into the next. Voicing fades in after silence and out before it; `gapAfter`
+// seconds of silence (a stop consonant) can follow any segment.
 TSamples Voice(const std::vector<TVoiceSegment>& segments, const std::vector<double>& gapAfter) {
   TSamples out;
   double phase = 0.0;
+  const double glide = 1.0 - std::exp(-1.0 / (0.018 * kSampleRate));  // about 18 ms
+  TFormants fm = segments.front().from;
+  double loudness = segments.front().loudness;
+  const int attack = SampleCount(0.025);
+  const int release = SampleCount(0.05);
   for (size_t s = 0; s < segments.size(); ++s) {
     const TVoiceSegment& seg = segments[s];
+    const bool afterSilence = s == 0 || (s - 1 < gapAfter.size() && gapAfter[s - 1] > 0.0);
+    const bool beforeSilence =
+        s + 1 == segments.size() || (s < gapAfter.size() && gapAfter[s] > 0.0);
     const int n = SampleCount(seg.seconds);
-    const int attack = SampleCount(0.025);
-    const int release = SampleCount(0.05);
     for (int i = 0; i < n; ++i) {
       const double t = static_cast<double>(i) / n;
       const double vibrato =
           1.0 + 0.012 * std::sin(kTwoPi * 5.5 * (out.size() / double(kSampleRate)));
       const double f0 = Lerp(seg.pitchFrom, seg.pitchTo, t) * vibrato;
-      const TFormants fm{Lerp(seg.from.f1, seg.to.f1, t), Lerp(seg.from.f2, seg.to.f2, t),
-                         Lerp(seg.from.f3, seg.to.f3, t)};
+      fm.f1 += glide * (Lerp(seg.from.f1, seg.to.f1, t) - fm.f1);
+      fm.f2 += glide * (Lerp(seg.from.f2, seg.to.f2, t) - fm.f2);
+      fm.f3 += glide * (Lerp(seg.from.f3, seg.to.f3, t) - fm.f3);
+      loudness += glide * (seg.loudness - loudness);
       phase += kTwoPi * f0 / kSampleRate;
       double v = 0.0;
       for (int k = 1; k * f0 < 0.45 * kSampleRate; ++k) {
         const double f = k * f0;
         // The glottal source falls off about 12 dB per octave and the lips give back 6 dB, so the
         // harmonics fall as 1/k before the formants shape the vowel.
+        // Harmonics fade out towards the top instead of popping in and out as the pitch moves.
+        const double top = std::clamp((0.45 * kSampleRate - f) / (0.07 * kSampleRate), 0.0, 1.0);
         const double gain =
-            Resonance(f, fm.f1, 90) * Resonance(f, fm.f2, 120) * Resonance(f, fm.f3, 200) / k;
+            top * Resonance(f, fm.f1, 90) * Resonance(f, fm.f2, 120) * Resonance(f, fm.f3, 200) / k;
         v += gain * std::sin(k * phase);
       }
       double env = 1.0;
-      if (i < attack) env = 0.5 - 0.5 * std::cos(std::numbers::pi * i / attack);
-      if (n - i < release) env *= 0.5 - 0.5 * std::cos(std::numbers::pi * (n - i) / release);
-      out.push_back(v * env * seg.loudness);
+      if (afterSilence && i < attack) env = 0.5 - 0.5 * std::cos(std::numbers::pi * i / attack);
+      if (beforeSilence && n - i < release) {
+        env *= 0.5 - 0.5 * std::cos(std::numbers::pi * (n - i) / release);
+      }
+      out.push_back(v * env * loudness);
     }
     if (s < gapAfter.size() && gapAfter[s] > 0.0) {
       out.resize(out.size() + SampleCount(gapAfter[s]), 0.0);
@@ -145,10 +158,10 @@ TSamples Burst(std::mt19937& rng, double seconds, double centre) {
 
 TSamples OhNo() {
   // "oh" high and worried, a short nasal "n", then a long falling "no".
-  TSamples s = Voice({{0.20, 300, 285, kVowelOh, kVowelOh, 1.0},
-                      {0.07, 270, 262, kNasal, kNasal, 0.35},
-                      {0.36, 262, 175, kVowelOh, kVowelOo, 1.0}},
-                     {0.03});
+  TSamples s = Voice({{0.20, 300, 278, kVowelOh, kVowelOh, 1.0},
+                      {0.07, 278, 266, kNasal, kNasal, 0.35},
+                      {0.36, 266, 175, kVowelOh, kVowelOo, 1.0}},
+                     {});
   Finish(s, 0.7);
   return s;
 }
@@ -193,7 +206,8 @@ struct TPartial {
 // A struck note: partials that start together after a 3 ms attack and die away separately.
 TSamples Struck(double frequency, double seconds, const std::vector<TPartial>& partials) {
   TSamples out(SampleCount(seconds), 0.0);
-  const int attack = SampleCount(0.003);
+  const int attack = SampleCount(0.004);
+  const int release = SampleCount(0.06);
   for (const TPartial& p : partials) {
     const double f = frequency * p.ratio;
     if (f >= 0.45 * kSampleRate) continue;
@@ -201,6 +215,9 @@ TSamples Struck(double frequency, double seconds, const std::vector<TPartial>& p
       const double t = static_cast<double>(i) / kSampleRate;
       double env = p.amplitude * std::exp(-t / p.decay);
       if (static_cast<int>(i) < attack) env *= static_cast<double>(i) / attack;
+      // A note cut short would click; let it fade over its last 60 ms instead.
+      const int left = static_cast<int>(out.size() - i);
+      if (left < release) env *= 0.5 - 0.5 * std::cos(std::numbers::pi * left / release);
       out[i] += env * std::sin(kTwoPi * f * t);
     }
   }
@@ -212,7 +229,7 @@ TSamples Yes() {
   const std::vector<TPartial> chime{
       {1.0, 1.0, 0.28}, {2.0, 0.35, 0.12}, {3.0, 0.12, 0.06}, {4.07, 0.08, 0.04}};
   TSamples s;
-  MixAt(s, Struck(783.99, 0.35, chime), 0.0);
+  MixAt(s, Struck(783.99, 0.5, chime), 0.0);
   MixAt(s, Struck(1046.50, 0.50, chime), 0.13);
   Finish(s, 0.7);
   return s;
@@ -223,7 +240,7 @@ TSamples DingDong() {
   const std::vector<TPartial> bell{{0.5, 0.25, 0.55},  {1.0, 1.0, 0.45},  {2.01, 0.45, 0.25},
                                    {2.42, 0.30, 0.18}, {3.0, 0.18, 0.12}, {4.17, 0.10, 0.08}};
   TSamples s;
-  MixAt(s, Struck(659.26, 0.5, bell), 0.0);
+  MixAt(s, Struck(659.26, 0.9, bell), 0.0);
   MixAt(s, Struck(523.25, 0.62, bell), 0.36);
   Finish(s, 0.7);
   return s;
