@@ -5,6 +5,7 @@ packages=(
   build-essential cmake pkg-config
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl1-mesa-dev
+  fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
