@@ -109,31 +109,32 @@ struct TfrmMain::TCommand {
   const char* captionEn;
   const char* shortcut;
   const char* hintEn;
+  const char* picture;  // file in :/pictures/, without ".png"; empty for none
   std::function<void(TfrmMain&)> run;
 };
 
 void TfrmMain::CreateCommands() {
   const TCommand commands[] = {
       {"LoadLevelAction", "&Abrir conjunto...", "Open set...", "Ctrl+L", "open a set level",
-       [](TfrmMain& m) { m.FSelection.LoadLevelActionExecute(); }},
-      {"ExitAction", "&Sair", "Exit", "Alt+F4", "", [](TfrmMain& m) { m.close(); }},
-      {"PrevLevelAction", "&Anterior", "Previous", "P", "load previous level",
+       "open-collection", [](TfrmMain& m) { m.FSelection.LoadLevelActionExecute(); }},
+      {"ExitAction", "&Sair", "Exit", "Alt+F4", "", "exit", [](TfrmMain& m) { m.close(); }},
+      {"PrevLevelAction", "&Anterior", "Previous", "P", "load previous level", "previous-level",
        [](TfrmMain& m) {
          std::string err;
          m.Report(m.FSelection.PrevLevelActionExecute(&err), err);
        }},
-      {"NextLevelAction", "&Seguinte", "Next", "N", "load next level",
+      {"NextLevelAction", "&Seguinte", "Next", "N", "load next level", "next-level",
        [](TfrmMain& m) {
          std::string err;
          m.Report(m.FSelection.NextLevelActionExecute(&err), err);
        }},
-      {"UndoMoveAction", "&Desfazer", "Undo", "U", "undo a move",
+      {"UndoMoveAction", "&Desfazer", "Undo", "U", "undo a move", "undo",
        [](TfrmMain& m) { m.FGame.UndoMoveActionExecute(); }},
-      {"RedoMoveAction", "&Refazer", "Redo", "R", "redo a move",
+      {"RedoMoveAction", "&Refazer", "Redo", "R", "redo a move", "redo",
        [](TfrmMain& m) { m.FGame.RedoMoveActionExecute(); }},
-      {"StopAction", "&Tempo", "Timer", "F3", "stop the timer",
+      {"StopAction", "&Tempo", "Timer", "F3", "stop the timer", "stop-clock",
        [](TfrmMain& m) { m.FGame.StopAction(); }},
-      {"ResetLevelAction", "R&einiciar", "Reset level", "F2", "reset the level",
+      {"ResetLevelAction", "R&einiciar", "Reset level", "F2", "reset the level", "reset-level",
        [](TfrmMain& m) { m.FGame.ResetLevelActionExecute(); }},
   };
   const bool portuguese = FValues.ActiveLanguage == langPortuguese;
@@ -142,6 +143,11 @@ void TfrmMain::CreateCommands() {
     action->setObjectName(c.name);
     action->setShortcut(QKeySequence(c.shortcut));
     action->setToolTip(c.hintEn);
+    if (*c.picture != '\0') {
+      QIcon icon(QString(":/pictures/%1.png").arg(c.picture));
+      icon.addFile(QString(":/pictures/%1-disabled.png").arg(c.picture), QSize(), QIcon::Disabled);
+      action->setIcon(icon);
+    }
     const auto run = c.run;
     connect(action, &QAction::triggered, this, [this, run, name = QString(c.name)] {
       ActionManagerUpdate();

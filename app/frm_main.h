@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "app/sound_player.h"
 #include "core/game.h"
 #include "core/main_window.h"
 #include "levels/level_selection.h"
@@ -84,6 +85,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   QLabel* FPanels[6] = {};
   TBoardWidget* FBoard = nullptr;
   QTimer Timer;
+  TSoundPlayer FSounds;
   bool FUpdatingList = false;
 };
 
