@@ -23,6 +23,44 @@ bool Fail(std::string* err, const std::string& path, const std::string& fault) {
   return false;
 }
 
+// Walks a run-length coded pixel stream and checks that it sets every pixel of every row: the
+// decoder leaves pixels that a stream skips (a row ended early, a jump, an early end) with
+// whatever the memory held.
+bool CheckRunLengthStream(const unsigned char* stream, std::uint64_t size, std::int64_t width,
+                          std::int64_t height, bool fourBits, const std::string& path,
+                          std::string* err) {
+  std::uint64_t pos = 0;
+  std::int64_t x = 0;
+  std::int64_t row = 0;
+  while (row < height) {
+    if (pos + 2 > size) break;
+    const unsigned count = stream[pos];
+    const unsigned value = stream[pos + 1];
+    pos += 2;
+    if (count > 0) {
+      x += count;
+      if (x > width) return Fail(err, path, "a pixel run passes the end of its row");
+      continue;
+    }
+    if (value == 0 || value == 1) {  // end of the row, end of the picture
+      if (x != width) return Fail(err, path, "a row of the picture ends before its last pixel");
+      x = 0;
+      ++row;
+      if (value == 1) break;
+      continue;
+    }
+    if (value == 2) return Fail(err, path, "the picture skips pixels (a jump in the runs)");
+    x += value;  // a stretch of pixels stored one by one, padded to whole 16-bit words
+    if (x > width) return Fail(err, path, "a pixel run passes the end of its row");
+    const std::uint64_t bytes = fourBits ? (value + 1) / 2 : value;
+    pos += (bytes + 1) / 2 * 2;
+  }
+  // The last row may end with the end of the picture or simply with its last pixel.
+  if (row == height - 1 && x == width) ++row;
+  if (row < height || pos > size) return Fail(err, path, "the picture's pixel runs end early");
+  return true;
+}
+
 // Checks the headers of a BMP file held in `bytes` and that the file holds every byte its
 // headers promise.
 bool CheckHeader(const std::string& bytes, const std::string& path, std::string* err) {
@@ -100,6 +138,10 @@ bool CheckHeader(const std::string& bytes, const std::string& path, std::string*
                 "the file is cut short: its header promises " +
                     std::to_string(pixelOffset + needed) + " bytes, the file has " +
                     std::to_string(size));
+  }
+  if (compression == 1 || compression == 2) {
+    return CheckRunLengthStream(data + pixelOffset, needed, width, height, compression == 2, path,
+                                err);
   }
   return true;
 }

@@ -64,6 +64,29 @@ std::string MakeBmp(int bits, const std::vector<std::vector<std::uint32_t>>& row
   return s + pixels;
 }
 
+// An 8-bit run-length coded BMP file with the given palette and coded pixel stream.
+std::string MakeRle8(int width, int height, const std::vector<std::uint32_t>& palette,
+                     const std::string& stream) {
+  std::string s = "BM";
+  const std::uint32_t offset = 14 + 40 + 4 * static_cast<std::uint32_t>(palette.size());
+  Put32(s, offset + static_cast<std::uint32_t>(stream.size()));
+  Put32(s, 0);
+  Put32(s, offset);
+  Put32(s, 40);
+  Put32(s, static_cast<std::uint32_t>(width));
+  Put32(s, static_cast<std::uint32_t>(height));
+  Put16(s, 1);
+  Put16(s, 8);
+  Put32(s, 1);
+  Put32(s, static_cast<std::uint32_t>(stream.size()));
+  Put32(s, 2835);
+  Put32(s, 2835);
+  Put32(s, static_cast<std::uint32_t>(palette.size()));
+  Put32(s, 0);
+  for (std::uint32_t c : palette) Put32(s, c);
+  return s + stream;
+}
+
 // Given BMP files of every pixel size, each should read as the same 3 x 2 picture in the one
 // picture format, opaque.
 TEST(ReadBmpFileTest, ReadsEveryPixelSize) {
@@ -81,9 +104,16 @@ TEST(ReadBmpFileTest, ReadsEveryPixelSize) {
       {8, MakeBmp(8, indexes, palette)},
       {24, MakeBmp(24, colors)},
       {32, MakeBmp(32, withAlpha)},
+      // Bottom row first: a run of two index-1 pixels and one index-0 pixel; then the top row
+      // as a stretch of three pixels stored one by one (padded to a whole word).
+      {-8, MakeRle8(3, 2, palette,
+                    std::string("\x02\x01\x01\x00\x00\x00"
+                                "\x00\x03\x00\x01\x00\x00"
+                                "\x00\x01",
+                                14))},
   };
   for (const auto& [bits, bytes] : files) {
-    SCOPED_TRACE(bits);
+    SCOPED_TRACE(bits);  // -8: 8 bits, run-length coded
     const std::string path = dir.Write(std::to_string(bits) + ".bmp", bytes);
     QImage image;
     std::string err;
@@ -113,6 +143,13 @@ TEST(ReadBmpFileTest, RefusesBrokenFiles) {
       {"header-only", whole.substr(0, 30), "cut short"},
       {"png", "\x89PNG\r\n\x1a\n0000000000000000000000000000", "not a BMP"},
       {"huge", MakeBmp(24, {{0, 0}}, {}, 1000000), "too large"},
+      // Runs that end before the last row, skip pixels, or end a row early: the decoder would
+      // leave those pixels as whatever the memory held.
+      {"rle-short", MakeRle8(3, 2, {0, 0}, std::string("\x03\x01\x00\x01", 4)), "end early"},
+      {"rle-jump", MakeRle8(3, 2, {0, 0}, std::string("\x00\x02\x01\x01\x03\x00\x00\x01", 8)),
+       "skips pixels"},
+      {"rle-row", MakeRle8(3, 2, {0, 0}, std::string("\x02\x01\x00\x00\x03\x00\x00\x01", 8)),
+       "before its last pixel"},
       {"bits",
        [&] {
          std::string s = whole;
