@@ -133,6 +133,8 @@ TEST(ReadBmpFileTest, ReadsEveryPixelSize) {
 TEST(ReadBmpFileTest, RefusesBrokenFiles) {
   test::TTempDir dir;
   const std::string whole = MakeBmp(24, {{0x112233, 0x445566}, {0x778899, 0xAABBCC}});
+  std::string badBits = whole;
+  badBits[28] = 7;
   struct TCase {
     const char* name;
     std::string bytes;
@@ -150,13 +152,7 @@ TEST(ReadBmpFileTest, RefusesBrokenFiles) {
        "skips pixels"},
       {"rle-row", MakeRle8(3, 2, {0, 0}, std::string("\x02\x01\x00\x00\x03\x00\x00\x01", 8)),
        "before its last pixel"},
-      {"bits",
-       [&] {
-         std::string s = whole;
-         s[28] = 7;
-         return s;
-       }(),
-       "bits per pixel"},
+      {"bits", badBits, "bits per pixel"},
   };
   QImage image(1, 1, kPictureFormat);
   image.fill(0xFF123456);
