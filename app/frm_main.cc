@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -41,8 +42,18 @@ class TBoardWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    const TClientArea area = FMain.ClientArea();
+    if (FFrame.size() != QSize(area.width, area.height)) {
+      FFrame = QImage(area.width, area.height, QImage::Format_RGB32);
+    }
+    FFrame.fill(palette().window().color());
+    FMain.FPainter.FormPaint(FFrame, area);
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    painter.drawImage(QPoint(0, 0), FFrame, QRect(0, FMain.BoardOffsetY(), width(), height()));
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    FMain.FPainter.FormResize();
+    QWidget::resizeEvent(event);
   }
   void keyPressEvent(QKeyEvent* event) override {
     TKey key = TKey::Other;
@@ -75,7 +86,7 @@ class TBoardWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
-    FMain.FGame.FormClick(p.x(), p.y());
+    FMain.FGame.FormClick(p.x(), p.y() + FMain.BoardOffsetY());
     FMain.ActionManagerUpdate();
   }
   void wheelEvent(QWheelEvent* event) override {
@@ -86,10 +97,16 @@ class TBoardWidget : public QWidget {
 
  private:
   TfrmMain& FMain;
+  QImage FFrame;  // the whole client area, of which the board widget shows its part
 };
 
 TfrmMain::TfrmMain(TProgramValues& values)
-    : FValues(values), FGame(values, *this), FSelection(FGame) {
+    : FValues(values),
+      FGame(values, *this),
+      FSelection(FGame),
+      FPictures(CreateSkinBitmaps()),
+      FSkinLoader(FGame, *FPictures),
+      FPainter(FGame, FSelection, *FPictures) {
   setWindowTitle("Boxhall");
   setMinimumSize(1024, 768);
   FBoard = new TBoardWidget(*this);
@@ -102,6 +119,20 @@ TfrmMain::TfrmMain(TProgramValues& values)
 }
 
 TfrmMain::~TfrmMain() = default;
+
+TClientArea TfrmMain::ClientArea() const {
+  TClientArea area;
+  area.width = FBoard->width();
+  area.height = height() - (menuBar()->isVisible() ? menuBar()->height() : 0);
+  area.toolbarHeight = StandardBar->isVisible() ? StandardBar->height() : 0;
+  area.statusBarHeight = statusBar()->height();
+  area.statusBarVisible = statusBar()->isVisible();
+  return area;
+}
+
+int TfrmMain::BoardOffsetY() const {
+  return FBoard->y() - (menuBar()->isVisible() ? menuBar()->height() : 0);
+}
 
 struct TfrmMain::TCommand {
   const char* name;
@@ -117,6 +148,8 @@ void TfrmMain::CreateCommands() {
   const TCommand commands[] = {
       {"LoadLevelAction", "&Abrir conjunto...", "Open set...", "Ctrl+L", "open a set level",
        "open-collection", [](TfrmMain& m) { m.FSelection.LoadLevelActionExecute(); }},
+      {"LoadSkinAction", "A&brir película...", "Open skin...", "", "select a skin", "open-skin",
+       [](TfrmMain& m) { m.FSkinLoader.LoadSkinActionExecute(); }},
       {"ExitAction", "&Sair", "Exit", "Alt+F4", "", "exit", [](TfrmMain& m) { m.close(); }},
       {"PrevLevelAction", "&Anterior", "Previous", "P", "load previous level", "previous-level",
        [](TfrmMain& m) {
@@ -167,6 +200,8 @@ void TfrmMain::CreateMenusAndBars() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(Command("LoadLevelAction"));
   file->addSeparator();
+  file->addAction(Command("LoadSkinAction"));
+  file->addSeparator();
   file->addAction(Command("ExitAction"));
   QMenu* levels = menuBar()->addMenu(tr("&Levels"));
   levels->addAction(Command("PrevLevelAction"));
@@ -182,6 +217,7 @@ void TfrmMain::CreateMenusAndBars() {
   StandardBar = addToolBar("StandardBar");
   StandardBar->setMovable(false);
   StandardBar->addAction(Command("LoadLevelAction"));
+  StandardBar->addAction(Command("LoadSkinAction"));
   StandardBar->addSeparator();
   StandardBar->addAction(Command("PrevLevelAction"));
   StandardBar->addAction(Command("NextLevelAction"));
@@ -209,7 +245,7 @@ void TfrmMain::CreateMenusAndBars() {
   auto panel = [this](int width) {
     auto* label = new QLabel(StandardBar);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setFixedWidth(width);
+    label->setMinimumWidth(width);  // wider where the font needs it
     StandardBar->addSeparator();
     StandardBar->addWidget(label);
     return label;

@@ -14,6 +14,8 @@
 #include "core/game.h"
 #include "core/main_window.h"
 #include "levels/level_selection.h"
+#include "skins/board_painter.h"
+#include "skins/skin.h"
 
 class QComboBox;
 class QLabel;
@@ -30,6 +32,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
 
   TGame& Game() { return FGame; }
   TLevelSelection& Selection() { return FSelection; }
+  TSkinLoader& SkinLoader() { return FSkinLoader; }
 
   // IMainWindow
   int LevelListCount() const override;
@@ -69,12 +72,19 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void CreateCommands();
   void CreateMenusAndBars();
   QAction* Command(const char* name) const;
-  // Runs `work` and shows an error the libraries returned.
+  // Shows an error the libraries returned.
   void Report(bool ok, const std::string& err);
+  // The window's client area below the menu bar, as the board painter sees it, and where the
+  // board widget lies in it.
+  TClientArea ClientArea() const;
+  int BoardOffsetY() const;
 
   TProgramValues& FValues;
   TGame FGame;
   TLevelSelection FSelection;
+  std::unique_ptr<TSkinPictures> FPictures;
+  TSkinLoader FSkinLoader;
+  TBoardPainter FPainter;
   std::map<QString, QAction*> FCommands;
   QToolBar* StandardBar = nullptr;
   QComboBox* LevelCB = nullptr;

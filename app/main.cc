@@ -1,6 +1,7 @@
 // Boxhall: start-up.
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 #include "app/frm_main.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   values.ActiveLevelSet = values.DefaultLevelSet();
   values.ActiveSkin = values.DefaultSkin();
   boxhall::app::TfrmMain main(values);
+  main.SkinLoader().LoadSkin(values.ActiveSkin);
   std::string err;
   if (!main.Selection().LoadPuzzle(values.ActiveLevelSet, &err)) {
     boxhall::TMessageBox box;
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     box.text = err;
     main.ShowMessage(box);
   }
+  // The window covers the screen's work area.
+  main.setGeometry(main.screen()->availableGeometry());
   main.showMaximized();
   return application.exec();
 }
