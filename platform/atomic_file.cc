@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,8 +35,12 @@ bool TAtomicFile::Create(const std::string& path, std::string* err) {
   FPath = path;
   // Beside the destination, so the rename stays on one file system.
   std::string temp = path + ".tmp-" + std::to_string(::getpid());
-  FFd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // A new file gets the mode any new file would get (the umask decides); a replaced one keeps
+  // its own.
+  FFd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (FFd < 0) return SystemError(err, "cannot create", temp);
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0) ::fchmod(FFd, existing.st_mode & 07777);
   FTemp = std::move(temp);
   return true;
 }
