@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QSqlDatabase>
+#include <filesystem>
 
+#include "storage/crypt_file.h"
 #include "test_util.h"
 
 namespace boxhall {
@@ -184,6 +186,23 @@ TEST(GameDatabaseTest, AppendScoreRowAndHighScores) {
   EXPECT_FALSE(f.db.AppendScoreRow(std::string(21, 'x'), 1, kWhen, &err));
   EXPECT_NE(err.find("stowbox.mdb"), std::string::npos) << err;
   EXPECT_EQ(f.HighScoreUsers().size(), 4u);
+}
+
+// Given the build's program folder, its stowbox.dll should decipher into a game database with
+// the three tables, the ten rank labels and no scores.
+TEST(GameDatabaseTest, ShippedDatabase) {
+  const std::string folder = BOXHALL_PROGRAM_DIR;
+  TTempDir dir;
+  std::string err;
+  ASSERT_TRUE(
+      CryptFile(folder + "/stowbox.dll", dir.File("stowbox.mdb"), kDatabasePassPhrase, false, &err))
+      << err;
+  TGameDatabase db;
+  ASSERT_TRUE(db.Open(dir.File("stowbox.mdb"), &err)) << err;
+  std::vector<std::string> labels;
+  ASSERT_TRUE(db.RankLabels(labels, &err)) << err;
+  EXPECT_EQ(labels, (std::vector<std::string>{"1st", "2nd", "3rd", "4th", "5th", "6th", "7th",
+                                              "8th", "9th", "10th"}));
 }
 
 }  // namespace

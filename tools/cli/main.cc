@@ -18,6 +18,10 @@ const TCommand kCommands[] = {
      "print the squares the keeper would walk to reach square X,Y (\"none\": unreachable,\n"
      "      \"ignored\": not free floor)",
      RunPath},
+    {"crypt", "encipher|decipher settings|database SRC DST",
+     "encipher or decipher a data file with the settings or database pass phrase (DST is\n"
+     "      replaced whole; SRC may be DST)",
+     RunCrypt},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -29,11 +33,6 @@ void PrintHelp(std::ostream& out) {
 }
 
 }  // namespace
-
-int Error(const std::string& message, int status) {
-  std::cerr << "error: " << message << '\n';
-  return status;
-}
 
 }  // namespace boxhall::cli
 

@@ -1,0 +1,13 @@
+#include "cli/commands.h"
+
+#include <iostream>
+
+namespace boxhall::cli {
+
+// Here rather than beside main so that tests can run the subcommands in-process.
+int Error(const std::string& message, int status) {
+  std::cerr << "error: " << message << '\n';
+  return status;
+}
+
+}  // namespace boxhall::cli
