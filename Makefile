@@ -30,7 +30,7 @@ sanitize: deps
 	cd $(BUILD)-asan && ctest --output-on-failure -j$(JOBS)
 
 bench: build
-	for b in $(BUILD)/bench/*; do $$b; done
+	for b in $(BUILD)/bench/bench_*; do $$b; done
 
 format:
 	git ls-files '*.h' '*.cc' | xargs clang-format -i

@@ -1,0 +1,92 @@
+// The main window: a thin shell that shows the level in play and turns keys, clicks and
+// commands into calls on the game's libraries. Everything the libraries ask of the window comes
+// through IMainWindow.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/sound_player.h"
+#include "core/game.h"
+#include "core/main_window.h"
+#include "levels/level_selection.h"
+
+class QComboBox;
+class QLabel;
+class QToolBar;
+
+namespace boxhall::app {
+
+class TBoardWidget;
+
+class TfrmMain : public QMainWindow, public IMainWindow {
+ public:
+  explicit TfrmMain(TProgramValues& values);
+  ~TfrmMain() override;
+
+  TGame& Game() { return FGame; }
+  TLevelSelection& Selection() { return FSelection; }
+
+  // IMainWindow
+  int LevelListCount() const override;
+  void LevelListClear() override;
+  void LevelListAppend(const std::string& text) override;
+  void LevelListSelect(int index) override;
+  int LevelListSelected() const override;
+  void ClearFocus() override;
+  void SetCaption(const std::string& text) override;
+  void SetStatusPanel(int panel, const std::string& text) override;
+  void SetClockPanel(const std::string& text) override;
+  void SetCounters(const std::string& keeper, const std::string& boxes,
+                   const std::string& points) override;
+  void StartClock() override;
+  void StopClock() override;
+  bool ClockRunning() const override;
+  TMsgResult ShowMessage(const TMessageBox& box) override;
+  std::optional<std::string> ChooseFileToOpen(const TFileDialog& dialog) override;
+  void Invalidate() override;
+  void RepaintNow() override;
+  void PlayTone(int frequencyHz, int durationMs) override;
+  void SpeakerOff() override;
+  void Alert() override;
+  void CloseWindow() override;
+
+  // Runs a command by name, if it is enabled.
+  void Execute(const QString& name);
+  // The enabling rules, applied after every command, key and click.
+  void ActionManagerUpdate();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class TBoardWidget;
+  struct TCommand;
+  void CreateCommands();
+  void CreateMenusAndBars();
+  QAction* Command(const char* name) const;
+  // Runs `work` and shows an error the libraries returned.
+  void Report(bool ok, const std::string& err);
+
+  TProgramValues& FValues;
+  TGame FGame;
+  TLevelSelection FSelection;
+  std::map<QString, QAction*> FCommands;
+  QToolBar* StandardBar = nullptr;
+  QComboBox* LevelCB = nullptr;
+  QLabel* pPeao = nullptr;
+  QLabel* pCaixas = nullptr;
+  QLabel* pCrono = nullptr;
+  QLabel* pPontos = nullptr;
+  QLabel* FPanels[6] = {};
+  TBoardWidget* FBoard = nullptr;
+  QTimer Timer;
+  TSoundPlayer FSounds;
+  bool FUpdatingList = false;
+};
+
+}  // namespace boxhall::app
