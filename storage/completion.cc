@@ -56,6 +56,10 @@ TCompletion::TCompletion(TGame& game, TLevelSelection& selection, TGameDatabase&
   FGame.OnLevelSolved = [this] { CompleteLevel(); };
 }
 
+TCompletion::~TCompletion() {
+  FGame.OnLevelSolved = nullptr;
+}
+
 bool TCompletion::StoreLevelResult(const QDateTime& when, std::string* err) {
   const TProgramValues& values = FGame.Values();
   const TGameData& data = FGame.FGameData;

@@ -26,6 +26,8 @@ class TCompletion {
  public:
   // Installs CompleteLevel as the game's OnLevelSolved.
   TCompletion(TGame& game, TLevelSelection& selection, TGameDatabase& database);
+  // Takes itself off the game again.
+  ~TCompletion();
   TCompletion(const TCompletion&) = delete;
   TCompletion& operator=(const TCompletion&) = delete;
 

@@ -29,8 +29,11 @@ constexpr const char* kTableChecks[] = {
     "select ID, points, \"user\", ddate from score limit 0",
 };
 
-QString ConnectionNameFor(const void* owner) {
-  return QStringLiteral("boxhall-game-database-%1").arg(reinterpret_cast<quintptr>(owner), 0, 16);
+// Unique among the connections alive at one time: the owner's address.
+QString ConnectionNameFor(const char* kind, const void* owner) {
+  return QStringLiteral("boxhall-%1-%2")
+      .arg(QLatin1String(kind))
+      .arg(reinterpret_cast<quintptr>(owner), 0, 16);
 }
 
 void RemoveConnection(const QString& name) {
@@ -87,7 +90,7 @@ bool CreateGameDatabase(const std::string& path, const std::vector<std::string>&
                         std::string* err) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return Fail(err, path, "the file exists already");
-  const QString name = ConnectionNameFor(&rankLabels);
+  const QString name = ConnectionNameFor("new-database", &rankLabels);
   bool ok = OpenConnection(name, path, err);
   if (ok) {
     QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -113,7 +116,7 @@ bool CreateGameDatabase(const std::string& path, const std::vector<std::string>&
   return ok;
 }
 
-TGameDatabase::TGameDatabase() : FConnectionName(ConnectionNameFor(this)) {}
+TGameDatabase::TGameDatabase() : FConnectionName(ConnectionNameFor("game-database", this)) {}
 
 TGameDatabase::~TGameDatabase() {
   Close();

@@ -38,7 +38,8 @@ class TSettingsFile {
   void ApplyDefaultSettings();
 
   // Lets level loading and the open-collection command write and reset the settings. A write
-  // that fails there is shown to the player in an error box.
+  // that fails there is shown to the player in an error box. This object must outlive the
+  // hooks' use.
   void InstallHooks(TLevelSelection& selection);
 
  private:
