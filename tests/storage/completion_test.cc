@@ -69,6 +69,29 @@ struct TCompletionFixture {
   }
 };
 
+// Given a level loaded, the clock should start from zero; stopped at 65 seconds it should keep
+// its panel and count on from 65 at the next keeper step.
+TEST(CompletionTest, Clock) {
+  TCompletionFixture f;
+  const std::string roomy =
+      f.dir.Write("Sets/Roomy.slc",
+                  test::CollectionXml({test::LevelXml(6, 3, {"######", "# @$.#", "######"})}));
+  f.values.ActiveLevelSet = roomy;
+  std::string err;
+  ASSERT_TRUE(f.selection.LoadPuzzle(roomy, &err)) << err;
+  EXPECT_TRUE(f.window.clockRunning);
+  EXPECT_EQ(f.window.clockPanel, "TIMER --> 00:00:00");
+  for (int i = 0; i < 65; ++i) f.game.TimerTimer();
+  EXPECT_EQ(f.window.clockPanel, "TIMER --> 00:01:05");
+  f.game.StopAction();
+  EXPECT_FALSE(f.window.clockRunning);
+  EXPECT_EQ(f.window.clockPanel, "TIMER --> 00:01:05");
+  f.game.FormKeyDown(TKey::Left);
+  EXPECT_TRUE(f.window.clockRunning);
+  f.game.TimerTimer();
+  EXPECT_EQ(f.window.clockPanel, "TIMER --> 00:01:06");
+}
+
 // Given level 2 of 3 solved for the first time after 65 seconds, the flow should stop the
 // clock, celebrate over the keeper for 2 seconds, show the summary, store the record and the
 // points, and put level 3 in play.
