@@ -4,7 +4,7 @@
 
 namespace boxhall::cli {
 
-// Here rather than beside main so that tests can run the subcommands in-process.
+// Lives in the library, not beside main, so that tests can run the subcommands in-process.
 int Error(const std::string& message, int status) {
   std::cerr << "error: " << message << '\n';
   return status;

@@ -20,6 +20,7 @@ int RunShow(const TArgs& args);
 int RunPlay(const TArgs& args);
 int RunPath(const TArgs& args);
 int RunCrypt(const TArgs& args);
+int RunRender(const TArgs& args);
 
 // Prints "error: MESSAGE" on standard error and returns `status`.
 int Error(const std::string& message, int status);

@@ -22,6 +22,11 @@ const TCommand kCommands[] = {
      "encipher or decipher a data file with the settings or database pass phrase (DST is\n"
      "      replaced whole; SRC may be DST)",
      RunCrypt},
+    {"render",
+     "COLLECTION LEVEL SKIN OUT [--input INPUT] [--size WxH] [--toolbar H] [--statusbar H|none]",
+     "load the level and the skin, apply INPUT as play does and write the window's client area\n"
+     "      to OUT (.png or .bmp); defaults: --size 1018x759 --toolbar 56 --statusbar 22",
+     RunRender},
 };
 
 void PrintHelp(std::ostream& out) {
