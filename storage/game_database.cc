@@ -261,6 +261,7 @@ bool TGameDatabase::FindPlayer(const std::string& typed, std::vector<TScoreRow>&
   for (TScoreRow& row : all) {
     if (Text(row.user).contains(part, Qt::CaseInsensitive)) rows.push_back(std::move(row));
   }
+  FPlayerID.reset();
   if (!rows.empty()) FPlayerID = rows.front().ID;
   return true;
 }

@@ -59,7 +59,8 @@ class TGameDatabase {
   bool HasScores(bool& any, std::string* err);
   // Every score row whose user contains `typed` as plain text (no wildcards), letters compared
   // without regard to case; lowest points first, equal points in the order they were added.
-  // The first row found becomes the returning player's row that SaveScoreRow writes.
+  // The first row found becomes the returning player's row that SaveScoreRow writes (none when
+  // nothing matches).
   bool FindPlayer(const std::string& typed, std::vector<TScoreRow>& rows, std::string* err);
   // The rows of the high-score window (kHighScoreQuery).
   bool HighScores(std::vector<TScoreRow>& rows, std::string* err);
