@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,12 +14,18 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "app/message_dialog.h"
 
 namespace boxhall::app {
 
 namespace {
+
+// The celebration picture is a strip of frames of this size, shown one after another.
+constexpr int kCelebrationWidth = 100;
+constexpr int kCelebrationHeight = 32;
+constexpr int kCelebrationFrameMs = 125;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -183,6 +190,9 @@ void TfrmMain::CreateCommands() {
     }
     const auto run = c.run;
     connect(action, &QAction::triggered, this, [this, run, name = QString(c.name)] {
+      // The celebration of a solved level waits with the window responsive; no command may
+      // change the level under it.
+      if (FGame.FCelebrating) return;
       ActionManagerUpdate();
       if (!FCommands.at(name)->isEnabled()) return;
       run(*this);
@@ -237,7 +247,7 @@ void TfrmMain::CreateMenusAndBars() {
                           : QString("choose a level"));
   StandardBar->addWidget(LevelCB);
   connect(LevelCB, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-    if (FUpdatingList) return;
+    if (FUpdatingList || FGame.FCelebrating) return;
     std::string err;
     Report(FSelection.LevelCBSelect(index, &err), err);
     ActionManagerUpdate();
@@ -363,6 +373,53 @@ void TfrmMain::Alert() {
 }
 void TfrmMain::CloseWindow() {
   close();
+}
+bool TfrmMain::BarVisible(TBar bar) const {
+  return bar == TBar::StatusBar ? !statusBar()->isHidden() : !StandardBar->isHidden();
+}
+void TfrmMain::SetBarVisible(TBar bar, bool visible) {
+  if (bar == TBar::StatusBar) {
+    statusBar()->setVisible(visible);
+  } else {
+    StandardBar->setVisible(visible);
+  }
+}
+void TfrmMain::SetLanguage(int language) {
+  // The texts are taken from the active language when the window is built; switching them at
+  // run time comes with the translation tables.
+  FValues.ActiveLanguage = language;
+}
+void TfrmMain::ShowCelebrationFrame(int frame) {
+  const int frames = std::max(1, FCelebrationStrip.width() / kCelebrationWidth);
+  FCelebrationFrame = frame % frames;
+  FCelebration->setPixmap(FCelebrationStrip.copy(FCelebrationFrame * kCelebrationWidth, 0,
+                                                 kCelebrationWidth, kCelebrationHeight));
+}
+void TfrmMain::ShowCelebration(int x, int y) {
+  if (FCelebration == nullptr) {
+    FCelebrationStrip.load(":/pictures/celebration.png");
+    FCelebration = new QLabel(FBoard);
+    FCelebration->setFixedSize(kCelebrationWidth, kCelebrationHeight);
+    FCelebration->setAlignment(Qt::AlignCenter);
+    FCelebration->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&FCelebrationTimer, &QTimer::timeout, this,
+            [this] { ShowCelebrationFrame(FCelebrationFrame + 1); });
+  }
+  FCelebration->move(x, y);
+  ShowCelebrationFrame(0);
+  FCelebration->show();
+  FCelebration->raise();
+  FCelebrationTimer.start(kCelebrationFrameMs);
+}
+void TfrmMain::HideCelebration() {
+  FCelebrationTimer.stop();
+  if (FCelebration != nullptr) FCelebration->hide();
+}
+void TfrmMain::Pause(int seconds) {
+  // Waits in an event loop of its own, so the window keeps painting and animating.
+  QEventLoop loop;
+  QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 }  // namespace boxhall::app

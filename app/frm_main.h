@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -57,6 +58,12 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void SpeakerOff() override;
   void Alert() override;
   void CloseWindow() override;
+  bool BarVisible(TBar bar) const override;
+  void SetBarVisible(TBar bar, bool visible) override;
+  void SetLanguage(int language) override;
+  void ShowCelebration(int x, int y) override;
+  void HideCelebration() override;
+  void Pause(int seconds) override;
 
   // Runs a command by name, if it is enabled.
   void Execute(const QString& name);
@@ -78,6 +85,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   // board widget lies in it.
   TClientArea ClientArea() const;
   int BoardOffsetY() const;
+  void ShowCelebrationFrame(int frame);
 
   TProgramValues& FValues;
   TGame FGame;
@@ -96,6 +104,10 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   TBoardWidget* FBoard = nullptr;
   QTimer Timer;
   TSoundPlayer FSounds;
+  QLabel* FCelebration = nullptr;
+  QPixmap FCelebrationStrip;
+  QTimer FCelebrationTimer;
+  int FCelebrationFrame = 0;
   bool FUpdatingList = false;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -108,6 +110,30 @@ TEST(CliPlay, ReplaysKeysClicksAndCommandsAndCountsSolutions) {
   ApplyActions(session.game, actions);
   EXPECT_EQ(session.game.FGameData.FMoves, 1);
   EXPECT_EQ(session.game.FRedoCount, 0);
+}
+
+TEST(CliCrypt, EnciphersAndDeciphersWithEitherPassPhrase) {
+  // Given a settings file, crypt should give the known cipher bytes (see the storage tests for
+  // how they were computed) and decipher them back; wrong words are usage errors and a missing
+  // source a failure.
+  test::TTempDir dir;
+  const std::string plain = dir.Write("settings.ini", "[MAINFORM]\r\nActiveLevel=7\r\n");
+  const std::string dat = dir.File("settings.dat");
+  ASSERT_EQ(RunCrypt({"encipher", "settings", plain, dat}), 0);
+  std::ifstream in(dat, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(bytes.size(), 27u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xd9);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[26]), 0x08);
+  ASSERT_EQ(RunCrypt({"decipher", "settings", dat, dir.File("back.ini")}), 0);
+  std::ifstream back(dir.File("back.ini"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), std::istreambuf_iterator<char>()),
+            "[MAINFORM]\r\nActiveLevel=7\r\n");
+
+  EXPECT_EQ(RunCrypt({"scramble", "settings", plain, dat}), 2);
+  EXPECT_EQ(RunCrypt({"encipher", "password", plain, dat}), 2);
+  EXPECT_EQ(RunCrypt({"encipher", "database", plain}), 2);
+  EXPECT_EQ(RunCrypt({"decipher", "database", dir.File("missing.dll"), dat}), 1);
 }
 
 TEST(CliRender, WritesTheClientAreaAfterTheInput) {

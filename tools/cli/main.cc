@@ -18,6 +18,10 @@ const TCommand kCommands[] = {
      "print the squares the keeper would walk to reach square X,Y (\"none\": unreachable,\n"
      "      \"ignored\": not free floor)",
      RunPath},
+    {"crypt", "encipher|decipher settings|database SRC DST",
+     "encipher or decipher a data file with the settings or database pass phrase (DST is\n"
+     "      replaced whole; SRC may be DST)",
+     RunCrypt},
     {"render",
      "COLLECTION LEVEL SKIN OUT [--input INPUT] [--size WxH] [--toolbar H] [--statusbar H|none]",
      "load the level and the skin, apply INPUT as play does and write the window's client area\n"
