@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -107,10 +109,13 @@ class TBoardWidget : public QWidget {
   QImage FFrame;  // the whole client area, of which the board widget shows its part
 };
 
-TfrmMain::TfrmMain(TProgramValues& values)
+TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
     : FValues(values),
+      FDatabase(database),
       FGame(values, *this),
       FSelection(FGame),
+      FSettings(FGame),
+      FCompletion(FGame, FSelection, database),
       FPictures(CreateSkinBitmaps()),
       FSkinLoader(FGame, *FPictures),
       FPainter(FGame, FSelection, *FPictures) {
@@ -125,7 +130,36 @@ TfrmMain::TfrmMain(TProgramValues& values)
   ActionManagerUpdate();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+  FreeSkinBitmaps(FPictures);
+}
+
+void TfrmMain::Construct() {
+  std::string err;
+  if (!FSettings.ReadSettings(&err)) Report(false, err);
+  FSettings.InstallHooks(FSelection);
+  FSkinLoader.WriteSettings = [this] { WriteSettings(); };
+  FSkinLoader.ApplyDefaultSettings = [this] { FSettings.ApplyDefaultSettings(); };
+  FGame.FLevelSolved = false;
+  FGame.FDrawError = false;
+  FSkinLoader.LoadSkin(FValues.ActiveSkin);
+  if (!FDatabase.LoadLevelsPlayed(FGame.FLevelsPlayed, &err)) Report(false, err);
+  if (!QFileInfo::exists(Q(FValues.ActiveLevelSet))) {
+    const std::optional<std::string> path =
+        ChooseFileToOpen({FValues.SetsFolder(), "Boxhall level files (*.xml;*.slc)|*.xml;*.slc",
+                          "Open Level set", "slc"});
+    FValues.ActiveLevelSet = path.value_or("");
+  }
+  if (!FValues.ActiveLevelSet.empty()) {
+    Report(FSelection.LoadPuzzle(FValues.ActiveLevelSet, &err), err);
+  }
+  ActionManagerUpdate();
+}
+
+void TfrmMain::WriteSettings() {
+  std::string err;
+  if (!FSettings.WriteSettings(&err)) Report(false, err);
+}
 
 TClientArea TfrmMain::ClientArea() const {
   TClientArea area;
@@ -146,55 +180,80 @@ struct TfrmMain::TCommand {
   const char* captionPt;
   const char* captionEn;
   const char* shortcut;
+  const char* hintPt;
   const char* hintEn;
   const char* picture;  // file in :/pictures/, without ".png"; empty for none
-  std::function<void(TfrmMain&)> run;
+  bool checkable;
+  void (*run)(TfrmMain&);
+};
+
+// Every command of the main window, in menu order.
+const TfrmMain::TCommand TfrmMain::kCommands[] = {
+    {"LoadLevelAction", "&Abrir conjunto...", "Open set...", "Ctrl+L", "seleccione um conjunto",
+     "open a set level", "open-collection", false,
+     [](TfrmMain& m) { m.FSelection.LoadLevelActionExecute(); }},
+    {"LoadSkinAction", "A&brir película...", "Open skin...", "", "seleccione uma película",
+     "select a skin", "open-skin", false,
+     [](TfrmMain& m) { m.FSkinLoader.LoadSkinActionExecute(); }},
+    {"ExitAction", "&Sair", "Exit", "Alt+F4", "", "", "exit", false,
+     [](TfrmMain& m) { m.close(); }},
+    {"PrevLevelAction", "&Anterior", "Previous", "P", "ir para o nível anterior",
+     "load previous level", "previous-level", false,
+     [](TfrmMain& m) {
+       std::string err;
+       m.Report(m.FSelection.PrevLevelActionExecute(&err), err);
+     }},
+    {"NextLevelAction", "&Seguinte", "Next", "N", "ir para o nível seguinte", "load next level",
+     "next-level", false,
+     [](TfrmMain& m) {
+       std::string err;
+       m.Report(m.FSelection.NextLevelActionExecute(&err), err);
+     }},
+    {"UndoMoveAction", "&Desfazer", "Undo", "U", "desfazer um movimento", "undo a move", "undo",
+     false, [](TfrmMain& m) { m.FGame.UndoMoveActionExecute(); }},
+    {"RedoMoveAction", "&Refazer", "Redo", "R", "refazer um movimento", "redo a move", "redo",
+     false, [](TfrmMain& m) { m.FGame.RedoMoveActionExecute(); }},
+    {"StopAction", "&Tempo", "Timer", "F3", "parar o cronómetro", "stop the timer", "stop-clock",
+     false, [](TfrmMain& m) { m.FGame.StopAction(); }},
+    {"ResetLevelAction", "R&einiciar", "Reset level", "F2", "reiniciar jogo", "reset the level",
+     "reset-level", false, [](TfrmMain& m) { m.FGame.ResetLevelActionExecute(); }},
+    {"ShowHideStandardAction", "Mo&strar/Esconder Barra de Ferramentas", "Show/Hide Toolbars", "",
+     "", "", "", true,
+     [](TfrmMain& m) {
+       m.SetBarVisible(TBar::StandardBar, !m.BarVisible(TBar::StandardBar));
+       m.FGame.FMustDrawLevel = true;
+       m.RepaintNow();
+     }},
+    {"StatusBarAction", "M&ostrar/Esconder Barra de Estado", "Show/Hide Statusbar", "", "", "", "",
+     true,
+     [](TfrmMain& m) {
+       m.SetBarVisible(TBar::StatusBar, !m.BarVisible(TBar::StatusBar));
+       m.RepaintNow();
+     }},
 };
 
 void TfrmMain::CreateCommands() {
-  const TCommand commands[] = {
-      {"LoadLevelAction", "&Abrir conjunto...", "Open set...", "Ctrl+L", "open a set level",
-       "open-collection", [](TfrmMain& m) { m.FSelection.LoadLevelActionExecute(); }},
-      {"LoadSkinAction", "A&brir película...", "Open skin...", "", "select a skin", "open-skin",
-       [](TfrmMain& m) { m.FSkinLoader.LoadSkinActionExecute(); }},
-      {"ExitAction", "&Sair", "Exit", "Alt+F4", "", "exit", [](TfrmMain& m) { m.close(); }},
-      {"PrevLevelAction", "&Anterior", "Previous", "P", "load previous level", "previous-level",
-       [](TfrmMain& m) {
-         std::string err;
-         m.Report(m.FSelection.PrevLevelActionExecute(&err), err);
-       }},
-      {"NextLevelAction", "&Seguinte", "Next", "N", "load next level", "next-level",
-       [](TfrmMain& m) {
-         std::string err;
-         m.Report(m.FSelection.NextLevelActionExecute(&err), err);
-       }},
-      {"UndoMoveAction", "&Desfazer", "Undo", "U", "undo a move", "undo",
-       [](TfrmMain& m) { m.FGame.UndoMoveActionExecute(); }},
-      {"RedoMoveAction", "&Refazer", "Redo", "R", "redo a move", "redo",
-       [](TfrmMain& m) { m.FGame.RedoMoveActionExecute(); }},
-      {"StopAction", "&Tempo", "Timer", "F3", "stop the timer", "stop-clock",
-       [](TfrmMain& m) { m.FGame.StopAction(); }},
-      {"ResetLevelAction", "R&einiciar", "Reset level", "F2", "reset the level", "reset-level",
-       [](TfrmMain& m) { m.FGame.ResetLevelActionExecute(); }},
-  };
-  const bool portuguese = FValues.ActiveLanguage == langPortuguese;
-  for (const TCommand& c : commands) {
-    auto* action = new QAction(QString::fromUtf8(portuguese ? c.captionPt : c.captionEn), this);
+  for (const TCommand& c : kCommands) {
+    auto* action = new QAction(this);
     action->setObjectName(c.name);
     action->setShortcut(QKeySequence(c.shortcut));
-    action->setToolTip(c.hintEn);
     if (*c.picture != '\0') {
       QIcon icon(QString(":/pictures/%1.png").arg(c.picture));
       icon.addFile(QString(":/pictures/%1-disabled.png").arg(c.picture), QSize(), QIcon::Disabled);
       action->setIcon(icon);
     }
+    // Check marks follow the bars themselves (SetBarVisible), not the clicks.
+    if (c.checkable) {
+      action->setCheckable(true);
+      action->setChecked(true);
+    }
     const auto run = c.run;
-    connect(action, &QAction::triggered, this, [this, run, name = QString(c.name)] {
+    connect(action, &QAction::triggered, this, [this, run, action] {
       // The celebration of a solved level waits with the window responsive; no command may
       // change the level under it.
       if (FGame.FCelebrating) return;
       ActionManagerUpdate();
-      if (!FCommands.at(name)->isEnabled()) return;
+      if (!action->isEnabled()) return;
       run(*this);
       ActionManagerUpdate();
     });
@@ -202,49 +261,82 @@ void TfrmMain::CreateCommands() {
   }
 }
 
+void TfrmMain::RetranslateUi() {
+  const bool pt = FValues.ActiveLanguage == langPortuguese;
+  auto text = [pt](const char* portuguese, const char* english) {
+    return QString::fromUtf8(pt ? portuguese : english);
+  };
+  for (const TCommand& c : kCommands) {
+    QAction* action = FCommands.at(c.name);
+    action->setText(text(c.captionPt, c.captionEn));
+    QString hint = text(c.hintPt, c.hintEn);
+    if (hint.isEmpty()) hint = action->text().remove('&');
+    action->setToolTip(hint);
+  }
+  FMenus[0]->setTitle(text("&Ficheiro", "&File"));
+  FMenus[1]->setTitle(text("&Níveis", "&Levels"));
+  FMenus[2]->setTitle(text("&Movimentos", "&Moves"));
+  FMenus[3]->setTitle(text("&Ver", "&View"));
+  LevelCB->setToolTip(text("seleccione um nível", "choose a level"));
+}
+
 QAction* TfrmMain::Command(const char* name) const {
   return FCommands.at(name);
 }
 
 void TfrmMain::CreateMenusAndBars() {
-  QMenu* file = menuBar()->addMenu(tr("&File"));
-  file->addAction(Command("LoadLevelAction"));
-  file->addSeparator();
-  file->addAction(Command("LoadSkinAction"));
-  file->addSeparator();
-  file->addAction(Command("ExitAction"));
-  QMenu* levels = menuBar()->addMenu(tr("&Levels"));
-  levels->addAction(Command("PrevLevelAction"));
-  levels->addAction(Command("NextLevelAction"));
-  QMenu* moves = menuBar()->addMenu(tr("&Moves"));
-  moves->addAction(Command("UndoMoveAction"));
-  moves->addAction(Command("RedoMoveAction"));
-  moves->addSeparator();
-  moves->addAction(Command("StopAction"));
-  moves->addSeparator();
-  moves->addAction(Command("ResetLevelAction"));
+  auto menu = [this](int index, std::initializer_list<const char*> names) {
+    FMenus[index] = menuBar()->addMenu(QString());
+    for (const char* name : names) {
+      if (*name == '\0') {
+        FMenus[index]->addSeparator();
+      } else {
+        FMenus[index]->addAction(Command(name));
+      }
+    }
+  };
+  menu(0, {"LoadLevelAction", "", "LoadSkinAction", "", "ExitAction"});
+  menu(1, {"PrevLevelAction", "NextLevelAction"});
+  menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
+  menu(3, {"ShowHideStandardAction", "StatusBarAction"});
 
   StandardBar = addToolBar("StandardBar");
   StandardBar->setMovable(false);
-  StandardBar->addAction(Command("LoadLevelAction"));
-  StandardBar->addAction(Command("LoadSkinAction"));
-  StandardBar->addSeparator();
-  StandardBar->addAction(Command("PrevLevelAction"));
-  StandardBar->addAction(Command("NextLevelAction"));
-  StandardBar->addSeparator();
-  StandardBar->addAction(Command("UndoMoveAction"));
-  StandardBar->addAction(Command("RedoMoveAction"));
-  StandardBar->addSeparator();
-  StandardBar->addAction(Command("ResetLevelAction"));
-  StandardBar->addSeparator();
-  StandardBar->addAction(Command("StopAction"));
-  StandardBar->addSeparator();
+  StandardBar->setContextMenuPolicy(Qt::PreventContextMenu);
+  for (const char* name :
+       {"LoadLevelAction", "LoadSkinAction", "", "PrevLevelAction", "NextLevelAction", "",
+        "UndoMoveAction", "RedoMoveAction", "", "ResetLevelAction", "", "StopAction", ""}) {
+    if (*name == '\0') {
+      StandardBar->addSeparator();
+    } else {
+      StandardBar->addAction(Command(name));
+    }
+  }
+  // The menu and toolbar area's own menu: one entry, the toolbar's show/hide command.
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (childAt(at) == FBoard || FBoard->isAncestorOf(childAt(at))) {
+      FBoardMenu->popup(mapToGlobal(at));
+    } else if (at.y() < FBoard->y()) {
+      QMenu menu(this);
+      menu.addAction(Command("ShowHideStandardAction"));
+      menu.exec(mapToGlobal(at));
+    }
+  });
+  FBoardMenu = new QMenu(this);
+  for (const char* name : {"LoadLevelAction", "", "LoadSkinAction", "", "PrevLevelAction",
+                           "NextLevelAction", "", "UndoMoveAction", "RedoMoveAction", "",
+                           "ResetLevelAction", "", "StopAction", "", "ExitAction"}) {
+    if (*name == '\0') {
+      FBoardMenu->addSeparator();
+    } else {
+      FBoardMenu->addAction(Command(name));
+    }
+  }
+
   LevelCB = new QComboBox(StandardBar);
   LevelCB->setFixedWidth(220);
   LevelCB->setFocusPolicy(Qt::ClickFocus);
-  LevelCB->setToolTip(FValues.ActiveLanguage == langPortuguese
-                          ? QString::fromUtf8("seleccione um nível")
-                          : QString("choose a level"));
   StandardBar->addWidget(LevelCB);
   connect(LevelCB, qOverload<int>(&QComboBox::activated), this, [this](int index) {
     if (FUpdatingList || FGame.FCelebrating) return;
@@ -270,9 +362,12 @@ void TfrmMain::CreateMenusAndBars() {
   const int widths[6] = {200, 150, 150, 170, 30, 120};
   for (int i = 0; i < 6; ++i) {
     FPanels[i] = new QLabel(statusBar());
-    FPanels[i]->setFixedWidth(widths[i]);
+    FPanels[i]->setMinimumWidth(widths[i]);
     statusBar()->addWidget(FPanels[i]);
   }
+  // The solved light.
+  FPanels[4]->setFixedWidth(widths[4]);
+  RetranslateUi();
 }
 
 void TfrmMain::ActionManagerUpdate() {
@@ -298,9 +393,32 @@ void TfrmMain::Report(bool ok, const std::string& err) {
   ShowMessage(box);
 }
 
+void TfrmMain::showEvent(QShowEvent* event) {
+  StopClock();
+  if (!FGame.sUser.empty()) {
+    SetStatusPanel(0, FGame.sUser);
+  } else {
+    FGame.iScores = 0;
+  }
+  FBoard->setFocus();
+  QMainWindow::showEvent(event);
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event) {
   StopClock();
+  const QDateTime now = QDateTime::currentDateTime();
+  std::string err;
+  if (!FGame.sUser.empty()) {
+    Report(FDatabase.SaveScoreRow(FGame.sUser, FGame.iScores, now, &err), err);
+  } else if (FGame.iScores > 0) {
+    const QString name = AskForName(this, Q(FValues.Msg(27)), Q(FValues.Msg(28)), kMaxUserLength);
+    if (!name.isEmpty()) {
+      Report(FDatabase.AppendScoreRow(name.toStdString(), FGame.iScores, now, &err), err);
+    }
+  }
+  WriteSettings();
   event->accept();
+  if (OnClosed) OnClosed();
 }
 
 int TfrmMain::LevelListCount() const {
@@ -380,14 +498,15 @@ bool TfrmMain::BarVisible(TBar bar) const {
 void TfrmMain::SetBarVisible(TBar bar, bool visible) {
   if (bar == TBar::StatusBar) {
     statusBar()->setVisible(visible);
+    Command("StatusBarAction")->setChecked(visible);
   } else {
     StandardBar->setVisible(visible);
+    Command("ShowHideStandardAction")->setChecked(visible);
   }
 }
 void TfrmMain::SetLanguage(int language) {
-  // The texts are taken from the active language when the window is built; switching them at
-  // run time comes with the translation tables.
   FValues.ActiveLanguage = language;
+  RetranslateUi();
 }
 void TfrmMain::ShowCelebrationFrame(int frame) {
   const int frames = std::max(1, FCelebrationStrip.width() / kCelebrationWidth);
@@ -405,7 +524,7 @@ void TfrmMain::ShowCelebration(int x, int y) {
     connect(&FCelebrationTimer, &QTimer::timeout, this,
             [this] { ShowCelebrationFrame(FCelebrationFrame + 1); });
   }
-  FCelebration->move(x, y);
+  FCelebration->move(x, y - BoardOffsetY());
   ShowCelebrationFrame(0);
   FCelebration->show();
   FCelebration->raise();

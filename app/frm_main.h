@@ -17,8 +17,12 @@
 #include "levels/level_selection.h"
 #include "skins/board_painter.h"
 #include "skins/skin.h"
+#include "storage/completion.h"
+#include "storage/game_database.h"
+#include "storage/settings.h"
 
 class QComboBox;
+class QMenu;
 class QLabel;
 class QToolBar;
 
@@ -28,8 +32,16 @@ class TBoardWidget;
 
 class TfrmMain : public QMainWindow, public IMainWindow {
  public:
-  explicit TfrmMain(TProgramValues& values);
+  TfrmMain(TProgramValues& values, TGameDatabase& database);
   ~TfrmMain() override;
+
+  // The main window's construction: settings, skin, records and the stored level, in that
+  // order. Errors are shown to the player; the window still opens.
+  void Construct();
+  // Called when the window has closed (the start dialog waits for it).
+  std::function<void()> OnClosed;
+  // Writes the settings file, telling the player when that fails.
+  void WriteSettings();
 
   TGame& Game() { return FGame; }
   TLevelSelection& Selection() { return FSelection; }
@@ -72,11 +84,15 @@ class TfrmMain : public QMainWindow, public IMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   friend class TBoardWidget;
   struct TCommand;
+  static const TCommand kCommands[];
   void CreateCommands();
+  // Gives menus, commands and hints the texts of the active language.
+  void RetranslateUi();
   void CreateMenusAndBars();
   QAction* Command(const char* name) const;
   // Shows an error the libraries returned.
@@ -88,13 +104,18 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void ShowCelebrationFrame(int frame);
 
   TProgramValues& FValues;
+  TGameDatabase& FDatabase;
   TGame FGame;
   TLevelSelection FSelection;
+  TSettingsFile FSettings;
+  TCompletion FCompletion;
   std::unique_ptr<TSkinPictures> FPictures;
   TSkinLoader FSkinLoader;
   TBoardPainter FPainter;
   std::map<QString, QAction*> FCommands;
   QToolBar* StandardBar = nullptr;
+  QMenu* FMenus[4] = {};
+  QMenu* FBoardMenu = nullptr;
   QComboBox* LevelCB = nullptr;
   QLabel* pPeao = nullptr;
   QLabel* pCaixas = nullptr;

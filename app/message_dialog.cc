@@ -61,7 +61,9 @@ TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box) {
   }
   layout->addWidget(buttons);
   // The game asks for small boxes; the text decides if more room is needed.
-  dialog.resize(std::max(box.width, 320), std::max(box.height, 140));
+  text->setMinimumWidth(std::max(box.width, 360));
+  dialog.setMinimumHeight(box.height);
+  dialog.adjustSize();
   dialog.exec();
   return result;
 }

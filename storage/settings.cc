@@ -23,7 +23,7 @@ std::string HelpFileName(int language) {
 }
 
 std::string TSettingsFile::Path() const {
-  return FGame.Values().ProgramFolder + "/@/settings.ini";
+  return FGame.Values().WorkingFolder() + "/settings.ini";
 }
 
 void TSettingsFile::SetLanguage(int language) {

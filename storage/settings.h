@@ -20,7 +20,7 @@ class TSettingsFile {
   // Values, window and sHelp are those of `game`.
   explicit TSettingsFile(TGame& game) : FGame(game) {}
 
-  // The program folder followed by "/@/settings.ini".
+  // The working folder's settings.ini.
   std::string Path() const;
 
   // Takes the settings from the file: hides a bar whose flag is 0, sets the level, skin,

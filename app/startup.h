@@ -1,0 +1,33 @@
+// Start-up and shutdown around the windows: waiting for an earlier instance, the working folder
+// and the protected data files.
+#pragma once
+
+#include <QStringList>
+#include <string>
+
+#include "core/program_values.h"
+
+namespace boxhall::app {
+
+// The process number of a "/pid:" (or "-pid") switch, or 0 when there is none or it is not a
+// whole number. The number may follow a colon, follow the name directly, or be the next
+// argument.
+long PidSwitch(const QStringList& arguments);
+
+// Waits until process `pid` has ended (polling; at once when it is not running).
+void WaitForProcess(long pid);
+
+// Chooses where the data files live: the program folder when it can be written, else the user's
+// data folder, which gets a copy of the shipped database on first use.
+void ChooseDataFolder(TProgramValues& values);
+
+// Creates the working folder "@" (private to its owner) and deciphers the protected files into
+// it. `settingsMissing` tells whether there was no protected settings file. False with a message
+// when the database file is missing or cannot be deciphered.
+bool OpenDataFiles(const TProgramValues& values, bool& settingsMissing, std::string* err);
+
+// Enciphers the working copies back over the protected files and removes the working folder.
+// A copy that cannot be enciphered is kept, with its folder, for the next run.
+bool CloseDataFiles(const TProgramValues& values, std::string* err);
+
+}  // namespace boxhall::app
