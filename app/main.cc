@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
 
   bool settingsMissing = false;
   std::string err;
-  if (!app::OpenDataFiles(values, settingsMissing, &err)) {
-    if (err == "stowbox.dll") {
+  const app::TOpenResult opened = app::OpenDataFiles(values, settingsMissing, &err);
+  if (opened != app::TOpenResult::Ok) {
+    if (opened == app::TOpenResult::DatabaseMissing) {
       ShowBox("Error",
               "A system file was not found (stowbox.dll).\n"
               "Please contact the Author of the program to repair the missing file.\n"

@@ -59,12 +59,12 @@ void ChooseDataFolder(TProgramValues& values) {
   values.DataFolder = data.toStdString();
 }
 
-bool OpenDataFiles(const TProgramValues& values, bool& settingsMissing, std::string* err) {
+TOpenResult OpenDataFiles(const TProgramValues& values, bool& settingsMissing, std::string* err) {
   const std::string files = values.DataFiles();
   const std::string working = values.WorkingFolder();
   if (!QDir().mkpath(Q(working))) {
     if (err != nullptr) *err = working + ": the working folder cannot be created";
-    return false;
+    return TOpenResult::Failed;
   }
   ::chmod(working.c_str(), 0700);  // the nearest thing to a hidden folder
   settingsMissing = !QFileInfo::exists(Q(files + "/settings.dat"));

@@ -21,10 +21,12 @@ void WaitForProcess(long pid);
 // data folder, which gets a copy of the shipped database on first use.
 void ChooseDataFolder(TProgramValues& values);
 
+enum class TOpenResult { Ok, DatabaseMissing, Failed };
+
 // Creates the working folder "@" (private to its owner) and deciphers the protected files into
-// it. `settingsMissing` tells whether there was no protected settings file. False with a message
-// when the database file is missing or cannot be deciphered.
-bool OpenDataFiles(const TProgramValues& values, bool& settingsMissing, std::string* err);
+// it. `settingsMissing` tells whether there was no protected settings file. Failed comes with a
+// message naming the file and the system's reason.
+TOpenResult OpenDataFiles(const TProgramValues& values, bool& settingsMissing, std::string* err);
 
 // Enciphers the working copies back over the protected files and removes the working folder.
 // A copy that cannot be enciphered is kept, with its folder, for the next run.
