@@ -70,14 +70,12 @@ TOpenResult OpenDataFiles(const TProgramValues& values, bool& settingsMissing, s
   settingsMissing = !QFileInfo::exists(Q(files + "/settings.dat"));
   if (!settingsMissing && !CryptFile(files + "/settings.dat", working + "/settings.ini",
                                      kSettingsPassPhrase, false, err)) {
-    return false;
+    return TOpenResult::Failed;
   }
-  if (!QFileInfo::exists(Q(files + "/stowbox.dll"))) {
-    if (err != nullptr) *err = "stowbox.dll";
-    return false;
-  }
-  return CryptFile(files + "/stowbox.dll", working + "/stowbox.mdb", kDatabasePassPhrase, false,
-                   err);
+  if (!QFileInfo::exists(Q(files + "/stowbox.dll"))) return TOpenResult::DatabaseMissing;
+  const bool ok =
+      CryptFile(files + "/stowbox.dll", working + "/stowbox.mdb", kDatabasePassPhrase, false, err);
+  return ok ? TOpenResult::Ok : TOpenResult::Failed;
 }
 
 bool CloseDataFiles(const TProgramValues& values, std::string* err) {
