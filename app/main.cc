@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     } else {
       app::TfrmMain main(values, database);
       app::TfrmBegin begin(values, database, main);
+      app::QuitOnTerminationSignals([&main, &begin] {
+        if (main.isVisible()) main.close();  // the start dialog closes after the main window
+        begin.reject();
+      });
       main.Construct();
       begin.show();
       begin.raise();

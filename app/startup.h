@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <string>
 
 #include "core/program_values.h"
@@ -27,6 +28,10 @@ enum class TOpenResult { Ok, DatabaseMissing, Failed };
 // it. `settingsMissing` tells whether there was no protected settings file. Failed comes with a
 // message naming the file and the system's reason.
 TOpenResult OpenDataFiles(const TProgramValues& values, bool& settingsMissing, std::string* err);
+
+// Turns SIGTERM, SIGINT and SIGHUP into a call of `quit` on the event loop, so a session that
+// ends or a Ctrl+C still closes the windows and stores the data files as a normal exit does.
+void QuitOnTerminationSignals(std::function<void()> quit);
 
 // Enciphers the working copies back over the protected files and removes the working folder.
 // A copy that cannot be enciphered is kept, with its folder, for the next run.
