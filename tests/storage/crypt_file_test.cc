@@ -12,11 +12,6 @@ namespace {
 
 using test::TTempDir;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string Hex(const std::string& bytes) {
   static const char* digits = "0123456789abcdef";
   std::string hex;
@@ -75,11 +70,11 @@ TEST(CryptFileTest, KnownAnswers) {
     const std::string plain = dir.Write("plain.ini", "[MAINFORM]\r\nActiveLevel=7\r\n");
     std::string err;
     ASSERT_TRUE(CryptFile(plain, dir.File("out.dat"), answer.passPhrase, true, &err)) << err;
-    EXPECT_EQ(Hex(ReadAll(dir.File("out.dat"))), answer.cipherText);
+    EXPECT_EQ(Hex(test::ReadFile(dir.File("out.dat"))), answer.cipherText);
 
     const std::string zeros = dir.Write("zeros", std::string(1030, '\0'));
     ASSERT_TRUE(CryptFile(zeros, dir.File("stream"), answer.passPhrase, true, &err)) << err;
-    const std::string stream = ReadAll(dir.File("stream"));
+    const std::string stream = test::ReadFile(dir.File("stream"));
     ASSERT_EQ(stream.size(), 1030u);
     EXPECT_EQ(Hex(stream.substr(508, 8)), answer.streamAt508);
     EXPECT_EQ(Hex(stream.substr(1020, 8)), answer.streamAt1020);
@@ -97,13 +92,13 @@ TEST(CryptFileTest, RoundTripsAtBlockBoundaries) {
     const std::string source = dir.Write("plain", plain);
     std::string err;
     ASSERT_TRUE(CryptFile(source, dir.File("once"), kDatabasePassPhrase, true, &err)) << err;
-    const std::string once = ReadAll(dir.File("once"));
+    const std::string once = test::ReadFile(dir.File("once"));
     EXPECT_EQ(once.size(), length);
     if (length > 16) {
       EXPECT_NE(once, plain);
     }
     ASSERT_TRUE(CryptFile(dir.File("once"), dir.File("twice"), kDatabasePassPhrase, false, &err));
-    EXPECT_EQ(ReadAll(dir.File("twice")), plain);
+    EXPECT_EQ(test::ReadFile(dir.File("twice")), plain);
   }
 }
 
@@ -115,10 +110,10 @@ TEST(CryptFileTest, ReplacesTheDestinationWhole) {
   const std::string destination = dir.Write("settings.dat", std::string(5000, 'x'));
   std::string err;
   ASSERT_TRUE(CryptFile(source, destination, kSettingsPassPhrase, true, &err)) << err;
-  EXPECT_EQ(ReadAll(destination).size(), 5u);
+  EXPECT_EQ(test::ReadFile(destination).size(), 5u);
 
   ASSERT_TRUE(CryptFile(destination, destination, kSettingsPassPhrase, false, &err)) << err;
-  EXPECT_EQ(ReadAll(destination), "AL=2\n");
+  EXPECT_EQ(test::ReadFile(destination), "AL=2\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),
             2);  // no temporary file left behind
@@ -133,7 +128,7 @@ TEST(CryptFileTest, FailuresNameTheFileAndKeepTheDestination) {
   EXPECT_FALSE(CryptFile(dir.File("missing.mdb"), destination, kDatabasePassPhrase, false, &err));
   EXPECT_NE(err.find("missing.mdb"), std::string::npos) << err;
   EXPECT_NE(err.find("No such file"), std::string::npos) << err;
-  EXPECT_EQ(ReadAll(destination), "old content");
+  EXPECT_EQ(test::ReadFile(destination), "old content");
 
   const std::string source = dir.Write("stowbox.mdb", "data");
   EXPECT_FALSE(
@@ -141,7 +136,7 @@ TEST(CryptFileTest, FailuresNameTheFileAndKeepTheDestination) {
   EXPECT_NE(err.find("no-folder/stowbox.dll"), std::string::npos) << err;
 
   EXPECT_FALSE(CryptFile(dir.path().string(), destination, kDatabasePassPhrase, true, &err));
-  EXPECT_EQ(ReadAll(destination), "old content");
+  EXPECT_EQ(test::ReadFile(destination), "old content");
 }
 
 // Given two pass phrases of the same length that agree in the bytes that are hashed, the keys

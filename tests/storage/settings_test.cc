@@ -14,11 +14,6 @@ namespace {
 
 using test::TTempDir;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A program folder with its working folder, and a main window fresh from construction.
 struct TSettingsFixture {
   TTempDir dir;
@@ -32,7 +27,7 @@ struct TSettingsFixture {
     std::filesystem::create_directories(dir.path() / "@");
   }
   std::string WriteFile(const std::string& text) { return dir.Write("@/settings.ini", text); }
-  std::string FileText() const { return ReadAll(settings.Path()); }
+  std::string FileText() const { return test::ReadFile(settings.Path()); }
 };
 
 // Given no settings file, ReadSettings should apply the defaults, switch to Portuguese and
