@@ -365,8 +365,10 @@ void TfrmMain::CreateMenusAndBars() {
     FPanels[i]->setMinimumWidth(widths[i]);
     statusBar()->addWidget(FPanels[i]);
   }
-  // The solved light.
+  // The solved light: a picture 3 pixels from the panel's left and 2 from its top.
   FPanels[4]->setFixedWidth(widths[4]);
+  FPanels[4]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FPanels[4]->setContentsMargins(3, 2, 0, 0);
   RetranslateUi();
 }
 
@@ -377,6 +379,12 @@ void TfrmMain::ActionManagerUpdate() {
   Command("NextLevelAction")->setEnabled(FValues.ActiveLevel < LevelListCount());
   Command("ResetLevelAction")->setEnabled(moved);
   Command("RedoMoveAction")->setEnabled(FGame.FRedoCount > 0);
+  // The solved light of the status bar follows the level's record.
+  if (FSolvedLight != static_cast<int>(FGame.FLevelSolved)) {
+    FSolvedLight = static_cast<int>(FGame.FLevelSolved);
+    FPanels[4]->setPixmap(QPixmap(FGame.FLevelSolved ? ":/pictures/light-solved.png"
+                                                     : ":/pictures/light-unsolved.png"));
+  }
 }
 
 void TfrmMain::Execute(const QString& name) {

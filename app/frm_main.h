@@ -130,6 +130,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   QTimer FCelebrationTimer;
   int FCelebrationFrame = 0;
   bool FUpdatingList = false;
+  int FSolvedLight = -1;  // the light shown: 1 solved, 0 not, -1 none yet
 };
 
 }  // namespace boxhall::app
