@@ -16,7 +16,7 @@ build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	$(BUILD)/bin/boxhall-cli --help
+	$(BUILD)/bin/boxhall
 
 test: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOXHALL_WERROR=ON $(CMAKE_FLAGS)
@@ -30,7 +30,7 @@ sanitize: deps
 	cd $(BUILD)-asan && ctest --output-on-failure -j$(JOBS)
 
 bench: build
-	for b in $(BUILD)/bench/*; do $$b; done
+	for b in $(BUILD)/bench/bench_*; do $$b; done
 
 format:
 	git ls-files '*.h' '*.cc' | xargs clang-format -i

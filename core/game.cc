@@ -25,7 +25,7 @@ void TGame::StartHistory() {
 }
 
 void TGame::FormKeyDown(TKey key) {
-  if (!FIsPlaying) return;
+  if (!FIsPlaying || FCelebrating) return;
   const int x = FGameData.FPlayerPosX;
   const int y = FGameData.FPlayerPosY;
   switch (key) {
@@ -186,7 +186,7 @@ void TGame::CheckLevelSolved() {
 
 void TGame::FormClick(int mouseX, int mouseY) {
   FWindow.ClearFocus();
-  if (!FIsPlaying) return;
+  if (!FIsPlaying || FCelebrating) return;
   int column = 0;
   int row = 0;
   if (!SquareAtPixel(mouseX, mouseY, FNewXPos, FNewYPos, FValues.SkinData.FMinHSize,

@@ -34,6 +34,9 @@ class TGame {
   bool FMustDrawLevel = false;
   bool FIsPlaying = false;
   bool FLevelSolved = false;
+  // Set while the celebration of a solved level plays: keys, clicks, undo, redo and reset are
+  // ignored then, so the solved position stays as it is until the summary appears.
+  bool FCelebrating = false;
   std::int32_t FNewXPos = 0;
   std::int32_t FNewYPos = 0;
   std::int32_t FNumberInLevelsPlayed = 0;
@@ -65,9 +68,11 @@ class TGame {
   void MovePlayer(int ANewX, int ANewY, bool AddMoves);
   void PushCrate(int x, int y);
 
-  bool CanUndo() const { return FIsPlaying && (FGameData.FMoves > 0 || FGameData.FPushes > 0); }
+  bool CanUndo() const {
+    return FIsPlaying && !FCelebrating && (FGameData.FMoves > 0 || FGameData.FPushes > 0);
+  }
   bool CanReset() const { return CanUndo(); }
-  bool CanRedo() const { return FIsPlaying && FRedoCount > 0; }
+  bool CanRedo() const { return FIsPlaying && !FCelebrating && FRedoCount > 0; }
   // Each does nothing while its command is disabled.
   void UndoMoveActionExecute();
   void RedoMoveActionExecute();

@@ -22,6 +22,9 @@ enum class TSound {
   DingDong = 6
 };
 
+// The main window's bars that the player can show and hide.
+enum class TBar { StatusBar, StandardBar };
+
 struct TMessageBox {
   std::string title;
   std::string text;
@@ -78,6 +81,18 @@ class IMainWindow {
   virtual void Alert() = 0;
   // Closes the main window (the end of the run).
   virtual void CloseWindow() = 0;
+
+  // Showing a bar also checks its menu entry; hiding it clears the check.
+  virtual bool BarVisible(TBar bar) const = 0;
+  virtual void SetBarVisible(TBar bar, bool visible) = 0;
+  // Switches every window to language 1..6 at once.
+  virtual void SetLanguage(int language) = 0;
+
+  // The animation over a solved level, its top-left corner at (x, y) of the client area.
+  virtual void ShowCelebration(int x, int y) = 0;
+  virtual void HideCelebration() = 0;
+  // Waits about `seconds` seconds while the window keeps repainting and animating.
+  virtual void Pause(int seconds) = 0;
 };
 
 }  // namespace boxhall

@@ -30,6 +30,9 @@ struct TSkinData {
 
 struct TProgramValues {
   std::string ProgramFolder;  // without a trailing separator
+  // Where the protected data files and the working folder "@" live: the program folder, or the
+  // user's data folder when the program folder cannot be written. Empty means the program folder.
+  std::string DataFolder;
   std::int32_t ActiveLevel = 1;
   std::string ActiveLevelSet;
   std::string ActiveSkin;
@@ -37,6 +40,8 @@ struct TProgramValues {
   TSkinData SkinData;
 
   const std::string& Msg(int n) const { return MainMessage(ActiveLanguage, n); }
+  std::string DataFiles() const { return DataFolder.empty() ? ProgramFolder : DataFolder; }
+  std::string WorkingFolder() const { return DataFiles() + "/@"; }
   std::string SetsFolder() const { return ProgramFolder + "/Sets"; }
   std::string SkinsFolder() const { return ProgramFolder + "/Skins"; }
   std::string DefaultLevelSet() const { return ProgramFolder + "/Sets/Davudevov.xml"; }

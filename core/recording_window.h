@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +26,18 @@ class TRecordingWindow : public IMainWindow {
   std::string counters[3];
   bool clockRunning = false;
   bool closed = false;
+  bool statusBarVisible = true;
+  bool standardBarVisible = true;
+  int language = 0;  // the last one switched to; 0 before any switch
+  bool celebrating = false;
   std::vector<TMessageBox> messages;
   std::vector<std::string> calls;  // one line per call while recording
 
   // Answers, taken in order; when empty, boxes answer Closed and dialogs are cancelled.
   std::deque<TMsgResult> answers;
   std::deque<std::optional<std::string>> fileChoices;
+  // Runs in place of Pause's wait, so tests can act while the window would be waiting.
+  std::function<void()> duringPause;
 
   void StartRecording() { FRecord = true; }
   void StopRecording() { FRecord = false; }
@@ -104,6 +111,30 @@ class TRecordingWindow : public IMainWindow {
   void CloseWindow() override {
     Log("CloseWindow");
     closed = true;
+  }
+  bool BarVisible(TBar bar) const override {
+    return bar == TBar::StatusBar ? statusBarVisible : standardBarVisible;
+  }
+  void SetBarVisible(TBar bar, bool visible) override {
+    Log(std::string("SetBarVisible ") + (bar == TBar::StatusBar ? "StatusBar " : "StandardBar ") +
+        (visible ? "1" : "0"));
+    (bar == TBar::StatusBar ? statusBarVisible : standardBarVisible) = visible;
+  }
+  void SetLanguage(int value) override {
+    Log("SetLanguage " + std::to_string(value));
+    language = value;
+  }
+  void ShowCelebration(int x, int y) override {
+    Log("ShowCelebration " + std::to_string(x) + " " + std::to_string(y));
+    celebrating = true;
+  }
+  void HideCelebration() override {
+    Log("HideCelebration");
+    celebrating = false;
+  }
+  void Pause(int seconds) override {
+    Log("Pause " + std::to_string(seconds));
+    if (duringPause) duringPause();
   }
 
  private:

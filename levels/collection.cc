@@ -24,12 +24,20 @@ bool IsCountedNode(pugi::xml_node node) {
   }
 }
 
-void AppendText(pugi::xml_node node, std::string& out) {
-  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-    out += node.value();
-    return;
+// Walks the subtree without recursion, so a deeply nested file cannot exhaust the stack.
+void AppendText(pugi::xml_node root, std::string& out) {
+  pugi::xml_node node = root;
+  while (node) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+      out += node.value();
+    } else if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node != root && !node.next_sibling()) node = node.parent();
+    if (node == root) break;
+    node = node.next_sibling();
   }
-  for (pugi::xml_node child : node.children()) AppendText(child, out);
 }
 
 // Line and column (from 1) of a byte offset into the file.

@@ -1,15 +1,10 @@
 #include "platform/ini_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "core/text.h"
+#include "platform/atomic_file.h"
 
 namespace boxhall::platform {
 
@@ -45,10 +40,6 @@ bool KeyOf(const std::string& line, std::string& key, std::string& value) {
   if (key.empty() || key.front() == ';') return false;
   value = Trim(line.substr(eq + 1));
   return true;
-}
-
-std::string SystemError(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
 }
 
 }  // namespace
@@ -145,38 +136,8 @@ bool TIniFile::Save(std::string* err) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* err) {
-  const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    if (err != nullptr) *err = SystemError("cannot create", temp);
-    return false;
-  }
-  std::size_t written = 0;
-  bool ok = true;
-  while (ok && written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      if (err != nullptr) *err = SystemError("cannot write", temp);
-    } else {
-      written += static_cast<std::size_t>(n);
-    }
-  }
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    if (err != nullptr) *err = SystemError("cannot flush", temp);
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    if (err != nullptr) *err = SystemError("cannot close", temp);
-  }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    if (err != nullptr) *err = SystemError("cannot replace", path);
-  }
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  TAtomicFile file;
+  return file.Create(path, err) && file.Write(bytes.data(), bytes.size(), err) && file.Commit(err);
 }
 
 }  // namespace boxhall::platform

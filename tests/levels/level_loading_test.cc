@@ -297,3 +297,22 @@ TEST(OpenCollection, ReportsAFileThatCannotBeLoadedAndRestoresTheDefaults) {
 
 }  // namespace
 }  // namespace boxhall
+
+namespace boxhall {
+namespace {
+
+TEST(LoadPuzzle, ReadsRowTextThroughNestedElementsAndSurvivesDeepNesting) {
+  Fixture f;
+  std::string row = "<L><b>#</b>@<i>$.</i>#";
+  for (int i = 0; i < 100000; ++i) row += "<x>";
+  for (int i = 0; i < 100000; ++i) row += "</x>";
+  row += "</L>";
+  std::string err;
+  const bool ok =
+      f.Load(test::CollectionXml({"<Level Width=\"5\" Height=\"1\">" + row + "</Level>"}), 1, &err);
+  ASSERT_TRUE(ok) << err;
+  EXPECT_EQ(GridRows(f.game.FPuzzleField), (std::vector<std::string>{"#@$.#"}));
+}
+
+}  // namespace
+}  // namespace boxhall

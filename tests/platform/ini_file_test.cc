@@ -52,8 +52,7 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileOrReportsWhyNot) {
   const std::string path = dir.Write("f.bin", std::string(100, 'x'));
   std::string err;
   ASSERT_TRUE(WriteFileAtomically(path, "short", &err)) << err;
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "short");
+  EXPECT_EQ(test::ReadFile(path), "short");
   EXPECT_FALSE(WriteFileAtomically(dir.File("no/such/folder/f"), "x", &err));
   EXPECT_NE(err.find("cannot create"), std::string::npos) << err;
 }

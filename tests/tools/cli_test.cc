@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "cli/commands.h"
 #include "cli/input.h"
 #include "cli/session.h"
+#include "skins/skin_fixture.h"
 #include "test_util.h"
 
 namespace boxhall::cli {
@@ -108,6 +111,57 @@ TEST(CliPlay, ReplaysKeysClicksAndCommandsAndCountsSolutions) {
   ApplyActions(session.game, actions);
   EXPECT_EQ(session.game.FGameData.FMoves, 1);
   EXPECT_EQ(session.game.FRedoCount, 0);
+}
+
+TEST(CliCrypt, EnciphersAndDeciphersWithEitherPassPhrase) {
+  // Given a settings file, crypt should give the known cipher bytes (see the storage tests for
+  // how they were computed) and decipher them back; wrong words are usage errors and a missing
+  // source a failure.
+  test::TTempDir dir;
+  const std::string plain = dir.Write("settings.ini", "[MAINFORM]\r\nActiveLevel=7\r\n");
+  const std::string dat = dir.File("settings.dat");
+  ASSERT_EQ(RunCrypt({"encipher", "settings", plain, dat}), 0);
+  std::ifstream in(dat, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(bytes.size(), 27u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xd9);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[26]), 0x08);
+  ASSERT_EQ(RunCrypt({"decipher", "settings", dat, dir.File("back.ini")}), 0);
+  std::ifstream back(dir.File("back.ini"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), std::istreambuf_iterator<char>()),
+            "[MAINFORM]\r\nActiveLevel=7\r\n");
+
+  EXPECT_EQ(RunCrypt({"scramble", "settings", plain, dat}), 2);
+  EXPECT_EQ(RunCrypt({"encipher", "password", plain, dat}), 2);
+  EXPECT_EQ(RunCrypt({"encipher", "database", plain}), 2);
+  EXPECT_EQ(RunCrypt({"decipher", "database", dir.File("missing.dll"), dat}), 1);
+}
+
+TEST(CliRender, WritesTheClientAreaAfterTheInput) {
+  // Given a level, a tiny skin and a step right, render should write the painted client area;
+  // bad arguments and a broken skin are errors.
+  test::TTempDir dir;
+  const std::string set = dir.Write(
+      "set.xml", test::CollectionXml({test::LevelXml(6, 3, {"######", "#@$ .#", "######"})}));
+  test::TTinySkin tiny;
+  tiny.ini["background"]["color"] = "0A0B0C";
+  const std::string skin = tiny.Write(dir);
+  const std::string out = dir.File("out.bmp");
+  ASSERT_EQ(RunRender({set, "1", skin, out, "--input", "r", "--size", "20x160", "--toolbar", "0",
+                       "--statusbar", "none"}),
+            0);
+  QImage picture(QString::fromStdString(out), "BMP");
+  ASSERT_EQ(picture.size(), QSize(20, 160));
+  // Origin (10 - 6, 80 - 3 + 70); the keeper has pushed the crate one square to the right.
+  EXPECT_EQ(picture.pixel(4 + 4 + 1, 147 + 2 + 1), test::TileColor(stPlayerRight));
+  EXPECT_EQ(picture.pixel(4 + 6 + 1, 147 + 2 + 1), test::TileColor(stCrate));
+  EXPECT_EQ(picture.pixel(4 + 8 + 1, 147 + 2 + 1), test::TileColor(stStore));
+  EXPECT_EQ(picture.pixel(0, 0), 0xFF0A0B0Cu);
+
+  EXPECT_EQ(RunRender({set, "1", skin, dir.File("out.gif")}), 2);
+  EXPECT_EQ(RunRender({set, "1", skin, out, "--size", "20"}), 2);
+  EXPECT_EQ(RunRender({set, "1", skin, out, "--statusbar", "tall"}), 2);
+  EXPECT_EQ(RunRender({set, "1", dir.File("none.ini"), out}), 1);
 }
 
 }  // namespace

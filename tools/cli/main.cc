@@ -18,6 +18,15 @@ const TCommand kCommands[] = {
      "print the squares the keeper would walk to reach square X,Y (\"none\": unreachable,\n"
      "      \"ignored\": not free floor)",
      RunPath},
+    {"crypt", "encipher|decipher settings|database SRC DST",
+     "encipher or decipher a data file with the settings or database pass phrase (DST is\n"
+     "      replaced whole; SRC may be DST)",
+     RunCrypt},
+    {"render",
+     "COLLECTION LEVEL SKIN OUT [--input INPUT] [--size WxH] [--toolbar H] [--statusbar H|none]",
+     "load the level and the skin, apply INPUT as play does and write the window's client area\n"
+     "      to OUT (.png or .bmp); defaults: --size 1018x759 --toolbar 56 --statusbar 22",
+     RunRender},
     {"solve", "COLLECTION LEVEL [--time SECONDS]",
      "print a solution with the fewest pushes (l u r d steps, L U R D pushes), or say that\n"
      "      none was found within the time limit (10 seconds unless given); exit status 1 then",

@@ -1,10 +1,10 @@
-// In the library rather than beside main(), so that tests can run the subcommands in-process.
-#include <iostream>
-
 #include "cli/commands.h"
+
+#include <iostream>
 
 namespace boxhall::cli {
 
+// Lives in the library, not beside main, so that tests can run the subcommands in-process.
 int Error(const std::string& message, int status) {
   std::cerr << "error: " << message << '\n';
   return status;

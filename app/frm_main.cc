@@ -1,0 +1,552 @@
+#include "app/frm_main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "app/message_dialog.h"
+
+namespace boxhall::app {
+
+namespace {
+
+// The celebration picture is a strip of frames of this size, shown one after another.
+constexpr int kCelebrationWidth = 100;
+constexpr int kCelebrationHeight = 32;
+constexpr int kCelebrationFrameMs = 125;
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// "Description (*.a;*.b)|*.a;*.b" as a Qt file dialog filter.
+QString QtFilter(const std::string& filter) {
+  QString text = Q(filter.substr(0, filter.find('|')));
+  return text.replace(';', ' ');
+}
+
+}  // namespace
+
+// The board: paints the level and takes the keys, clicks and wheel turns meant for it.
+class TBoardWidget : public QWidget {
+ public:
+  explicit TBoardWidget(TfrmMain& main) : QWidget(&main), FMain(main) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const TClientArea area = FMain.ClientArea();
+    if (FFrame.size() != QSize(area.width, area.height)) {
+      FFrame = QImage(area.width, area.height, QImage::Format_RGB32);
+    }
+    FFrame.fill(palette().window().color());
+    FMain.FPainter.FormPaint(FFrame, area);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), FFrame, QRect(0, FMain.BoardOffsetY(), width(), height()));
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    FMain.FPainter.FormResize();
+    QWidget::resizeEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    TKey key = TKey::Other;
+    switch (event->key()) {
+      case Qt::Key_Left:
+        key = TKey::Left;
+        break;
+      case Qt::Key_Up:
+        key = TKey::Up;
+        break;
+      case Qt::Key_Right:
+        key = TKey::Right;
+        break;
+      case Qt::Key_Down:
+        key = TKey::Down;
+        break;
+      case Qt::Key_Pause:
+        key = TKey::Pause;
+        break;
+      case Qt::Key_Escape:
+        key = TKey::Escape;
+        break;
+      default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    FMain.FGame.FormKeyDown(key);
+    FMain.ActionManagerUpdate();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    FMain.FGame.FormClick(p.x(), p.y() + FMain.BoardOffsetY());
+    FMain.ActionManagerUpdate();
+  }
+  void wheelEvent(QWheelEvent* event) override {
+    const int delta = event->angleDelta().y();
+    if (delta < 0) FMain.Execute("UndoMoveAction");
+    if (delta > 0) FMain.Execute("RedoMoveAction");
+  }
+
+ private:
+  TfrmMain& FMain;
+  QImage FFrame;  // the whole client area, of which the board widget shows its part
+};
+
+TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
+    : FValues(values),
+      FDatabase(database),
+      FGame(values, *this),
+      FSelection(FGame),
+      FSettings(FGame),
+      FCompletion(FGame, FSelection, database),
+      FPictures(CreateSkinBitmaps()),
+      FSkinLoader(FGame, *FPictures),
+      FPainter(FGame, FSelection, *FPictures) {
+  setWindowTitle("Boxhall");
+  setMinimumSize(1024, 768);
+  FBoard = new TBoardWidget(*this);
+  setCentralWidget(FBoard);
+  Timer.setInterval(1000);
+  connect(&Timer, &QTimer::timeout, this, [this] { FGame.TimerTimer(); });
+  CreateCommands();
+  CreateMenusAndBars();
+  ActionManagerUpdate();
+}
+
+TfrmMain::~TfrmMain() {
+  FreeSkinBitmaps(FPictures);
+}
+
+void TfrmMain::Construct() {
+  std::string err;
+  if (!FSettings.ReadSettings(&err)) Report(false, err);
+  FSettings.InstallHooks(FSelection);
+  FSkinLoader.WriteSettings = [this] { WriteSettings(); };
+  FSkinLoader.ApplyDefaultSettings = [this] { FSettings.ApplyDefaultSettings(); };
+  FGame.FLevelSolved = false;
+  FGame.FDrawError = false;
+  FSkinLoader.LoadSkin(FValues.ActiveSkin);
+  if (!FDatabase.LoadLevelsPlayed(FGame.FLevelsPlayed, &err)) Report(false, err);
+  if (!QFileInfo::exists(Q(FValues.ActiveLevelSet))) {
+    const std::optional<std::string> path =
+        ChooseFileToOpen({FValues.SetsFolder(), "Boxhall level files (*.xml;*.slc)|*.xml;*.slc",
+                          "Open Level set", "slc"});
+    FValues.ActiveLevelSet = path.value_or("");
+  }
+  if (!FValues.ActiveLevelSet.empty()) {
+    Report(FSelection.LoadPuzzle(FValues.ActiveLevelSet, &err), err);
+  }
+  ActionManagerUpdate();
+}
+
+void TfrmMain::WriteSettings() {
+  std::string err;
+  if (!FSettings.WriteSettings(&err)) Report(false, err);
+}
+
+TClientArea TfrmMain::ClientArea() const {
+  TClientArea area;
+  area.width = FBoard->width();
+  area.height = height() - (menuBar()->isVisible() ? menuBar()->height() : 0);
+  area.toolbarHeight = StandardBar->isVisible() ? StandardBar->height() : 0;
+  area.statusBarHeight = statusBar()->height();
+  area.statusBarVisible = statusBar()->isVisible();
+  return area;
+}
+
+int TfrmMain::BoardOffsetY() const {
+  return FBoard->y() - (menuBar()->isVisible() ? menuBar()->height() : 0);
+}
+
+struct TfrmMain::TCommand {
+  const char* name;
+  const char* captionPt;
+  const char* captionEn;
+  const char* shortcut;
+  const char* hintPt;
+  const char* hintEn;
+  const char* picture;  // file in :/pictures/, without ".png"; empty for none
+  bool checkable;
+  void (*run)(TfrmMain&);
+};
+
+// Every command of the main window, in menu order.
+const TfrmMain::TCommand TfrmMain::kCommands[] = {
+    {"LoadLevelAction", "&Abrir conjunto...", "Open set...", "Ctrl+L", "seleccione um conjunto",
+     "open a set level", "open-collection", false,
+     [](TfrmMain& m) { m.FSelection.LoadLevelActionExecute(); }},
+    {"LoadSkinAction", "A&brir película...", "Open skin...", "", "seleccione uma película",
+     "select a skin", "open-skin", false,
+     [](TfrmMain& m) { m.FSkinLoader.LoadSkinActionExecute(); }},
+    {"ExitAction", "&Sair", "Exit", "Alt+F4", "", "", "exit", false,
+     [](TfrmMain& m) { m.close(); }},
+    {"PrevLevelAction", "&Anterior", "Previous", "P", "ir para o nível anterior",
+     "load previous level", "previous-level", false,
+     [](TfrmMain& m) {
+       std::string err;
+       m.Report(m.FSelection.PrevLevelActionExecute(&err), err);
+     }},
+    {"NextLevelAction", "&Seguinte", "Next", "N", "ir para o nível seguinte", "load next level",
+     "next-level", false,
+     [](TfrmMain& m) {
+       std::string err;
+       m.Report(m.FSelection.NextLevelActionExecute(&err), err);
+     }},
+    {"UndoMoveAction", "&Desfazer", "Undo", "U", "desfazer um movimento", "undo a move", "undo",
+     false, [](TfrmMain& m) { m.FGame.UndoMoveActionExecute(); }},
+    {"RedoMoveAction", "&Refazer", "Redo", "R", "refazer um movimento", "redo a move", "redo",
+     false, [](TfrmMain& m) { m.FGame.RedoMoveActionExecute(); }},
+    {"StopAction", "&Tempo", "Timer", "F3", "parar o cronómetro", "stop the timer", "stop-clock",
+     false, [](TfrmMain& m) { m.FGame.StopAction(); }},
+    {"ResetLevelAction", "R&einiciar", "Reset level", "F2", "reiniciar jogo", "reset the level",
+     "reset-level", false, [](TfrmMain& m) { m.FGame.ResetLevelActionExecute(); }},
+    {"ShowHideStandardAction", "Mo&strar/Esconder Barra de Ferramentas", "Show/Hide Toolbars", "",
+     "", "", "", true,
+     [](TfrmMain& m) {
+       m.SetBarVisible(TBar::StandardBar, !m.BarVisible(TBar::StandardBar));
+       m.FGame.FMustDrawLevel = true;
+       m.RepaintNow();
+     }},
+    {"StatusBarAction", "M&ostrar/Esconder Barra de Estado", "Show/Hide Statusbar", "", "", "", "",
+     true,
+     [](TfrmMain& m) {
+       m.SetBarVisible(TBar::StatusBar, !m.BarVisible(TBar::StatusBar));
+       m.RepaintNow();
+     }},
+};
+
+void TfrmMain::CreateCommands() {
+  for (const TCommand& c : kCommands) {
+    auto* action = new QAction(this);
+    action->setObjectName(c.name);
+    action->setShortcut(QKeySequence(c.shortcut));
+    if (*c.picture != '\0') {
+      QIcon icon(QString(":/pictures/%1.png").arg(c.picture));
+      icon.addFile(QString(":/pictures/%1-disabled.png").arg(c.picture), QSize(), QIcon::Disabled);
+      action->setIcon(icon);
+    }
+    // Check marks follow the bars themselves (SetBarVisible), not the clicks.
+    if (c.checkable) {
+      action->setCheckable(true);
+      action->setChecked(true);
+    }
+    const auto run = c.run;
+    connect(action, &QAction::triggered, this, [this, run, action] {
+      // The celebration of a solved level waits with the window responsive; no command may
+      // change the level under it.
+      if (FGame.FCelebrating) return;
+      ActionManagerUpdate();
+      if (!action->isEnabled()) return;
+      run(*this);
+      ActionManagerUpdate();
+    });
+    FCommands[c.name] = action;
+  }
+}
+
+void TfrmMain::RetranslateUi() {
+  const bool pt = FValues.ActiveLanguage == langPortuguese;
+  auto text = [pt](const char* portuguese, const char* english) {
+    return QString::fromUtf8(pt ? portuguese : english);
+  };
+  for (const TCommand& c : kCommands) {
+    QAction* action = FCommands.at(c.name);
+    action->setText(text(c.captionPt, c.captionEn));
+    QString hint = text(c.hintPt, c.hintEn);
+    if (hint.isEmpty()) hint = action->text().remove('&');
+    action->setToolTip(hint);
+  }
+  FMenus[0]->setTitle(text("&Ficheiro", "&File"));
+  FMenus[1]->setTitle(text("&Níveis", "&Levels"));
+  FMenus[2]->setTitle(text("&Movimentos", "&Moves"));
+  FMenus[3]->setTitle(text("&Ver", "&View"));
+  LevelCB->setToolTip(text("seleccione um nível", "choose a level"));
+}
+
+QAction* TfrmMain::Command(const char* name) const {
+  return FCommands.at(name);
+}
+
+void TfrmMain::CreateMenusAndBars() {
+  auto menu = [this](int index, std::initializer_list<const char*> names) {
+    FMenus[index] = menuBar()->addMenu(QString());
+    for (const char* name : names) {
+      if (*name == '\0') {
+        FMenus[index]->addSeparator();
+      } else {
+        FMenus[index]->addAction(Command(name));
+      }
+    }
+  };
+  menu(0, {"LoadLevelAction", "", "LoadSkinAction", "", "ExitAction"});
+  menu(1, {"PrevLevelAction", "NextLevelAction"});
+  menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
+  menu(3, {"ShowHideStandardAction", "StatusBarAction"});
+
+  StandardBar = addToolBar("StandardBar");
+  StandardBar->setMovable(false);
+  StandardBar->setContextMenuPolicy(Qt::PreventContextMenu);
+  for (const char* name :
+       {"LoadLevelAction", "LoadSkinAction", "", "PrevLevelAction", "NextLevelAction", "",
+        "UndoMoveAction", "RedoMoveAction", "", "ResetLevelAction", "", "StopAction", ""}) {
+    if (*name == '\0') {
+      StandardBar->addSeparator();
+    } else {
+      StandardBar->addAction(Command(name));
+    }
+  }
+  // The menu and toolbar area's own menu: one entry, the toolbar's show/hide command.
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (childAt(at) == FBoard || FBoard->isAncestorOf(childAt(at))) {
+      FBoardMenu->popup(mapToGlobal(at));
+    } else if (at.y() < FBoard->y()) {
+      QMenu menu(this);
+      menu.addAction(Command("ShowHideStandardAction"));
+      menu.exec(mapToGlobal(at));
+    }
+  });
+  FBoardMenu = new QMenu(this);
+  for (const char* name : {"LoadLevelAction", "", "LoadSkinAction", "", "PrevLevelAction",
+                           "NextLevelAction", "", "UndoMoveAction", "RedoMoveAction", "",
+                           "ResetLevelAction", "", "StopAction", "", "ExitAction"}) {
+    if (*name == '\0') {
+      FBoardMenu->addSeparator();
+    } else {
+      FBoardMenu->addAction(Command(name));
+    }
+  }
+
+  LevelCB = new QComboBox(StandardBar);
+  LevelCB->setFixedWidth(220);
+  LevelCB->setFocusPolicy(Qt::ClickFocus);
+  StandardBar->addWidget(LevelCB);
+  connect(LevelCB, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+    if (FUpdatingList || FGame.FCelebrating) return;
+    std::string err;
+    Report(FSelection.LevelCBSelect(index, &err), err);
+    ActionManagerUpdate();
+  });
+  auto panel = [this](int width) {
+    auto* label = new QLabel(StandardBar);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(width);  // wider where the font needs it
+    StandardBar->addSeparator();
+    StandardBar->addWidget(label);
+    return label;
+  };
+  pPeao = panel(110);
+  pCaixas = panel(110);
+  pCrono = panel(118);
+  pPontos = panel(110);
+  SetCounters(FValues.Msg(11) + " ", FValues.Msg(12) + " ", FValues.Msg(13) + " ");
+  pCrono->setText(Q(FValues.Msg(2) + " --> "));
+
+  const int widths[6] = {200, 150, 150, 170, 30, 120};
+  for (int i = 0; i < 6; ++i) {
+    FPanels[i] = new QLabel(statusBar());
+    FPanels[i]->setMinimumWidth(widths[i]);
+    statusBar()->addWidget(FPanels[i]);
+  }
+  // The solved light: a picture 3 pixels from the panel's left and 2 from its top.
+  FPanels[4]->setFixedWidth(widths[4]);
+  FPanels[4]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FPanels[4]->setContentsMargins(3, 2, 0, 0);
+  RetranslateUi();
+}
+
+void TfrmMain::ActionManagerUpdate() {
+  const bool moved = FGame.FGameData.FMoves > 0 || FGame.FGameData.FPushes > 0;
+  Command("PrevLevelAction")->setEnabled(FValues.ActiveLevel > 1);
+  Command("UndoMoveAction")->setEnabled(moved);
+  Command("NextLevelAction")->setEnabled(FValues.ActiveLevel < LevelListCount());
+  Command("ResetLevelAction")->setEnabled(moved);
+  Command("RedoMoveAction")->setEnabled(FGame.FRedoCount > 0);
+  // The solved light of the status bar follows the level's record.
+  if (FSolvedLight != static_cast<int>(FGame.FLevelSolved)) {
+    FSolvedLight = static_cast<int>(FGame.FLevelSolved);
+    FPanels[4]->setPixmap(QPixmap(FGame.FLevelSolved ? ":/pictures/light-solved.png"
+                                                     : ":/pictures/light-unsolved.png"));
+  }
+}
+
+void TfrmMain::Execute(const QString& name) {
+  auto it = FCommands.find(name);
+  if (it != FCommands.end()) it->second->trigger();
+}
+
+void TfrmMain::Report(bool ok, const std::string& err) {
+  if (ok) return;
+  TMessageBox box;
+  box.title = FValues.Msg(26);
+  box.text = err;
+  box.sound = TSound::Oooh;
+  ShowMessage(box);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  StopClock();
+  if (!FGame.sUser.empty()) {
+    SetStatusPanel(0, FGame.sUser);
+  } else {
+    FGame.iScores = 0;
+  }
+  FBoard->setFocus();
+  QMainWindow::showEvent(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  StopClock();
+  const QDateTime now = QDateTime::currentDateTime();
+  std::string err;
+  if (!FGame.sUser.empty()) {
+    Report(FDatabase.SaveScoreRow(FGame.sUser, FGame.iScores, now, &err), err);
+  } else if (FGame.iScores > 0) {
+    const QString name = AskForName(this, Q(FValues.Msg(27)), Q(FValues.Msg(28)), kMaxUserLength);
+    if (!name.isEmpty()) {
+      Report(FDatabase.AppendScoreRow(name.toStdString(), FGame.iScores, now, &err), err);
+    }
+  }
+  WriteSettings();
+  event->accept();
+  if (OnClosed) OnClosed();
+}
+
+int TfrmMain::LevelListCount() const {
+  return LevelCB->count();
+}
+void TfrmMain::LevelListClear() {
+  FUpdatingList = true;
+  LevelCB->clear();
+  FUpdatingList = false;
+}
+void TfrmMain::LevelListAppend(const std::string& text) {
+  FUpdatingList = true;
+  LevelCB->addItem(Q(text));
+  FUpdatingList = false;
+}
+void TfrmMain::LevelListSelect(int index) {
+  FUpdatingList = true;
+  LevelCB->setCurrentIndex(index >= 0 && index < LevelCB->count() ? index : -1);
+  FUpdatingList = false;
+}
+int TfrmMain::LevelListSelected() const {
+  return LevelCB->currentIndex();
+}
+void TfrmMain::ClearFocus() {
+  FBoard->setFocus(Qt::OtherFocusReason);
+}
+void TfrmMain::SetCaption(const std::string& text) {
+  setWindowTitle(Q(text));
+}
+void TfrmMain::SetStatusPanel(int panel, const std::string& text) {
+  if (panel >= 0 && panel < 6) FPanels[panel]->setText(Q(text));
+}
+void TfrmMain::SetClockPanel(const std::string& text) {
+  pCrono->setText(Q(text));
+}
+void TfrmMain::SetCounters(const std::string& keeper, const std::string& boxes,
+                           const std::string& points) {
+  pPeao->setText(Q(keeper));
+  pCaixas->setText(Q(boxes));
+  pPontos->setText(Q(points));
+}
+void TfrmMain::StartClock() {
+  if (!Timer.isActive()) Timer.start(1000);
+}
+void TfrmMain::StopClock() {
+  Timer.stop();
+}
+bool TfrmMain::ClockRunning() const {
+  return Timer.isActive();
+}
+TMsgResult TfrmMain::ShowMessage(const TMessageBox& box) {
+  return ShowMessageBox(this, box);
+}
+std::optional<std::string> TfrmMain::ChooseFileToOpen(const TFileDialog& dialog) {
+  const QString path = QFileDialog::getOpenFileName(this, Q(dialog.title), Q(dialog.folder),
+                                                    QtFilter(dialog.filter));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+void TfrmMain::Invalidate() {
+  FBoard->update();
+}
+void TfrmMain::RepaintNow() {
+  FBoard->repaint();
+}
+void TfrmMain::PlayTone(int, int) {}
+void TfrmMain::SpeakerOff() {}
+void TfrmMain::Alert() {
+  QApplication::beep();
+}
+void TfrmMain::CloseWindow() {
+  close();
+}
+bool TfrmMain::BarVisible(TBar bar) const {
+  return bar == TBar::StatusBar ? !statusBar()->isHidden() : !StandardBar->isHidden();
+}
+void TfrmMain::SetBarVisible(TBar bar, bool visible) {
+  if (bar == TBar::StatusBar) {
+    statusBar()->setVisible(visible);
+    Command("StatusBarAction")->setChecked(visible);
+  } else {
+    StandardBar->setVisible(visible);
+    Command("ShowHideStandardAction")->setChecked(visible);
+  }
+}
+void TfrmMain::SetLanguage(int language) {
+  FValues.ActiveLanguage = language;
+  RetranslateUi();
+}
+void TfrmMain::ShowCelebrationFrame(int frame) {
+  const int frames = std::max(1, FCelebrationStrip.width() / kCelebrationWidth);
+  FCelebrationFrame = frame % frames;
+  FCelebration->setPixmap(FCelebrationStrip.copy(FCelebrationFrame * kCelebrationWidth, 0,
+                                                 kCelebrationWidth, kCelebrationHeight));
+}
+void TfrmMain::ShowCelebration(int x, int y) {
+  if (FCelebration == nullptr) {
+    FCelebrationStrip.load(":/pictures/celebration.png");
+    FCelebration = new QLabel(FBoard);
+    FCelebration->setFixedSize(kCelebrationWidth, kCelebrationHeight);
+    FCelebration->setAlignment(Qt::AlignCenter);
+    FCelebration->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&FCelebrationTimer, &QTimer::timeout, this,
+            [this] { ShowCelebrationFrame(FCelebrationFrame + 1); });
+  }
+  FCelebration->move(x, y - BoardOffsetY());
+  ShowCelebrationFrame(0);
+  FCelebration->show();
+  FCelebration->raise();
+  FCelebrationTimer.start(kCelebrationFrameMs);
+}
+void TfrmMain::HideCelebration() {
+  FCelebrationTimer.stop();
+  if (FCelebration != nullptr) FCelebration->hide();
+}
+void TfrmMain::Pause(int seconds) {
+  // Waits in an event loop of its own, so the window keeps painting and animating.
+  QEventLoop loop;
+  QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace boxhall::app

@@ -1,0 +1,136 @@
+// The main window: a thin shell that shows the level in play and turns keys, clicks and
+// commands into calls on the game's libraries. Everything the libraries ask of the window comes
+// through IMainWindow.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/sound_player.h"
+#include "core/game.h"
+#include "core/main_window.h"
+#include "levels/level_selection.h"
+#include "skins/board_painter.h"
+#include "skins/skin.h"
+#include "storage/completion.h"
+#include "storage/game_database.h"
+#include "storage/settings.h"
+
+class QComboBox;
+class QMenu;
+class QLabel;
+class QToolBar;
+
+namespace boxhall::app {
+
+class TBoardWidget;
+
+class TfrmMain : public QMainWindow, public IMainWindow {
+ public:
+  TfrmMain(TProgramValues& values, TGameDatabase& database);
+  ~TfrmMain() override;
+
+  // The main window's construction: settings, skin, records and the stored level, in that
+  // order. Errors are shown to the player; the window still opens.
+  void Construct();
+  // Called when the window has closed (the start dialog waits for it).
+  std::function<void()> OnClosed;
+  // Writes the settings file, telling the player when that fails.
+  void WriteSettings();
+
+  TGame& Game() { return FGame; }
+  TLevelSelection& Selection() { return FSelection; }
+  TSkinLoader& SkinLoader() { return FSkinLoader; }
+
+  // IMainWindow
+  int LevelListCount() const override;
+  void LevelListClear() override;
+  void LevelListAppend(const std::string& text) override;
+  void LevelListSelect(int index) override;
+  int LevelListSelected() const override;
+  void ClearFocus() override;
+  void SetCaption(const std::string& text) override;
+  void SetStatusPanel(int panel, const std::string& text) override;
+  void SetClockPanel(const std::string& text) override;
+  void SetCounters(const std::string& keeper, const std::string& boxes,
+                   const std::string& points) override;
+  void StartClock() override;
+  void StopClock() override;
+  bool ClockRunning() const override;
+  TMsgResult ShowMessage(const TMessageBox& box) override;
+  std::optional<std::string> ChooseFileToOpen(const TFileDialog& dialog) override;
+  void Invalidate() override;
+  void RepaintNow() override;
+  void PlayTone(int frequencyHz, int durationMs) override;
+  void SpeakerOff() override;
+  void Alert() override;
+  void CloseWindow() override;
+  bool BarVisible(TBar bar) const override;
+  void SetBarVisible(TBar bar, bool visible) override;
+  void SetLanguage(int language) override;
+  void ShowCelebration(int x, int y) override;
+  void HideCelebration() override;
+  void Pause(int seconds) override;
+
+  // Runs a command by name, if it is enabled.
+  void Execute(const QString& name);
+  // The enabling rules, applied after every command, key and click.
+  void ActionManagerUpdate();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  friend class TBoardWidget;
+  struct TCommand;
+  static const TCommand kCommands[];
+  void CreateCommands();
+  // Gives menus, commands and hints the texts of the active language.
+  void RetranslateUi();
+  void CreateMenusAndBars();
+  QAction* Command(const char* name) const;
+  // Shows an error the libraries returned.
+  void Report(bool ok, const std::string& err);
+  // The window's client area below the menu bar, as the board painter sees it, and where the
+  // board widget lies in it.
+  TClientArea ClientArea() const;
+  int BoardOffsetY() const;
+  void ShowCelebrationFrame(int frame);
+
+  TProgramValues& FValues;
+  TGameDatabase& FDatabase;
+  TGame FGame;
+  TLevelSelection FSelection;
+  TSettingsFile FSettings;
+  TCompletion FCompletion;
+  std::unique_ptr<TSkinPictures> FPictures;
+  TSkinLoader FSkinLoader;
+  TBoardPainter FPainter;
+  std::map<QString, QAction*> FCommands;
+  QToolBar* StandardBar = nullptr;
+  QMenu* FMenus[4] = {};
+  QMenu* FBoardMenu = nullptr;
+  QComboBox* LevelCB = nullptr;
+  QLabel* pPeao = nullptr;
+  QLabel* pCaixas = nullptr;
+  QLabel* pCrono = nullptr;
+  QLabel* pPontos = nullptr;
+  QLabel* FPanels[6] = {};
+  TBoardWidget* FBoard = nullptr;
+  QTimer Timer;
+  TSoundPlayer FSounds;
+  QLabel* FCelebration = nullptr;
+  QPixmap FCelebrationStrip;
+  QTimer FCelebrationTimer;
+  int FCelebrationFrame = 0;
+  bool FUpdatingList = false;
+  int FSolvedLight = -1;  // the light shown: 1 solved, 0 not, -1 none yet
+};
+
+}  // namespace boxhall::app

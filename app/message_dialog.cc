@@ -1,0 +1,85 @@
+#include "app/message_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace boxhall::app {
+
+namespace {
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+}  // namespace
+
+TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(Q(box.title));
+  dialog.setModal(true);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* row = new QHBoxLayout;
+  auto* icon = new QLabel(&dialog);
+  const QStyle::StandardPixmap kind = box.buttons == TMsgButtons::Ok
+                                          ? QStyle::SP_MessageBoxInformation
+                                          : QStyle::SP_MessageBoxQuestion;
+  icon->setPixmap(dialog.style()->standardIcon(kind).pixmap(32, 32));
+  icon->setAlignment(Qt::AlignTop);
+  auto* text = new QLabel(Q(box.text), &dialog);
+  text->setWordWrap(true);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  row->addWidget(icon);
+  row->addWidget(text, 1);
+  layout->addLayout(row, 1);
+
+  auto* buttons = new QDialogButtonBox(&dialog);
+  TMsgResult result = TMsgResult::Closed;
+  auto add = [&](QDialogButtonBox::StandardButton which, TMsgResult answer) {
+    QPushButton* button = buttons->addButton(which);
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &result, answer] {
+      result = answer;
+      dialog.accept();
+    });
+    return button;
+  };
+  switch (box.buttons) {
+    case TMsgButtons::Ok:
+      add(QDialogButtonBox::Ok, TMsgResult::Ok)->setDefault(true);
+      break;
+    case TMsgButtons::YesNo:
+      add(QDialogButtonBox::Yes, TMsgResult::Yes)->setDefault(true);
+      add(QDialogButtonBox::No, TMsgResult::No);
+      break;
+    case TMsgButtons::YesNoCancel:
+      add(QDialogButtonBox::Yes, TMsgResult::Yes)->setDefault(true);
+      add(QDialogButtonBox::No, TMsgResult::No);
+      add(QDialogButtonBox::Cancel, TMsgResult::Cancel);
+      break;
+  }
+  layout->addWidget(buttons);
+  // The game asks for small boxes; the text decides if more room is needed.
+  text->setMinimumWidth(std::max(box.width, 360));
+  dialog.setMinimumHeight(box.height);
+  dialog.adjustSize();
+  dialog.exec();
+  return result;
+}
+
+QString AskForName(QWidget* parent, const QString& caption, const QString& prompt, int maxLength) {
+  QInputDialog dialog(parent);
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setInputMode(QInputDialog::TextInput);
+  if (maxLength > 0) {
+    if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(maxLength);
+  }
+  if (dialog.exec() != QDialog::Accepted) return {};
+  QString name = dialog.textValue().trimmed();
+  if (maxLength > 0) name.truncate(maxLength);
+  return name;
+}
+
+}  // namespace boxhall::app

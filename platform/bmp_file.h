@@ -1,0 +1,26 @@
+// Reading BMP pictures from files we did not make ourselves. The file's header is checked
+// against the file's size before any pixel is decoded, because a cut-off file would otherwise
+// load as a picture full of leftover memory; the decoder is told the format (no guessing from the
+// content) and has a limit on what it may allocate.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace boxhall::platform {
+
+// The one pixel format of every picture the game draws with: 0xFFRRGGBB.
+inline constexpr QImage::Format kPictureFormat = QImage::Format_RGB32;
+
+// Largest picture the reader accepts, in pixels per side and in megabytes of decoded pixels.
+inline constexpr int kMaxBmpSide = 16384;
+inline constexpr int kBmpAllocationLimitMb = 256;
+
+// Reads a BMP file (1, 4, 8, 16, 24 or 32 bits per pixel, plain or run-length coded) into
+// `image` in kPictureFormat; alpha, where the file has any, is dropped so that only red, green
+// and blue remain. On failure returns false, leaves `image` unchanged and sets `err` to a message
+// naming the file and the fault. `missing` (optional) is set to true when the file cannot be
+// opened at all, as opposed to opened and found unusable.
+bool ReadBmpFile(const std::string& path, QImage& image, std::string* err, bool* missing = nullptr);
+
+}  // namespace boxhall::platform

@@ -1,0 +1,96 @@
+// Drawing the level in play into the window's client area: the scene (the window's background),
+// the cached board layer of walls and floor, the keeper, the crates and the overhang layer, in
+// that order from the bottom; and the toolbar counters that go with each paint.
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/game.h"
+#include "levels/level_selection.h"
+#include "skins/picture_ops.h"
+#include "skins/skin.h"
+
+namespace boxhall {
+
+// The window around the board: the client area's size and the bars that cover parts of it.
+struct TClientArea {
+  int width = 1018;
+  int height = 759;
+  int toolbarHeight = 56;  // the toolbar band at the top
+  int statusBarHeight = 22;
+  bool statusBarVisible = true;
+};
+
+// Window position of the board's top-left corner: centred across, and down in the middle of the
+// band between toolbar and status bar, then 70 pixels lower. Across uses the grid pitch, down the
+// real tile height.
+void BoardOrigin(const TClientArea& area, const TSkinData& skin, int columns, int rows, int& x,
+                 int& y);
+
+// Fills `scene` (already sized) with the skin's background: the top-left tile-sized part of the
+// background picture repeated from the top-left corner, or the background colour. Where the
+// background picture is smaller than a tile, the rest of each tile shows the background colour.
+// False, with the scene untouched, when a background picture is to be repeated at a tile size
+// of zero or less.
+bool FillScene(QImage& scene, const TSkinData& skin, const QImage& background);
+
+// The tile of a wall square's shape.
+const QImage& WallPicture(const TSkinPictures& pictures, const TPuzzleField& field, int x, int y);
+
+// Rebuilds the board layer (and with overhang, the overhang layer) from the grid and clears
+// FMustRedrawLayer. False with a message when the layer is too large to hold.
+bool BuildBoardLayer(const TPuzzleField& field, TSkinData& skin, TSkinPictures& pictures,
+                     std::string* err);
+
+// Boards larger than this many pixels are not drawn (the paint reports an error).
+inline constexpr long long kMaxBoardPixels = 128LL * 1024 * 1024;
+
+class TBoardPainter {
+ public:
+  TBoardPainter(TGame& game, TLevelSelection& selection, TSkinPictures& pictures)
+      : FGame(game), FSelection(selection), FPictures(pictures) {}
+
+  // Refreshes the figures of the game-details window when it is open.
+  std::function<void()> RefreshGameDetails;
+
+  // The paint handler: draws into `target`, the window's client area (already showing the
+  // window's plain colour). Does nothing while drawing is off (a load or paint error) or no
+  // collection is chosen. A failure while drawing switches drawing off until the next level
+  // load, tells the player and offers another collection, which is opened as the
+  // open-collection command opens it.
+  void FormPaint(QImage& target, const TClientArea& area);
+  // The window changed size: the scene is rebuilt at the next paint.
+  void FormResize();
+
+  // The keeper at its square, when the square carries one of the keeper pictures.
+  void DrawKeeper(QImage& target);
+
+  // Why the last failed paint failed.
+  const std::string& LastPaintError() const { return FLastError; }
+
+ private:
+  bool Paint(QImage& target, const TClientArea& area, std::string* err);
+  void ReportPaintError();
+  // The scene with the board layer drawn on it at the origin, reused while neither changes.
+  void UpdateSceneWithBoard();
+
+  TGame& FGame;
+  TLevelSelection& FSelection;
+  TSkinPictures& FPictures;
+  std::string FLastError;
+
+  std::array<TKeyedPicture, kSkinTypeCount> FTileRuns;
+  TKeyedPicture FOverhangRuns;
+  TKeyedPicture FBoardRuns;
+  QImage FSceneWithBoard;
+  qint64 FSceneKey = 0;
+  qint64 FBoardKey = 0;
+  QRgb FBoardTransparent = 0;
+  int FBoardX = 0;
+  int FBoardY = 0;
+};
+
+}  // namespace boxhall

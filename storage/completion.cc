@@ -1,0 +1,172 @@
+#include "storage/completion.h"
+
+#include <limits>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/text.h"
+
+namespace boxhall {
+
+namespace {
+
+constexpr std::int32_t kFirstSolutionPoints = 200;
+constexpr std::int32_t kPointsPerCrate = 3;
+constexpr std::int32_t kImprovementPoints = 25;
+constexpr int kCelebrationSeconds = 2;
+
+// Adds without running past the largest 32-bit total.
+std::int32_t AddPoints(std::int32_t total, std::int32_t points) {
+  const std::int64_t sum = static_cast<std::int64_t>(total) + points;
+  return sum > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                        : static_cast<std::int32_t>(sum);
+}
+
+std::string JoinParagraphs(const std::vector<std::string>& paragraphs) {
+  std::string text;
+  for (const std::string& paragraph : paragraphs) {
+    if (!text.empty()) text += "\n\n";
+    text += paragraph;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::int32_t FirstSolutionPoints(std::int32_t cratesStored) {
+  return kFirstSolutionPoints + kPointsPerCrate * cratesStored;
+}
+
+std::int32_t ImproveRecord(TLevelsPlayed& record, std::int32_t movesPushes, std::int32_t pushes,
+                           std::int32_t time) {
+  std::int32_t points = 0;
+  for (auto [best, result] :
+       {std::pair{&record.FBestMoves, movesPushes}, std::pair{&record.FBestPushes, pushes},
+        std::pair{&record.FBestCrono, time}}) {
+    if (*best > result) {
+      *best = result;
+      points += kImprovementPoints;
+    }
+  }
+  return points;
+}
+
+TCompletion::TCompletion(TGame& game, TLevelSelection& selection, TGameDatabase& database)
+    : FGame(game), FSelection(selection), FDatabase(database) {
+  FGame.OnLevelSolved = [this] { CompleteLevel(); };
+}
+
+TCompletion::~TCompletion() {
+  FGame.OnLevelSolved = nullptr;
+}
+
+bool TCompletion::StoreLevelResult(const QDateTime& when, std::string* err) {
+  const TProgramValues& values = FGame.Values();
+  const TGameData& data = FGame.FGameData;
+  std::vector<TLevelsPlayed>& records = FGame.FLevelsPlayed;
+  const auto index = static_cast<std::size_t>(FGame.FNumberInLevelsPlayed);
+  if (FGame.FLevelSolved && FGame.FNumberInLevelsPlayed >= 0 && index < records.size()) {
+    FGame.iScores = AddPoints(
+        FGame.iScores, ImproveRecord(records[index], data.FMovesPushes, data.FPushes, FGame.FTime));
+  } else {
+    TLevelsPlayed record;
+    record.FLevelNumberPlayed = values.ActiveLevel;
+    record.FDataFileName = FileNameOf(values.ActiveLevelSet);
+    record.FBestMoves = data.FMovesPushes;
+    record.FBestPushes = data.FPushes;
+    record.FBestCrono = FGame.FTime;
+    records.push_back(record);
+    FGame.iScores = AddPoints(FGame.iScores, FirstSolutionPoints(data.FCratesStoredCount));
+    FGame.FLevelSolved = true;
+    FGame.FNumberInLevelsPlayed = static_cast<std::int32_t>(records.size() - 1);
+  }
+  // A new player's points are stored only when the main window closes.
+  if (!FGame.sUser.empty() && !FDatabase.SaveScoreRow(FGame.sUser, FGame.iScores, when, err)) {
+    return false;
+  }
+  return FDatabase.SaveLevelsPlayed(records, err);
+}
+
+void TCompletion::ShowError(const std::string& text) {
+  TMessageBox box;
+  box.title = FGame.Values().Msg(26);
+  box.text = text;
+  box.sound = TSound::Oooh;
+  FGame.Window().ShowMessage(box);
+}
+
+void TCompletion::LoadActiveLevel() {
+  std::string err;
+  if (!FSelection.LoadPuzzle(FGame.Values().ActiveLevelSet, &err)) ShowError(err);
+}
+
+void TCompletion::CompleteLevel() {
+  TProgramValues& values = FGame.Values();
+  IMainWindow& window = FGame.Window();
+  const TGameData& data = FGame.FGameData;
+
+  FGame.FTime = FGame.startCrono;
+  FGame.StopAction();
+  std::string err;
+  if (!StoreLevelResult(Now ? Now() : QDateTime::currentDateTime(), &err)) {
+    ShowError(err);
+    return;
+  }
+
+  // The picture's top-left corner on the keeper's square. The extra pixel per row is how the
+  // celebration has always been placed; the animation is drawn centred in its box.
+  window.ShowCelebration(FGame.FNewXPos + data.FPlayerPosX * values.SkinData.FMinHSize,
+                         FGame.FNewYPos + data.FPlayerPosY * (values.SkinData.FMinVSize + 1));
+  FGame.FCelebrating = true;
+  window.Pause(kCelebrationSeconds);
+  FGame.FCelebrating = false;
+  window.HideCelebration();
+
+  const std::string scoreLine = FGame.iScores > 0
+                                    ? FormatText(values.Msg(19), {std::to_string(FGame.iScores)})
+                                    : values.Msg(22);
+  std::vector<std::string> paragraphs = {
+      FormatText(values.Msg(15), {std::to_string(data.FMovesPushes)}),
+      FormatText(values.Msg(16), {std::to_string(data.FPushes)}),
+      FormatText(values.Msg(17), {FormatClockTime(FGame.startCrono)}),
+  };
+  TMessageBox box;
+  box.title = values.Msg(21);
+  box.sound = TSound::Yes;
+  box.width = 250;
+  box.height = 220;
+
+  if (window.LevelListCount() == values.ActiveLevel) {
+    paragraphs.push_back(values.Msg(18));
+    paragraphs.push_back(scoreLine);
+    paragraphs.push_back(values.Msg(20));
+    box.text = JoinParagraphs(paragraphs);
+    box.buttons = TMsgButtons::YesNoCancel;
+    switch (window.ShowMessage(box)) {
+      case TMsgResult::Yes:
+        values.ActiveLevel = 1;
+        LoadActiveLevel();
+        break;
+      case TMsgResult::No:
+        FSelection.LoadLevelActionExecute();
+        break;
+      case TMsgResult::Cancel:
+        LoadActiveLevel();
+        break;
+      default:  // closed without choosing: the solved position stays
+        break;
+    }
+  } else {
+    paragraphs.push_back(FormatText(values.Msg(23), {std::to_string(values.ActiveLevel)}));
+    paragraphs.push_back(scoreLine);
+    paragraphs.push_back(FormatText(values.Msg(24), {std::to_string(values.ActiveLevel + 1)}));
+    box.text = JoinParagraphs(paragraphs);
+    box.buttons = TMsgButtons::Ok;
+    window.ShowMessage(box);
+    if (!FSelection.NextLevelActionExecute(&err)) ShowError(err);
+  }
+
+  window.SetClockPanel(values.Msg(2) + " --> 00:00:00");
+}
+
+}  // namespace boxhall

@@ -1,0 +1,56 @@
+// What happens when a level is solved: the clock stops, the result is compared with the level's
+// record, points are added, records and points are stored, a short celebration plays over the
+// keeper, a summary box shows the result, and the next level is put in play (after the last
+// level of a collection the player chooses what comes next).
+#pragma once
+
+#include <QDateTime>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/game.h"
+#include "levels/level_selection.h"
+#include "storage/game_database.h"
+
+namespace boxhall {
+
+// Points for the first solution of a level with `cratesStored` crates on store squares.
+std::int32_t FirstSolutionPoints(std::int32_t cratesStored);
+// Takes into `record` each of steps, pushes and time that beats it and returns 25 points for
+// each; a value equal to the record earns nothing.
+std::int32_t ImproveRecord(TLevelsPlayed& record, std::int32_t movesPushes, std::int32_t pushes,
+                           std::int32_t time);
+
+class TCompletion {
+ public:
+  // Installs CompleteLevel as the game's OnLevelSolved.
+  TCompletion(TGame& game, TLevelSelection& selection, TGameDatabase& database);
+  // Takes itself off the game again.
+  ~TCompletion();
+  TCompletion(const TCompletion&) = delete;
+  TCompletion& operator=(const TCompletion&) = delete;
+
+  // The date and time stored with the player's points; the clock of the system unless replaced.
+  std::function<QDateTime()> Now;
+
+  // The whole flow, for a level whose crates all stand on store squares. A failure to store
+  // the result is shown in an error box and ends the flow there.
+  void CompleteLevel();
+
+  // Updates or adds the level's record in FLevelsPlayed, adds the points to iScores, writes a
+  // returning player's score row and rewrites the data table. A level solved for the first
+  // time is from then on treated as recorded (FLevelSolved, FNumberInLevelsPlayed), so solving
+  // it again in this run is scored as a replay. False with the database's error text.
+  bool StoreLevelResult(const QDateTime& when, std::string* err);
+
+ private:
+  void ShowError(const std::string& text);
+  void LoadActiveLevel();
+
+  TGame& FGame;
+  TLevelSelection& FSelection;
+  TGameDatabase& FDatabase;
+};
+
+}  // namespace boxhall

@@ -1,0 +1,79 @@
+#include "storage/crypt_file.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+#include "platform/atomic_file.h"
+
+namespace boxhall {
+
+namespace {
+
+constexpr std::size_t kBlockSize = 512;
+
+}  // namespace
+
+TCipherKey DeriveCipherKey(std::u16string_view passPhrase) {
+  QByteArray bytes;
+  bytes.reserve(static_cast<qsizetype>(passPhrase.size() * 2));
+  for (char16_t unit : passPhrase) {
+    bytes.append(static_cast<char>(unit & 0xFF));
+    bytes.append(static_cast<char>(unit >> 8));
+  }
+  bytes.truncate(static_cast<qsizetype>(passPhrase.size()));
+  const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+  TCipherKey key{};
+  std::memcpy(key.data(), digest.constData(), key.size());
+  return key;
+}
+
+TRc4::TRc4(const TCipherKey& key) {
+  for (std::size_t i = 0; i < FState.size(); ++i) FState[i] = static_cast<std::uint8_t>(i);
+  std::uint8_t j = 0;
+  for (std::size_t i = 0; i < FState.size(); ++i) {
+    j = static_cast<std::uint8_t>(j + FState[i] + key[i % key.size()]);
+    std::swap(FState[i], FState[j]);
+  }
+}
+
+void TRc4::Apply(std::uint8_t* data, std::size_t size) {
+  for (std::size_t n = 0; n < size; ++n) {
+    FI = static_cast<std::uint8_t>(FI + 1);
+    FJ = static_cast<std::uint8_t>(FJ + FState[FI]);
+    std::swap(FState[FI], FState[FJ]);
+    data[n] ^= FState[static_cast<std::uint8_t>(FState[FI] + FState[FJ])];
+  }
+}
+
+bool CryptFile(const std::string& source, const std::string& destination,
+               std::u16string_view passPhrase, bool /*encipher*/, std::string* err) {
+  TRc4 cipher(DeriveCipherKey(passPhrase));
+  std::ifstream in(source, std::ios::binary);
+  if (!in) {
+    if (err != nullptr) *err = "cannot open " + source + ": " + std::strerror(errno);
+    return false;
+  }
+  platform::TAtomicFile out;
+  if (!out.Create(destination, err)) return false;
+  std::uint8_t buffer[kBlockSize];
+  while (true) {
+    in.read(reinterpret_cast<char*>(buffer), kBlockSize);
+    const auto count = static_cast<std::size_t>(in.gcount());
+    if (count > 0) {
+      cipher.Apply(buffer, count);
+      if (!out.Write(buffer, count, err)) return false;
+    }
+    if (in.eof()) break;
+    if (!in) {
+      if (err != nullptr) *err = "cannot read " + source + ": " + std::strerror(errno);
+      return false;
+    }
+  }
+  return out.Commit(err);
+}
+
+}  // namespace boxhall

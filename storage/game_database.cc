@@ -1,0 +1,325 @@
+#include "storage/game_database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <filesystem>
+#include <limits>
+
+namespace boxhall {
+
+namespace {
+
+// AUTOINCREMENT keeps IDs of deleted rows from coming back, so a remembered player row can never
+// turn into somebody else's after "Delete". The length checks hold the column limits, which
+// SQLite would not enforce by itself.
+constexpr const char* kSchema[] = {
+    "create table score (ID integer primary key autoincrement, points integer not null, "
+    "\"user\" varchar(20) not null check (length(\"user\") <= 20), ddate datetime)",
+    "create table data (LevelNumber integer not null, "
+    "LevelName varchar(255) not null check (length(LevelName) <= 255), "
+    "Keeper integer not null, Boxes integer not null, Timer integer not null)",
+    "create table positions (position varchar(255))",
+};
+
+// Each table's columns, read once at opening to refuse a file that is not a game database.
+constexpr const char* kTableChecks[] = {
+    "select LevelNumber, LevelName, Keeper, Boxes, Timer from data limit 0",
+    "select position from positions limit 0",
+    "select ID, points, \"user\", ddate from score limit 0",
+};
+
+// Unique among the connections alive at one time: the owner's address.
+QString ConnectionNameFor(const char* kind, const void* owner) {
+  return QStringLiteral("boxhall-%1-%2")
+      .arg(QLatin1String(kind))
+      .arg(reinterpret_cast<quintptr>(owner), 0, 16);
+}
+
+void RemoveConnection(const QString& name) {
+  if (!QSqlDatabase::contains(name)) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(name, /*open=*/false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name);
+}
+
+bool Fail(std::string* err, const std::string& path, const std::string& message) {
+  if (err != nullptr) *err = path + ": " + message;
+  return false;
+}
+
+bool Fail(std::string* err, const std::string& path, const QSqlError& error) {
+  return Fail(err, path, error.text().toStdString());
+}
+
+bool OpenConnection(const QString& name, const std::string& path, std::string* err) {
+  if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+    return Fail(err, path, "the SQLite driver of Qt SQL is missing (package libqt6sql6-sqlite)");
+  }
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+  db.setDatabaseName(QString::fromStdString(path));
+  if (!db.open()) return Fail(err, path, db.lastError());
+  return true;
+}
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+std::string DateText(const QDateTime& when) {
+  return when.toString(Qt::ISODate).toStdString();
+}
+
+// A whole number of a row that must fit the 32-bit field it is read into.
+bool ReadInt32(const QVariant& value, std::int32_t& out) {
+  bool ok = false;
+  const qlonglong number = value.toLongLong(&ok);
+  if (!ok || number < std::numeric_limits<std::int32_t>::min() ||
+      number > std::numeric_limits<std::int32_t>::max()) {
+    return false;
+  }
+  out = static_cast<std::int32_t>(number);
+  return true;
+}
+
+}  // namespace
+
+bool CreateGameDatabase(const std::string& path, const std::vector<std::string>& rankLabels,
+                        std::string* err) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return Fail(err, path, "the file exists already");
+  const QString name = ConnectionNameFor("new-database", &rankLabels);
+  bool ok = OpenConnection(name, path, err);
+  if (ok) {
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    QSqlQuery query(db);
+    if (!db.transaction()) ok = Fail(err, path, db.lastError());
+    for (const char* statement : kSchema) {
+      if (ok && !query.exec(QString::fromLatin1(statement)))
+        ok = Fail(err, path, query.lastError());
+    }
+    if (ok && !query.prepare(QStringLiteral("insert into positions (position) values (?)"))) {
+      ok = Fail(err, path, query.lastError());
+    }
+    for (const std::string& label : rankLabels) {
+      if (!ok) break;
+      query.addBindValue(Text(label));
+      if (!query.exec()) ok = Fail(err, path, query.lastError());
+    }
+    if (ok && !db.commit()) ok = Fail(err, path, db.lastError());
+    query.finish();
+  }
+  RemoveConnection(name);
+  if (!ok) std::filesystem::remove(path, ec);
+  return ok;
+}
+
+TGameDatabase::TGameDatabase() : FConnectionName(ConnectionNameFor("game-database", this)) {}
+
+TGameDatabase::~TGameDatabase() {
+  Close();
+}
+
+void TGameDatabase::Close() {
+  RemoveConnection(FConnectionName);
+  FPlayerID.reset();
+}
+
+bool TGameDatabase::IsOpen() const {
+  return QSqlDatabase::contains(FConnectionName) && Connection().isOpen();
+}
+
+QSqlDatabase TGameDatabase::Connection() const {
+  return QSqlDatabase::database(FConnectionName, /*open=*/false);
+}
+
+bool TGameDatabase::Open(const std::string& path, std::string* err) {
+  Close();
+  FPath = path;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return Fail(err, path, "the game database does not exist");
+  }
+  if (!OpenConnection(FConnectionName, path, err)) {
+    Close();
+    return false;
+  }
+  std::string problem;
+  {
+    QSqlQuery query(Connection());
+    for (const char* check : kTableChecks) {
+      if (!query.exec(QString::fromLatin1(check))) {
+        problem = query.lastError().text().toStdString();
+        break;
+      }
+    }
+  }
+  if (!problem.empty()) {
+    Close();
+    return Fail(err, path, "not a game database: " + problem);
+  }
+  return true;
+}
+
+bool TGameDatabase::LoadLevelsPlayed(std::vector<TLevelsPlayed>& records, std::string* err) {
+  QSqlQuery query(Connection());
+  if (!query.exec(QStringLiteral(
+          "select LevelNumber, LevelName, Keeper, Boxes, Timer from data order by rowid"))) {
+    return Fail(err, FPath, query.lastError());
+  }
+  std::vector<TLevelsPlayed> read;
+  while (query.next()) {
+    TLevelsPlayed record;
+    record.FDataFileName = query.value(1).toString().toStdString();
+    if (!ReadInt32(query.value(0), record.FLevelNumberPlayed) ||
+        !ReadInt32(query.value(2), record.FBestMoves) ||
+        !ReadInt32(query.value(3), record.FBestPushes) ||
+        !ReadInt32(query.value(4), record.FBestCrono)) {
+      return Fail(err, FPath,
+                  "record " + std::to_string(read.size() + 1) + " of table data (level \"" +
+                      record.FDataFileName + "\") holds a value that is not a 32-bit number");
+    }
+    read.push_back(std::move(record));
+  }
+  if (query.lastError().isValid()) return Fail(err, FPath, query.lastError());
+  records = std::move(read);
+  return true;
+}
+
+bool TGameDatabase::SaveLevelsPlayed(const std::vector<TLevelsPlayed>& records, std::string* err) {
+  QSqlDatabase db = Connection();
+  if (!db.transaction()) return Fail(err, FPath, db.lastError());
+  bool ok = true;
+  {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("delete from data"))) ok = Fail(err, FPath, query.lastError());
+    if (ok && !query.prepare(QStringLiteral("insert into data (LevelNumber, LevelName, Keeper, "
+                                            "Boxes, Timer) values (?, ?, ?, ?, ?)"))) {
+      ok = Fail(err, FPath, query.lastError());
+    }
+    for (std::size_t i = 0; ok && i < records.size(); ++i) {
+      const TLevelsPlayed& record = records[i];
+      query.addBindValue(record.FLevelNumberPlayed);
+      query.addBindValue(Text(record.FDataFileName));
+      query.addBindValue(record.FBestMoves);
+      query.addBindValue(record.FBestPushes);
+      query.addBindValue(record.FBestCrono);
+      if (!query.exec()) ok = Fail(err, FPath, query.lastError());
+    }
+  }
+  if (ok && !db.commit()) ok = Fail(err, FPath, db.lastError());
+  if (!ok) db.rollback();
+  return ok;
+}
+
+namespace {
+
+bool ReadScoreRows(QSqlQuery& query, const std::string& path, std::vector<TScoreRow>& rows,
+                   std::string* err) {
+  rows.clear();
+  while (query.next()) {
+    TScoreRow row;
+    row.ID = query.value(0).toLongLong();
+    row.user = query.value(2).toString().toStdString();
+    row.ddate = QDateTime::fromString(query.value(3).toString(), Qt::ISODate);
+    if (!ReadInt32(query.value(1), row.points)) {
+      return Fail(err, path,
+                  "the points of \"" + row.user + "\" in table score are not a 32-bit number");
+    }
+    rows.push_back(std::move(row));
+  }
+  if (query.lastError().isValid()) return Fail(err, path, query.lastError());
+  return true;
+}
+
+}  // namespace
+
+bool TGameDatabase::HasScores(bool& any, std::string* err) {
+  QSqlQuery query(Connection());
+  if (!query.exec(QStringLiteral("select ID from score limit 1"))) {
+    return Fail(err, FPath, query.lastError());
+  }
+  any = query.next();
+  return true;
+}
+
+bool TGameDatabase::FindPlayer(const std::string& typed, std::vector<TScoreRow>& rows,
+                               std::string* err) {
+  QSqlQuery query(Connection());
+  if (!query.exec(QStringLiteral(
+          "select ID, points, \"user\", ddate from score order by points ASC, ID ASC"))) {
+    return Fail(err, FPath, query.lastError());
+  }
+  std::vector<TScoreRow> all;
+  if (!ReadScoreRows(query, FPath, all, err)) return false;
+  // Matched here rather than with LIKE: SQLite's LIKE folds only ASCII letters and would read
+  // "%" and "_" in a name as patterns.
+  const QString part = Text(typed);
+  rows.clear();
+  for (TScoreRow& row : all) {
+    if (Text(row.user).contains(part, Qt::CaseInsensitive)) rows.push_back(std::move(row));
+  }
+  FPlayerID.reset();
+  if (!rows.empty()) FPlayerID = rows.front().ID;
+  return true;
+}
+
+bool TGameDatabase::HighScores(std::vector<TScoreRow>& rows, std::string* err) {
+  QSqlQuery query(Connection());
+  if (!query.exec(QString::fromLatin1(kHighScoreQuery))) {
+    return Fail(err, FPath, query.lastError());
+  }
+  return ReadScoreRows(query, FPath, rows, err);
+}
+
+bool TGameDatabase::RankLabels(std::vector<std::string>& labels, std::string* err) {
+  QSqlQuery query(Connection());
+  if (!query.exec(QStringLiteral("select position from positions order by rowid"))) {
+    return Fail(err, FPath, query.lastError());
+  }
+  labels.clear();
+  while (query.next()) labels.push_back(query.value(0).toString().toStdString());
+  if (query.lastError().isValid()) return Fail(err, FPath, query.lastError());
+  return true;
+}
+
+bool TGameDatabase::SaveScoreRow(const std::string& user, std::int32_t points,
+                                 const QDateTime& when, std::string* err) {
+  if (FPlayerID) {
+    QSqlQuery query(Connection());
+    query.prepare(QStringLiteral("update score set points = ?, ddate = ? where ID = ?"));
+    query.addBindValue(points);
+    query.addBindValue(QString::fromStdString(DateText(when)));
+    query.addBindValue(static_cast<qlonglong>(*FPlayerID));
+    if (!query.exec()) return Fail(err, FPath, query.lastError());
+    if (query.numRowsAffected() > 0) return true;
+  }
+  if (!AppendScoreRow(user, points, when, err)) return false;
+  QSqlQuery last(Connection());
+  if (!last.exec(QStringLiteral("select max(ID) from score")) || !last.next()) {
+    return Fail(err, FPath, last.lastError());
+  }
+  FPlayerID = last.value(0).toLongLong();
+  return true;
+}
+
+bool TGameDatabase::AppendScoreRow(const std::string& user, std::int32_t points,
+                                   const QDateTime& when, std::string* err) {
+  QSqlQuery query(Connection());
+  query.prepare(QStringLiteral("insert into score (points, \"user\", ddate) values (?, ?, ?)"));
+  query.addBindValue(points);
+  query.addBindValue(Text(user));
+  query.addBindValue(QString::fromStdString(DateText(when)));
+  if (!query.exec()) return Fail(err, FPath, query.lastError());
+  return true;
+}
+
+bool TGameDatabase::DeleteAllScores(std::string* err) {
+  QSqlQuery query(Connection());
+  if (!query.exec(QStringLiteral("delete from score"))) return Fail(err, FPath, query.lastError());
+  return true;
+}
+
+}  // namespace boxhall

@@ -1,0 +1,51 @@
+// The settings file "@/settings.ini" in the program folder: which level of which collection was
+// played last, the skin, the language and whether the status bar and the standard toolbar are
+// shown. One section, MAINFORM; the file is UTF-8.
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+#include "levels/level_selection.h"
+
+namespace boxhall {
+
+inline constexpr const char* kSettingsSection = "MAINFORM";
+
+// The help file of a language (1..6): "Boxhall-" and the language's English name.
+std::string HelpFileName(int language);
+
+class TSettingsFile {
+ public:
+  // Values, window and sHelp are those of `game`.
+  explicit TSettingsFile(TGame& game) : FGame(game) {}
+
+  // The working folder's settings.ini.
+  std::string Path() const;
+
+  // Takes the settings from the file: hides a bar whose flag is 0, sets the level, skin,
+  // collection and language and the help file that goes with the language. A missing file gets
+  // the defaults, written at once; false then when that write fails. A missing key, or an
+  // integer key that is not a whole number, takes its default; a language outside 1..6 keeps
+  // the language in use.
+  bool ReadSettings(std::string* err);
+  // Writes the six keys in place, keeping every other line of the file, creating it when
+  // missing. False with the file and the system's reason when the write fails; the file then
+  // keeps its old content.
+  bool WriteSettings(std::string* err);
+  // Level 1, the default skin and collection, the Portuguese help file and the Portuguese user
+  // interface, in memory only; the bars stay as they are.
+  void ApplyDefaultSettings();
+
+  // Lets level loading and the open-collection command write and reset the settings. A write
+  // that fails there is shown to the player in an error box. This object must outlive the
+  // hooks' use.
+  void InstallHooks(TLevelSelection& selection);
+
+ private:
+  void SetLanguage(int language);
+
+  TGame& FGame;
+};
+
+}  // namespace boxhall

@@ -1,0 +1,340 @@
+#include "storage/completion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/recording_window.h"
+#include "test_util.h"
+
+namespace boxhall {
+namespace {
+
+using test::TTempDir;
+
+const QDateTime kNow(QDate(2026, 5, 1), QTime(12, 0, 0));
+
+// A collection of three one-push levels, a fresh database and the whole completion flow wired
+// as the main window wires it. English texts.
+struct TCompletionFixture {
+  TTempDir dir;
+  TProgramValues values;
+  TRecordingWindow window;
+  TGame game{values, window};
+  TLevelSelection selection{game};
+  TGameDatabase database;
+  TCompletion completion{game, selection, database};
+  std::string collection;
+
+  TCompletionFixture() {
+    values.ProgramFolder = dir.path().string();
+    values.ActiveLanguage = langEnglish;
+    values.SkinData.FMinHSize = 30;
+    values.SkinData.FMinVSize = 30;
+    game.FNewXPos = 10;
+    game.FNewYPos = 20;
+    completion.Now = [] { return kNow; };
+    const std::string level = test::LevelXml(5, 3, {"#####", "#@$.#", "#####"});
+    collection = dir.Write("Sets/Three levels.slc", test::CollectionXml({level, level, level}));
+    values.ActiveLevelSet = collection;
+    std::string err;
+    EXPECT_TRUE(CreateGameDatabase(dir.File("stowbox.mdb"), {"1st"}, &err)) << err;
+    EXPECT_TRUE(database.Open(dir.File("stowbox.mdb"), &err)) << err;
+  }
+
+  void Load(int level) {
+    values.ActiveLevel = level;
+    std::string err;
+    ASSERT_TRUE(selection.LoadPuzzle(collection, &err)) << err;
+    ASSERT_TRUE(game.FIsPlaying);
+  }
+  // Lets the clock tick `seconds` times, then pushes the crate onto its store square.
+  void Solve(int seconds) {
+    for (int i = 0; i < seconds; ++i) game.TimerTimer();
+    window.calls.clear();
+    window.messages.clear();
+    game.FormKeyDown(TKey::Right);
+  }
+  std::vector<TLevelsPlayed> StoredRecords() {
+    std::vector<TLevelsPlayed> records;
+    std::string err;
+    EXPECT_TRUE(database.LoadLevelsPlayed(records, &err)) << err;
+    return records;
+  }
+  // The calls from the push up to and including the summary box.
+  std::vector<std::string> CallsToSummary() const {
+    auto end = std::find_if(window.calls.begin(), window.calls.end(),
+                            [](const std::string& c) { return c.rfind("ShowMessage", 0) == 0; });
+    return {window.calls.begin(), end == window.calls.end() ? end : end + 1};
+  }
+};
+
+// Given a level loaded, the clock should start from zero; stopped at 65 seconds it should keep
+// its panel and count on from 65 at the next keeper step.
+TEST(CompletionTest, Clock) {
+  TCompletionFixture f;
+  const std::string roomy =
+      f.dir.Write("Sets/Roomy.slc",
+                  test::CollectionXml({test::LevelXml(6, 3, {"######", "# @$.#", "######"})}));
+  f.values.ActiveLevelSet = roomy;
+  std::string err;
+  ASSERT_TRUE(f.selection.LoadPuzzle(roomy, &err)) << err;
+  EXPECT_TRUE(f.window.clockRunning);
+  EXPECT_EQ(f.window.clockPanel, "TIMER --> 00:00:00");
+  for (int i = 0; i < 65; ++i) f.game.TimerTimer();
+  EXPECT_EQ(f.window.clockPanel, "TIMER --> 00:01:05");
+  f.game.StopAction();
+  EXPECT_FALSE(f.window.clockRunning);
+  EXPECT_EQ(f.window.clockPanel, "TIMER --> 00:01:05");
+  f.game.FormKeyDown(TKey::Left);
+  EXPECT_TRUE(f.window.clockRunning);
+  f.game.TimerTimer();
+  EXPECT_EQ(f.window.clockPanel, "TIMER --> 00:01:06");
+}
+
+// Given level 2 of 3 solved for the first time after 65 seconds, the flow should stop the
+// clock, celebrate over the keeper for 2 seconds, show the summary, store the record and the
+// points, and put level 3 in play.
+TEST(CompletionTest, MiddleLevel) {
+  TCompletionFixture f;
+  f.Load(2);
+  f.Solve(65);
+  EXPECT_EQ(f.CallsToSummary(),
+            (std::vector<std::string>{
+                "PlayTone 100 5", "SpeakerOff", "RepaintNow", "StopClock",
+                "ShowCelebration 70 51",  // 10 + 2 * 30, 20 + 1 * (30 + 1)
+                "Pause 2", "HideCelebration",
+                "ShowMessage Information: Keeper: 1 movements\n\nBoxes: 1 movements\n\n"
+                "Timer: 00:01:05\n\nYou have completed level 2.\n\nYour score is 203 POINTS!\n\n"
+                "Get ready for the level 3."}));
+  const TMessageBox& box = f.window.messages.at(0);
+  EXPECT_EQ(box.buttons, TMsgButtons::Ok);
+  EXPECT_EQ(box.sound, TSound::Yes);
+  EXPECT_EQ(box.width, 250);
+  EXPECT_EQ(box.height, 220);
+
+  EXPECT_EQ(f.values.ActiveLevel, 3);
+  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_EQ(f.game.startCrono, 0);
+  EXPECT_TRUE(f.window.clockRunning);
+  EXPECT_EQ(f.window.calls.back(), "SetClockPanel TIMER --> 00:00:00");
+  EXPECT_EQ(f.game.iScores, 203);
+  const std::vector<TLevelsPlayed> expected = {{2, 1, 1, 65, "Three levels.slc"}};
+  EXPECT_EQ(f.game.FLevelsPlayed, expected);
+  EXPECT_EQ(f.StoredRecords(), expected);
+}
+
+// Given the last level solved, the end-of-collection box should offer level 1 (Yes), another
+// collection (No), the same level again (Cancel); closing it any other way leaves the solved
+// position with the clock stopped.
+TEST(CompletionTest, LastLevelAnswers) {
+  struct TCase {
+    TMsgResult answer;
+    int levelAfter;
+    bool reloaded;  // a level was put in play again
+    bool askedForFile;
+  };
+  const TCase cases[] = {
+      {TMsgResult::Yes, 1, true, false},
+      {TMsgResult::No, 3, false, true},
+      {TMsgResult::Cancel, 3, true, false},
+      {TMsgResult::Closed, 3, false, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    TCompletionFixture f;
+    f.Load(3);
+    f.window.answers = {c.answer};
+    f.Solve(0);
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    const TMessageBox& box = f.window.messages[0];
+    EXPECT_EQ(box.buttons, TMsgButtons::YesNoCancel);
+    EXPECT_EQ(box.title, "Information");
+    EXPECT_EQ(box.text,
+              "Keeper: 1 movements\n\nBoxes: 1 movements\n\nTimer: 00:00:00\n\n"
+              "You have reached the end of this set.\n\nYour score is 203 POINTS!\n\n"
+              "Do you want to start from level 1?");
+    EXPECT_EQ(f.values.ActiveLevel, c.levelAfter);
+    const auto has = [&](const std::string& call) {
+      return std::count(f.window.calls.begin(), f.window.calls.end(), call) > 0;
+    };
+    EXPECT_EQ(has("StartClock"), c.reloaded);
+    EXPECT_EQ(f.window.clockRunning, c.reloaded);
+    EXPECT_EQ(has("ChooseFileToOpen Open Level set"), c.askedForFile);
+    EXPECT_EQ(f.window.calls.back(), "SetClockPanel TIMER --> 00:00:00");
+    if (c.answer == TMsgResult::Cancel) {
+      // The same level again, now with its record.
+      EXPECT_EQ(f.window.panels[1], "Moves(record): 1");
+      EXPECT_TRUE(f.game.FLevelSolved);
+    }
+    if (!c.reloaded) {
+      EXPECT_EQ(f.game.FGameData.FCratesStoredCount, 1);
+    }
+  }
+}
+
+// Given a recorded level replayed by a new player with no improvement, the summary should say
+// there are no points yet; the record stays and the data table is still rewritten.
+TEST(CompletionTest, ReplayWithoutImprovement) {
+  TCompletionFixture f;
+  f.game.FLevelsPlayed = {{3, 1, 1, 0, "THREE LEVELS.SLC"}};
+  f.Load(3);
+  ASSERT_TRUE(f.game.FLevelSolved);
+  f.Solve(0);
+  ASSERT_EQ(f.window.messages.size(), 1u);
+  EXPECT_NE(f.window.messages[0].text.find("\n\nYou still have no points.\n\n"), std::string::npos);
+  EXPECT_EQ(f.game.iScores, 0);
+  EXPECT_EQ(f.StoredRecords(), f.game.FLevelsPlayed);
+  EXPECT_EQ(f.game.FLevelsPlayed.size(), 1u);
+}
+
+// Given the points table, each case should earn its points and leave the record as shown.
+TEST(CompletionTest, PointsTable) {
+  struct TCase {
+    const char* name;
+    bool recorded;
+    TLevelsPlayed record;  // before, when recorded
+    std::int32_t moves, pushes, time, crates;
+    std::int32_t points;
+    TLevelsPlayed after;
+  };
+  const TCase cases[] = {
+      {"first solution", false, {}, 30, 10, 90, 4, 212, {1, 30, 10, 90, "Three levels.slc"}},
+      {"fewer steps, equal pushes, longer time",
+       true,
+       {1, 40, 10, 60, "Three levels.slc"},
+       30,
+       10,
+       90,
+       4,
+       25,
+       {1, 30, 10, 60, "Three levels.slc"}},
+      {"equal to the record",
+       true,
+       {1, 30, 10, 90, "Three levels.slc"},
+       30,
+       10,
+       90,
+       4,
+       0,
+       {1, 30, 10, 90, "Three levels.slc"}},
+      {"better pushes only",
+       true,
+       {1, 30, 11, 90, "Three levels.slc"},
+       31,
+       10,
+       91,
+       4,
+       25,
+       {1, 30, 10, 90, "Three levels.slc"}},
+      {"better time only, solved before the first tick",
+       true,
+       {1, 30, 10, 5, "x.slc"},
+       30,
+       10,
+       0,
+       4,
+       25,
+       {1, 30, 10, 0, "x.slc"}},
+      {"all better",
+       true,
+       {1, 31, 11, 91, "Three levels.slc"},
+       30,
+       10,
+       90,
+       4,
+       75,
+       {1, 30, 10, 90, "Three levels.slc"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TCompletionFixture f;
+    f.values.ActiveLevel = 1;
+    if (c.recorded) f.game.FLevelsPlayed = {c.record};
+    f.game.FLevelSolved = c.recorded;
+    f.game.FNumberInLevelsPlayed = 0;
+    f.game.iScores = 1000;
+    f.game.FGameData.FMovesPushes = c.moves;
+    f.game.FGameData.FPushes = c.pushes;
+    f.game.FGameData.FCratesStoredCount = c.crates;
+    f.game.FTime = c.time;
+    std::string err;
+    ASSERT_TRUE(f.completion.StoreLevelResult(kNow, &err)) << err;
+    EXPECT_EQ(f.game.iScores, 1000 + c.points);
+    EXPECT_EQ(f.game.FLevelsPlayed, std::vector<TLevelsPlayed>{c.after});
+    EXPECT_EQ(f.StoredRecords(), std::vector<TLevelsPlayed>{c.after});
+  }
+}
+
+// Given a returning player solving a level twice in one run, the first solution should earn 203
+// points, the second count as a replay, and the player's row hold the total after each.
+TEST(CompletionTest, ReturningPlayerAndSecondSolutionInOneRun) {
+  TCompletionFixture f;
+  std::string err;
+  ASSERT_TRUE(f.database.AppendScoreRow("Someone else", 900, kNow, &err)) << err;
+  ASSERT_TRUE(f.database.AppendScoreRow("Rui", 32760, kNow, &err)) << err;
+  std::vector<TScoreRow> rows;
+  ASSERT_TRUE(f.database.FindPlayer("rui", rows, &err)) << err;
+  f.game.sUser = rows.at(0).user;
+  f.game.iScores = rows.at(0).points;
+
+  f.Load(3);
+  f.window.answers = {TMsgResult::Closed};
+  f.Solve(4);
+  ASSERT_EQ(f.game.FLevelsPlayed.size(), 1u);
+  EXPECT_TRUE(f.game.FLevelSolved);
+  EXPECT_EQ(f.game.FNumberInLevelsPlayed, 0);
+  EXPECT_EQ(f.game.iScores, 32963);
+
+  // Back to the start and solved again, slower: a replay earns nothing.
+  f.game.ResetLevelActionExecute();
+  f.window.answers = {TMsgResult::Closed};
+  f.Solve(9);
+  EXPECT_EQ(f.game.iScores, 32963);
+  EXPECT_EQ(f.game.FLevelsPlayed.size(), 1u);
+  ASSERT_TRUE(f.database.HighScores(rows, &err)) << err;
+  EXPECT_EQ(rows.at(0).user, "Rui");
+  EXPECT_EQ(rows.at(0).points, 32963);
+  EXPECT_EQ(rows.at(1).points, 900);
+}
+
+// Given a database that cannot be written, the flow should show the error and stop there: no
+// celebration, no summary, no next level.
+TEST(CompletionTest, StoringFailureEndsTheFlow) {
+  TCompletionFixture f;
+  f.Load(2);
+  f.database.Close();
+  f.Solve(3);
+  ASSERT_EQ(f.window.messages.size(), 1u);
+  EXPECT_EQ(f.window.messages[0].title, "Attention");
+  EXPECT_NE(f.window.messages[0].text.find("stowbox.mdb"), std::string::npos)
+      << f.window.messages[0].text;
+  EXPECT_EQ(f.window.calls.size(), 5u);  // the push's three calls, StopClock, the error box
+  EXPECT_EQ(f.window.calls[3], "StopClock");
+  EXPECT_EQ(f.values.ActiveLevel, 2);
+}
+
+// Given a key, a click, undo and reset during the celebration, none should change the level.
+TEST(CompletionTest, InputIsIgnoredDuringTheCelebration) {
+  TCompletionFixture f;
+  f.Load(3);
+  f.window.answers = {TMsgResult::Closed};
+  bool checked = false;
+  f.window.duringPause = [&] {
+    f.game.FormKeyDown(TKey::Left);
+    f.game.FormClick(10 + 30, 20 + 30);
+    f.game.UndoMoveActionExecute();
+    f.game.ResetLevelActionExecute();
+    EXPECT_EQ(f.game.FGameData.FPlayerPosX, 2);
+    EXPECT_EQ(f.game.FGameData.FPushes, 1);
+    EXPECT_FALSE(f.game.CanUndo());
+    checked = true;
+  };
+  f.Solve(0);
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(f.game.FCelebrating);
+  EXPECT_TRUE(f.game.CanUndo());
+}
+
+}  // namespace
+}  // namespace boxhall

@@ -1,0 +1,209 @@
+#include "storage/game_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <filesystem>
+
+#include "storage/crypt_file.h"
+#include "test_util.h"
+
+namespace boxhall {
+namespace {
+
+using test::TTempDir;
+
+const QDateTime kWhen(QDate(2026, 3, 14), QTime(15, 9, 26));
+
+// A fresh game database in a temporary folder, open.
+struct TDatabaseFixture {
+  TTempDir dir;
+  std::string path = dir.File("stowbox.mdb");
+  TGameDatabase db;
+
+  TDatabaseFixture() {
+    std::string err;
+    EXPECT_TRUE(CreateGameDatabase(path, {"First", "Second"}, &err)) << err;
+    EXPECT_TRUE(db.Open(path, &err)) << err;
+  }
+  void AddPlayers(const std::vector<std::pair<std::string, int>>& players) {
+    std::string err;
+    for (const auto& [user, points] : players) {
+      ASSERT_TRUE(db.AppendScoreRow(user, points, kWhen, &err)) << err;
+    }
+  }
+  std::vector<std::string> Users(const std::vector<TScoreRow>& rows) {
+    std::vector<std::string> users;
+    for (const TScoreRow& row : rows) users.push_back(row.user + ":" + std::to_string(row.points));
+    return users;
+  }
+  std::vector<std::string> HighScoreUsers() {
+    std::vector<TScoreRow> rows;
+    std::string err;
+    EXPECT_TRUE(db.HighScores(rows, &err)) << err;
+    return Users(rows);
+  }
+};
+
+// Given a new database, it should open with the rank labels in order and no scores; files that
+// are missing or are not game databases should be refused naming the file, and the connection
+// should be gone with the object.
+TEST(GameDatabaseTest, CreateAndOpen) {
+  {
+    TDatabaseFixture f;
+    std::vector<std::string> labels;
+    std::string err;
+    ASSERT_TRUE(f.db.RankLabels(labels, &err)) << err;
+    EXPECT_EQ(labels, (std::vector<std::string>{"First", "Second"}));
+    bool any = true;
+    ASSERT_TRUE(f.db.HasScores(any, &err)) << err;
+    EXPECT_FALSE(any);
+    EXPECT_FALSE(CreateGameDatabase(f.path, {}, &err));
+
+    TGameDatabase other;
+    EXPECT_FALSE(other.Open(f.dir.File("missing.mdb"), &err));
+    EXPECT_NE(err.find("missing.mdb"), std::string::npos) << err;
+    EXPECT_FALSE(other.Open(f.dir.Write("text.mdb", "not a database at all"), &err));
+    EXPECT_NE(err.find("text.mdb"), std::string::npos) << err;
+    EXPECT_FALSE(other.IsOpen());
+    // A second connection to the same file works beside the first.
+    ASSERT_TRUE(other.Open(f.path, &err)) << err;
+    EXPECT_TRUE(f.db.IsOpen());
+  }
+  EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+}
+
+// Given records with blanks and non-ASCII letters in their file names, they should come back in
+// list order; saving a shorter list should replace the table.
+TEST(GameDatabaseTest, LevelsPlayedRoundTrip) {
+  TDatabaseFixture f;
+  std::vector<TLevelsPlayed> records = {
+      {3, 40, 12, 65, "My levels.slc"},
+      {1, 2'000'000'000, 7, 0, "Überall.xml"},
+      {2, 10, 3, 5, "a.slc"},
+  };
+  std::string err;
+  ASSERT_TRUE(f.db.SaveLevelsPlayed(records, &err)) << err;
+  std::vector<TLevelsPlayed> loaded;
+  ASSERT_TRUE(f.db.LoadLevelsPlayed(loaded, &err)) << err;
+  EXPECT_EQ(loaded, records);
+
+  records.erase(records.begin());
+  ASSERT_TRUE(f.db.SaveLevelsPlayed(records, &err)) << err;
+  ASSERT_TRUE(f.db.LoadLevelsPlayed(loaded, &err)) << err;
+  EXPECT_EQ(loaded, records);
+}
+
+// Given a list whose last record cannot be stored, the table should keep its old rows: the
+// delete and the appends are one transaction.
+TEST(GameDatabaseTest, SaveLevelsPlayedIsAllOrNothing) {
+  TDatabaseFixture f;
+  const std::vector<TLevelsPlayed> old = {{1, 10, 2, 3, "a.slc"}};
+  std::string err;
+  ASSERT_TRUE(f.db.SaveLevelsPlayed(old, &err)) << err;
+  const std::vector<TLevelsPlayed> bad = {{1, 9, 2, 3, "a.slc"},
+                                          {2, 9, 2, 3, std::string(256, 'n') + ".slc"}};
+  EXPECT_FALSE(f.db.SaveLevelsPlayed(bad, &err));
+  EXPECT_NE(err.find("stowbox.mdb"), std::string::npos) << err;
+  std::vector<TLevelsPlayed> loaded;
+  ASSERT_TRUE(f.db.LoadLevelsPlayed(loaded, &err)) << err;
+  EXPECT_EQ(loaded, old);
+}
+
+// Given names with characters that mean something in a query, the typed text should match as
+// plain text anywhere in the name, letters of any script compared without regard to case, the
+// lowest points first.
+TEST(GameDatabaseTest, FindPlayerMatchesPlainTextInAnyCase) {
+  TDatabaseFixture f;
+  f.AddPlayers({{"Anabel", 300},
+                {"ana", 100},
+                {"50%off", 5},
+                {"a_b", 6},
+                {"O'Brien", 7},
+                {"ÉLODIE", 8},
+                {"Zoë", 9},
+                {"Ωmega", 10},
+                {"axb", 11}});
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"ANA", {"ana:100", "Anabel:300"}},
+      {"%", {"50%off:5"}},
+      {"_", {"a_b:6"}},
+      {"'", {"O'Brien:7"}},
+      {"o'b", {"O'Brien:7"}},
+      {"élo", {"ÉLODIE:8"}},
+      {"ZOË", {"Zoë:9"}},
+      {"ωMEGA", {"Ωmega:10"}},
+      {"x' or '1'='1", {}},
+  };
+  for (const auto& [typed, expected] : cases) {
+    SCOPED_TRACE(typed);
+    std::vector<TScoreRow> rows;
+    std::string err;
+    ASSERT_TRUE(f.db.FindPlayer(typed, rows, &err)) << err;
+    EXPECT_EQ(f.Users(rows), expected);
+  }
+}
+
+// Given a returning player whose name begins another name stored earlier, SaveScoreRow should
+// write the player's own row, with a total beyond 16 bits; when that row was deleted during the
+// run, a new row with the name should be added and used from then on.
+TEST(GameDatabaseTest, SaveScoreRowWritesThePlayersOwnRow) {
+  TDatabaseFixture f;
+  f.AddPlayers({{"Annabel", 50}, {"Ann", 5}});
+  std::vector<TScoreRow> rows;
+  std::string err;
+  ASSERT_TRUE(f.db.FindPlayer("ann", rows, &err)) << err;
+  ASSERT_EQ(rows.front().user, "Ann");
+
+  const QDateTime later = kWhen.addDays(1);
+  ASSERT_TRUE(f.db.SaveScoreRow("Ann", 40000, later, &err)) << err;
+  EXPECT_EQ(f.HighScoreUsers(), (std::vector<std::string>{"Ann:40000", "Annabel:50"}));
+  ASSERT_TRUE(f.db.HighScores(rows, &err)) << err;
+  EXPECT_EQ(rows[0].ddate, later);
+  EXPECT_EQ(rows[1].ddate, kWhen);
+
+  ASSERT_TRUE(f.db.DeleteAllScores(&err)) << err;
+  bool any = true;
+  ASSERT_TRUE(f.db.HasScores(any, &err)) << err;
+  EXPECT_FALSE(any);
+  ASSERT_TRUE(f.db.SaveScoreRow("Ann", 2'000'000'000, later, &err)) << err;
+  ASSERT_TRUE(f.db.SaveScoreRow("Ann", 2'000'000'025, later, &err)) << err;
+  EXPECT_EQ(f.HighScoreUsers(), (std::vector<std::string>{"Ann:2000000025"}));
+}
+
+// Given the same name twice, both rows should be kept; the high scores list the best first and
+// equal points in the order they were added; a name longer than 20 characters is refused.
+TEST(GameDatabaseTest, AppendScoreRowAndHighScores) {
+  TDatabaseFixture f;
+  f.AddPlayers({{"Kim", 10}, {"Lou", 30}, {"Kim", 10}, {"Émilie-Geneviève Ohm", 20}});
+  EXPECT_EQ(f.HighScoreUsers(),
+            (std::vector<std::string>{"Lou:30", "Émilie-Geneviève Ohm:20", "Kim:10", "Kim:10"}));
+  std::vector<TScoreRow> rows;
+  std::string err;
+  ASSERT_TRUE(f.db.HighScores(rows, &err)) << err;
+  EXPECT_LT(rows[2].ID, rows[3].ID);
+
+  EXPECT_FALSE(f.db.AppendScoreRow(std::string(21, 'x'), 1, kWhen, &err));
+  EXPECT_NE(err.find("stowbox.mdb"), std::string::npos) << err;
+  EXPECT_EQ(f.HighScoreUsers().size(), 4u);
+}
+
+// Given the build's program folder, its stowbox.dll should decipher into a game database with
+// the three tables, the ten rank labels and no scores.
+TEST(GameDatabaseTest, ShippedDatabase) {
+  const std::string folder = BOXHALL_PROGRAM_DIR;
+  TTempDir dir;
+  std::string err;
+  ASSERT_TRUE(
+      CryptFile(folder + "/stowbox.dll", dir.File("stowbox.mdb"), kDatabasePassPhrase, false, &err))
+      << err;
+  TGameDatabase db;
+  ASSERT_TRUE(db.Open(dir.File("stowbox.mdb"), &err)) << err;
+  std::vector<std::string> labels;
+  ASSERT_TRUE(db.RankLabels(labels, &err)) << err;
+  EXPECT_EQ(labels, (std::vector<std::string>{"1st", "2nd", "3rd", "4th", "5th", "6th", "7th",
+                                              "8th", "9th", "10th"}));
+}
+
+}  // namespace
+}  // namespace boxhall

@@ -1,0 +1,195 @@
+#include "storage/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/recording_window.h"
+#include "test_util.h"
+
+namespace boxhall {
+namespace {
+
+using test::TTempDir;
+
+// A program folder with its working folder, and a main window fresh from construction.
+struct TSettingsFixture {
+  TTempDir dir;
+  TProgramValues values;
+  TRecordingWindow window;
+  TGame game{values, window};
+  TSettingsFile settings{game};
+
+  TSettingsFixture() {
+    values.ProgramFolder = dir.path().string();
+    std::filesystem::create_directories(dir.path() / "@");
+  }
+  std::string WriteFile(const std::string& text) { return dir.Write("@/settings.ini", text); }
+  std::string FileText() const { return test::ReadFile(settings.Path()); }
+};
+
+// Given no settings file, ReadSettings should apply the defaults, switch to Portuguese and
+// write all six keys in order.
+TEST(SettingsTest, MissingFileGetsTheDefaultsWrittenAtOnce) {
+  TSettingsFixture f;
+  f.values.ActiveLanguage = langEnglish;
+  std::string err;
+  ASSERT_TRUE(f.settings.ReadSettings(&err)) << err;
+  const std::string folder = f.values.ProgramFolder;
+  EXPECT_EQ(f.values.ActiveLevel, 1);
+  EXPECT_EQ(f.values.ActiveLanguage, langPortuguese);
+  EXPECT_EQ(f.window.language, langPortuguese);
+  EXPECT_EQ(f.game.sHelp, folder + "/Boxhall-Portuguese.chm");
+  EXPECT_EQ(f.FileText(),
+            "[MAINFORM]\n"
+            "StatusbarVisible=1\n"
+            "StandardBarVisible=1\n"
+            "ActiveLevel=1\n"
+            "ActiveSkin=" +
+                folder +
+                "/Skins/Original MS DOS/New_Original MSDOS.ini\n"
+                "ActiveLevelSet=" +
+                folder +
+                "/Sets/Davudevov.xml\n"
+                "AL=1\n");
+}
+
+// Given hidden bars, a level, a language and paths with blanks and non-ASCII letters, a written
+// file should read back into the same settings, hiding both bars through the window.
+TEST(SettingsTest, RoundTrip) {
+  TSettingsFixture f;
+  f.window.statusBarVisible = false;
+  f.window.standardBarVisible = false;
+  f.values.ActiveLevel = 17;
+  f.values.ActiveLanguage = langGerman;
+  f.values.ActiveSkin = "/home/zoë/Skins/Grüne Kisten/skin.ini";
+  f.values.ActiveLevelSet = "/home/zoë/Sets/Überall schön.slc";
+  std::string err;
+  ASSERT_TRUE(f.settings.WriteSettings(&err)) << err;
+
+  TRecordingWindow window;
+  TProgramValues values;
+  values.ProgramFolder = f.values.ProgramFolder;
+  TGame game(values, window);
+  ASSERT_TRUE(TSettingsFile(game).ReadSettings(&err)) << err;
+  EXPECT_EQ(window.calls,
+            (std::vector<std::string>{"SetBarVisible StatusBar 0", "SetBarVisible StandardBar 0",
+                                      "SetLanguage 5"}));
+  EXPECT_EQ(values.ActiveLevel, 17);
+  EXPECT_EQ(values.ActiveSkin, f.values.ActiveSkin);
+  EXPECT_EQ(values.ActiveLevelSet, f.values.ActiveLevelSet);
+  EXPECT_EQ(values.ActiveLanguage, langGerman);
+  EXPECT_EQ(game.sHelp, values.ProgramFolder + "/Boxhall-German.chm");
+}
+
+// Given files with odd values, each key should fall back to its default only when it is missing
+// or not a whole number; an empty text value stays empty.
+TEST(SettingsTest, ReadsEachKeyWithItsDefault) {
+  struct TCase {
+    const char* file;
+    int level;
+    int language;          // the language in use before reading is English
+    const char* levelSet;  // relative to the program folder; "" for empty
+    bool statusBar;
+  };
+  const TCase cases[] = {
+      {"[MAINFORM]\nAL=3\n", 1, langFrench, "/Sets/Davudevov.xml", true},
+      {"[MAINFORM]\nActiveLevel=12\n", 12, langEnglish, "/Sets/Davudevov.xml", true},
+      {"[mainform]\nactivelevel = 4 \nal=6\n", 4, langItalian, "/Sets/Davudevov.xml", true},
+      {"[MAINFORM]\nActiveLevel=3x\nAL=2.5\n", 1, langEnglish, "/Sets/Davudevov.xml", true},
+      {"[MAINFORM]\nActiveLevel=99999999999\n", 1, langEnglish, "/Sets/Davudevov.xml", true},
+      {"[MAINFORM]\nAL=9\n", 1, langEnglish, "/Sets/Davudevov.xml", true},
+      {"[MAINFORM]\nActiveLevelSet=\n", 1, langEnglish, "", true},
+      {"[MAINFORM]\nStatusbarVisible=0\n", 1, langEnglish, "/Sets/Davudevov.xml", false},
+      {"[MAINFORM]\nStatusbarVisible=5\n", 1, langEnglish, "/Sets/Davudevov.xml", true},
+      {"[MAINFORM]\nStatusbarVisible=\n", 1, langEnglish, "/Sets/Davudevov.xml", true},
+      {"[OTHER]\nActiveLevel=8\n", 1, langEnglish, "/Sets/Davudevov.xml", true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    TSettingsFixture f;
+    f.values.ActiveLanguage = langEnglish;
+    f.WriteFile(c.file);
+    std::string err;
+    ASSERT_TRUE(f.settings.ReadSettings(&err)) << err;
+    EXPECT_EQ(f.values.ActiveLevel, c.level);
+    EXPECT_EQ(f.values.ActiveLanguage, c.language);
+    EXPECT_EQ(f.window.language, c.language);
+    const std::string levelSet =
+        std::string(c.levelSet).empty() ? "" : f.values.ProgramFolder + c.levelSet;
+    EXPECT_EQ(f.values.ActiveLevelSet, levelSet);
+    EXPECT_EQ(f.window.statusBarVisible, c.statusBar);
+    EXPECT_TRUE(f.window.standardBarVisible);
+  }
+}
+
+// Given a file with comments, another section and the keys in another order, WriteSettings
+// should change the values in place and keep every other line.
+TEST(SettingsTest, WriteUpdatesKeysInPlace) {
+  TSettingsFixture f;
+  f.WriteFile("; kept\n[Window]\nLeft=10\n\n[MainForm]\nAL=1\nActiveLevel=3\nExtra=yes\n");
+  f.values.ActiveLevel = 5;
+  f.values.ActiveLanguage = langSpanish;
+  f.values.ActiveSkin = "/s.ini";
+  f.values.ActiveLevelSet = "/l.slc";
+  f.window.standardBarVisible = false;
+  std::string err;
+  ASSERT_TRUE(f.settings.WriteSettings(&err)) << err;
+  EXPECT_EQ(f.FileText(),
+            "; kept\n[Window]\nLeft=10\n\n[MainForm]\nAL=4\nActiveLevel=5\nExtra=yes\n"
+            "StatusbarVisible=1\nStandardBarVisible=0\nActiveSkin=/s.ini\nActiveLevelSet=/l.slc\n");
+}
+
+// Given a working folder that does not exist, writing should fail naming the file, and the
+// hook that level loading calls should show that error to the player.
+TEST(SettingsTest, FailedWriteIsReported) {
+  TSettingsFixture f;
+  std::filesystem::remove_all(f.dir.path() / "@");
+  std::string err;
+  EXPECT_FALSE(f.settings.WriteSettings(&err));
+  EXPECT_NE(err.find("@/settings.ini"), std::string::npos) << err;
+
+  TLevelSelection selection(f.game);
+  f.settings.InstallHooks(selection);
+  selection.WriteSettings();
+  ASSERT_EQ(f.window.messages.size(), 1u);
+  EXPECT_NE(f.window.messages[0].text.find("@/settings.ini"), std::string::npos);
+}
+
+// Given the hooks in place, loading a level should store it in the file, and a collection that
+// cannot be opened should put the defaults back in memory and switch to Portuguese without
+// touching the bars.
+TEST(SettingsTest, LevelSelectionHooks) {
+  TSettingsFixture f;
+  f.values.ActiveLanguage = langEnglish;
+  TLevelSelection selection(f.game);
+  f.settings.InstallHooks(selection);
+
+  const std::string level = test::LevelXml(5, 3, {"#####", "#@$.#", "#####"});
+  const std::string collection =
+      f.dir.Write("Sets/Two levels.slc", test::CollectionXml({level, level}));
+  f.values.ActiveLevelSet = collection;
+  f.values.ActiveLevel = 2;
+  std::string err;
+  ASSERT_TRUE(selection.LoadPuzzle(collection, &err)) << err;
+  EXPECT_NE(f.FileText().find("ActiveLevel=2\n"), std::string::npos);
+  EXPECT_NE(f.FileText().find("ActiveLevelSet=" + collection + "\n"), std::string::npos);
+
+  f.window.statusBarVisible = false;
+  f.window.calls.clear();
+  EXPECT_FALSE(selection.OpenCollection(f.dir.File("Sets/missing.slc")));
+  EXPECT_EQ(f.values.ActiveLevel, 1);
+  EXPECT_EQ(f.values.ActiveLevelSet, f.values.DefaultLevelSet());
+  EXPECT_EQ(f.values.ActiveSkin, f.values.DefaultSkin());
+  EXPECT_EQ(f.values.ActiveLanguage, langPortuguese);
+  EXPECT_EQ(f.game.sHelp, f.values.ProgramFolder + "/Boxhall-Portuguese.chm");
+  EXPECT_EQ(f.window.calls.back(), "SetLanguage 1");
+  EXPECT_FALSE(f.window.statusBarVisible);
+  // Nothing written: the file still names the level that was loaded.
+  EXPECT_NE(f.FileText().find("ActiveLevelSet=" + collection + "\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace boxhall
