@@ -2,7 +2,8 @@
 # Remakes the shipped collections and their solutions with boxhall-levelgen, as they were made.
 # The runs are seeded, so they give the same levels again; a level that the solver only just
 # solved within the generator's time limit on one machine may fall out on a slower one.
-# Usage: scripts/make-levels.sh [BUILD_FOLDER]   (about half an hour on one core)
+# Usage: scripts/make-levels.sh [BUILD_FOLDER]
+# Takes about half an hour on one core; the two eight-crate rooms take a third of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 G="${1:-build}/bin/boxhall-levelgen"
@@ -19,10 +20,11 @@ gen c4.txt 104 100 4 8 8 --walls 0.2 --states 1000000
 gen c4b.txt 114 60 4 9 8 --walls 0.25 --clustered 1 --min-pushes 20 --states 2000000
 gen c5.txt 7 150 5 10 9 --states 2000000 --walls 0.2
 gen c6.txt 106 50 6 10 9 --walls 0.2 --states 2000000 --min-pushes 25
-# The collection for experienced players: store squares packed together, five to seven crates.
+# The collection for experienced players: store squares packed together, five to eight crates.
 gen x5.txt 205 40 5 11 10 --walls 0.3 --clustered 1 --min-pushes 35 --states 3000000
 gen x6.txt 206 12 6 11 10 --walls 0.3 --clustered 1 --min-pushes 38 --states 3000000
 gen x7.txt 207 8 7 12 10 --walls 0.28 --clustered 1 --min-pushes 40 --states 3000000
+gen x8.txt 208 2 8 12 11 --walls 0.28 --clustered 1 --min-pushes 45 --states 3000000 --time 8
 
 "$G" assemble "$pool"/c*.txt --count 60 --title "Davudevov" \
   --description "The Boxhall collection: sixty rooms from a first lesson to long puzzles." \
