@@ -511,7 +511,7 @@ bool PrepareProblem(TProblem& problem, std::string* err) {
   const int h = problem.height;
   if (w <= 0 || h <= 0) return SetError(err, "the level has no squares");
   const std::size_t size = static_cast<std::size_t>(w) * h;
-  if ((w + 2) * (h + 2) > kMaxSquares) {
+  if (static_cast<long long>(w + 2) * (h + 2) > kMaxSquares) {
     return SetError(err, "the level is too large for the solver (" + std::to_string(w) + " x " +
                              std::to_string(h) + " squares)");
   }
