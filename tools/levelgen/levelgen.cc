@@ -6,7 +6,10 @@
 //       crates on their store squares and pulls them backwards breadth first (only pulls the
 //       keeper can make from where it stands), keeps the start farthest from the solved position
 //       and grades it with the solver. Prints one block per level: a line of grades, the
-//       solution and the rows.
+//       solution and the rows. --states caps the backward search (default 400000 positions),
+//       --walls is the share of floor turned into single walls (0.15), --min-pushes the fewest
+//       pushes a level must need (three per crate), --clustered 1 packs the store squares
+//       together, --time the solver's limit per level (4 seconds).
 //   assemble POOL... --count N --title T --description D --out FILE --solutions FILE
 //       Reads blocks, drops levels that repeat another up to rotation and mirroring, picks N of
 //       them spread evenly from the easiest to the hardest and writes a collection file and a
@@ -20,12 +23,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
