@@ -278,6 +278,7 @@ void TfrmMain::RetranslateUi() {
   FMenus[2]->setTitle(text("&Movimentos", "&Moves"));
   FMenus[3]->setTitle(text("&Ver", "&View"));
   LevelCB->setToolTip(text("seleccione um nível", "choose a level"));
+  if (FGame.sUser.empty()) FPanels[0]->setText(text("Nome", "Name"));
 }
 
 QAction* TfrmMain::Command(const char* name) const {
