@@ -657,4 +657,27 @@ bool CheckSolution(const TProblem& problem, const std::string& moves, std::strin
   return SetError(err, "the moves leave crates off the store squares");
 }
 
+std::string CanonicalForm(int width, int height, const std::function<char(int, int)>& at) {
+  std::string best;
+  for (int t = 0; t < 8; ++t) {
+    const bool swap = (t & 4) != 0;
+    const int w = swap ? height : width;
+    const int h = swap ? width : height;
+    std::string text;
+    text.reserve(static_cast<std::size_t>((w + 1) * h));
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        int sx = swap ? y : x;
+        int sy = swap ? x : y;
+        if ((t & 1) != 0) sx = width - 1 - sx;
+        if ((t & 2) != 0) sy = height - 1 - sy;
+        text += at(sx, sy);
+      }
+      text += '\n';
+    }
+    if (best.empty() || text < best) best = text;
+  }
+  return best;
+}
+
 }  // namespace boxhall::solver

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct TSolveResult {
 // is optimal; the walks between pushes are shortest walks but the total of moves is not
 // minimised). Precondition: the problem went through ParseLevel or PrepareProblem.
 TSolveResult Solve(const TProblem& problem, const TSolveOptions& options = {});
+
+// The smallest of the eight turned and mirrored copies of a width x height layout given square by
+// square, one line per row: layouts that differ only by turning or mirroring give the same text.
+std::string CanonicalForm(int width, int height, const std::function<char(int, int)>& at);
 
 // Applies a move string to the problem's start. Returns true when every move is legal (a
 // lower-case letter a step onto free floor, an upper-case letter a push of a crate onto free

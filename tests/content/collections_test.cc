@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/recording_window.h"
 #include "levels/level_selection.h"
+#include "solver/solver.h"
 
 namespace boxhall {
 namespace {
@@ -127,25 +128,7 @@ std::string Shape(const TPuzzleField& field) {
     if (p.FPartType == ptEmpty) return ' ';
     return p.FIsCrateTarget ? '.' : '-';
   };
-  const int w = field.Width();
-  const int h = field.Height();
-  std::string best;
-  for (int t = 0; t < 8; ++t) {
-    const bool turn = (t & 4) != 0;
-    std::string text;
-    for (int y = 0; y < (turn ? w : h); ++y) {
-      for (int x = 0; x < (turn ? h : w); ++x) {
-        int sx = turn ? y : x;
-        int sy = turn ? x : y;
-        if (t & 1) sx = w - 1 - sx;
-        if (t & 2) sy = h - 1 - sy;
-        text += at(sx, sy);
-      }
-      text += '\n';
-    }
-    if (best.empty() || text < best) best = text;
-  }
-  return best;
+  return solver::CanonicalForm(field.Width(), field.Height(), at);
 }
 
 TEST(ShippedCollections, NoTwoLevelsAreTheSameTurnedOrMirrored) {

@@ -371,25 +371,7 @@ std::string CanonicalForm(const std::vector<std::string>& rows) {
     const char c = x < static_cast<int>(rows[y].size()) ? rows[y][x] : ' ';
     return c == '@' ? ' ' : c == '+' ? '.' : c;
   };
-  std::string best;
-  for (int t = 0; t < 8; ++t) {
-    const bool swap = t & 4;
-    const int w = swap ? height : width;
-    const int h = swap ? width : height;
-    std::string text;
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        int sx = swap ? y : x;
-        int sy = swap ? x : y;
-        if (t & 1) sx = width - 1 - sx;
-        if (t & 2) sy = height - 1 - sy;
-        text += at(sx, sy);
-      }
-      text += '\n';
-    }
-    if (best.empty() || text < best) best = text;
-  }
-  return best;
+  return boxhall::solver::CanonicalForm(width, height, at);
 }
 
 // ---------------------------------------------------------------------------------------------
