@@ -479,7 +479,7 @@ bool TfrmMain::ClockRunning() const {
   return Timer.isActive();
 }
 TMsgResult TfrmMain::ShowMessage(const TMessageBox& box) {
-  return ShowMessageBox(this, box);
+  return ShowMessageBox(this, box, Q(FValues.Msg(31)), Q(FValues.Msg(32)));
 }
 std::optional<std::string> TfrmMain::ChooseFileToOpen(const TFileDialog& dialog) {
   const QString path = QFileDialog::getOpenFileName(this, Q(dialog.title), Q(dialog.folder),

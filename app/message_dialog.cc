@@ -16,7 +16,8 @@ QString Q(const std::string& text) {
 }
 }  // namespace
 
-TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box) {
+TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box, const QString& yes,
+                          const QString& no) {
   QDialog dialog(parent);
   dialog.setWindowTitle(Q(box.title));
   dialog.setModal(true);
@@ -39,6 +40,8 @@ TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box) {
   TMsgResult result = TMsgResult::Closed;
   auto add = [&](QDialogButtonBox::StandardButton which, TMsgResult answer) {
     QPushButton* button = buttons->addButton(which);
+    if (which == QDialogButtonBox::Yes && !yes.isEmpty()) button->setText(yes);
+    if (which == QDialogButtonBox::No && !no.isEmpty()) button->setText(no);
     QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &result, answer] {
       result = answer;
       dialog.accept();
