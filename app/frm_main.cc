@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "app/message_dialog.h"
+#include "storage/frm_pontos.h"
 
 namespace boxhall::app {
 
@@ -217,6 +218,17 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
      false, [](TfrmMain& m) { m.FGame.StopAction(); }},
     {"ResetLevelAction", "R&einiciar", "Reset level", "F2", "reiniciar jogo", "reset the level",
      "reset-level", false, [](TfrmMain& m) { m.FGame.ResetLevelActionExecute(); }},
+    {"ScoreAction", "&Pontuações máximas...", "Top score...", "", "", "", "", false,
+     [](TfrmMain& m) {
+       m.FGame.StopAction();
+       TfrmPontos window(
+           m.FDatabase, m.FValues.ActiveLanguage,
+           [&m](const TMessageBox& box) {
+             return ShowMessageBox(&m, box, Q(m.FValues.Msg(31)), Q(m.FValues.Msg(32)));
+           },
+           &m);
+       window.exec();
+     }},
     {"ShowHideStandardAction", "Mo&strar/Esconder Barra de Ferramentas", "Show/Hide Toolbars", "",
      "", "", "", true,
      [](TfrmMain& m) {
@@ -299,7 +311,7 @@ void TfrmMain::CreateMenusAndBars() {
   menu(0, {"LoadLevelAction", "", "LoadSkinAction", "", "ExitAction"});
   menu(1, {"PrevLevelAction", "NextLevelAction"});
   menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
-  menu(3, {"ShowHideStandardAction", "StatusBarAction"});
+  menu(3, {"ShowHideStandardAction", "StatusBarAction", "", "ScoreAction"});
 
   StandardBar = addToolBar("StandardBar");
   StandardBar->setMovable(false);
