@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <algorithm>
 
 #include "app/message_dialog.h"
+#include "levels/saved_game.h"
 #include "storage/frm_pontos.h"
 
 namespace boxhall::app {
@@ -196,6 +198,8 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
     {"LoadSkinAction", "A&brir película...", "Open skin...", "", "seleccione uma película",
      "select a skin", "open-skin", false,
      [](TfrmMain& m) { m.FSkinLoader.LoadSkinActionExecute(); }},
+    {"SaveLevelAction", "&Guardar jogo...", "Save the game...", "Ctrl+S", "", "", "save-game",
+     false, [](TfrmMain& m) { m.SaveLevelActionExecute(); }},
     {"ExitAction", "&Sair", "Exit", "Alt+F4", "", "", "exit", false,
      [](TfrmMain& m) { m.close(); }},
     {"PrevLevelAction", "&Anterior", "Previous", "P", "ir para o nível anterior",
@@ -308,7 +312,7 @@ void TfrmMain::CreateMenusAndBars() {
       }
     }
   };
-  menu(0, {"LoadLevelAction", "", "LoadSkinAction", "", "ExitAction"});
+  menu(0, {"LoadLevelAction", "", "LoadSkinAction", "", "SaveLevelAction", "", "ExitAction"});
   menu(1, {"PrevLevelAction", "NextLevelAction"});
   menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
   menu(3, {"ShowHideStandardAction", "StatusBarAction", "", "ScoreAction"});
@@ -391,6 +395,7 @@ void TfrmMain::ActionManagerUpdate() {
   Command("UndoMoveAction")->setEnabled(moved);
   Command("NextLevelAction")->setEnabled(FValues.ActiveLevel < LevelListCount());
   Command("ResetLevelAction")->setEnabled(moved);
+  Command("SaveLevelAction")->setEnabled(moved);
   Command("RedoMoveAction")->setEnabled(FGame.FRedoCount > 0);
   // The solved light of the status bar follows the level's record.
   if (FSolvedLight != static_cast<int>(FGame.FLevelSolved)) {
@@ -403,6 +408,22 @@ void TfrmMain::ActionManagerUpdate() {
 void TfrmMain::Execute(const QString& name) {
   auto it = FCommands.find(name);
   if (it != FCommands.end()) it->second->trigger();
+}
+
+void TfrmMain::SaveLevelActionExecute() {
+  const bool pt = FValues.ActiveLanguage == langPortuguese;
+  QFileDialog dialog(this, pt ? QString::fromUtf8("Guardar Nível") : QString("Save Level"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(pt ? QString::fromUtf8("Ficheiros de Nível do Boxhall (*.slc)")
+                          : QString("Boxhall Level files (*.slc)"));
+  dialog.setDefaultSuffix("slc");
+  const QDir levels(QDir::current().filePath("Levels"));
+  dialog.setDirectory(levels.exists() ? levels.path() : QDir::currentPath());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  FGame.StopAction();
+  std::string err;
+  Report(SaveGame(FGame, dialog.selectedFiles().front().toStdString(), &err), err);
+  StartClock();
 }
 
 void TfrmMain::Report(bool ok, const std::string& err) {

@@ -95,6 +95,8 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void RetranslateUi();
   void CreateMenusAndBars();
   QAction* Command(const char* name) const;
+  // The save command: the present position as a collection file of one level.
+  void SaveLevelActionExecute();
   // Shows an error the libraries returned.
   void Report(bool ok, const std::string& err);
   // The window's client area below the menu bar, as the board painter sees it, and where the

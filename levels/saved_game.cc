@@ -1,0 +1,52 @@
+#include "levels/saved_game.h"
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/ini_file.h"
+
+namespace boxhall {
+
+char SavedSquare(const TPuzzlePart& part) {
+  switch (part.FPartType) {
+    case ptWall:
+      return '#';
+    case ptNone:
+      return part.FIsCrateTarget ? '.' : ' ';
+    case ptPlayer:
+      return part.FIsCrateTarget ? '+' : '@';
+    case ptCrate:
+      return part.FIsCrateTarget ? '*' : '$';
+    case ptEmpty:
+      break;  // outside, whatever its store flag
+  }
+  return ' ';
+}
+
+std::string SavedGameXml(const TGame& game) {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("StackholdLevels");
+  root.append_child("Title").text().set(game.FPuzzleCollectionData.FTitle.c_str());
+  root.append_child("Description").text().set(game.Values().Msg(28).c_str());
+  pugi::xml_node collection = root.append_child("LevelCollection");
+  collection.append_attribute("Copyright").set_value(game.FPuzzleCollectionData.FCopyright.c_str());
+  pugi::xml_node level = collection.append_child("Level");
+  const TPuzzleField& field = game.FPuzzleField;
+  level.append_attribute("Width").set_value(field.Width());
+  level.append_attribute("Height").set_value(field.Height());
+  for (int y = 0; y < field.Height(); ++y) {
+    std::string row;
+    row.reserve(static_cast<std::size_t>(field.Width()));
+    for (int x = 0; x < field.Width(); ++x) row += SavedSquare(field.at(x, y));
+    level.append_child("L").text().set(row.c_str());
+  }
+  std::ostringstream out;
+  document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + out.str() + "\n";
+}
+
+bool SaveGame(const TGame& game, const std::string& path, std::string* err) {
+  return platform::WriteFileAtomically(path, SavedGameXml(game), err);
+}
+
+}  // namespace boxhall

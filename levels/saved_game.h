@@ -1,0 +1,22 @@
+// A saved game: the level in play, in its present position, written as a collection file of one
+// level that the open-collection command reads back as a fresh level.
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+
+namespace boxhall {
+
+// The square as the saved file writes it: ' ' outside (whatever its store flag) and plain floor,
+// '#' wall, '.' '+' '*' on store squares, '@' '$' elsewhere.
+char SavedSquare(const TPuzzlePart& part);
+
+// The saved file's text for the level in play (UTF-8, no indentation).
+std::string SavedGameXml(const TGame& game);
+
+// Writes the saved file to `path`, replacing it whole or leaving it untouched. False with the
+// file and the system's reason.
+bool SaveGame(const TGame& game, const std::string& path, std::string* err);
+
+}  // namespace boxhall
