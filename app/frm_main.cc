@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "app/info_dialogs.h"
 #include "app/message_dialog.h"
 #include "levels/saved_game.h"
 #include "storage/frm_pontos.h"
@@ -233,6 +234,14 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
            &m);
        window.exec();
      }},
+    {"SkinInfoAction", "D&etalhes da película...", "Skin details...", "", "", "", "", false,
+     [](TfrmMain& m) { m.ShowInformation("SkinInfoAction"); }},
+    {"LevInfoAction", "De&talhes do conjunto...", "Details of the set levels...", "", "", "",
+     "", false, [](TfrmMain& m) { m.ShowInformation("LevInfoAction"); }},
+    {"UpdateStatisticsAction", "&Detalhes do jogo...", "Game details...", "", "", "", "", false,
+     [](TfrmMain& m) { m.ShowInformation("UpdateStatisticsAction"); }},
+    {"AboutBoxAction", "&Acerca do Boxhall...", "About Boxhall...", "", "", "", "about", false,
+     [](TfrmMain& m) { m.ShowInformation("AboutBoxAction"); }},
     {"ShowHideStandardAction", "Mo&strar/Esconder Barra de Ferramentas", "Show/Hide Toolbars", "",
      "", "", "", true,
      [](TfrmMain& m) {
@@ -293,6 +302,7 @@ void TfrmMain::RetranslateUi() {
   FMenus[1]->setTitle(text("&Níveis", "&Levels"));
   FMenus[2]->setTitle(text("&Movimentos", "&Moves"));
   FMenus[3]->setTitle(text("&Ver", "&View"));
+  FMenus[4]->setTitle(text("&Ajuda", "&Help"));
   LevelCB->setToolTip(text("seleccione um nível", "choose a level"));
   if (FGame.sUser.empty()) FPanels[0]->setText(text("Nome", "Name"));
 }
@@ -315,7 +325,9 @@ void TfrmMain::CreateMenusAndBars() {
   menu(0, {"LoadLevelAction", "", "LoadSkinAction", "", "SaveLevelAction", "", "ExitAction"});
   menu(1, {"PrevLevelAction", "NextLevelAction"});
   menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
-  menu(3, {"ShowHideStandardAction", "StatusBarAction", "", "ScoreAction"});
+  menu(3, {"SkinInfoAction", "LevInfoAction", "ShowHideStandardAction", "StatusBarAction",
+           "UpdateStatisticsAction", "ScoreAction"});
+  menu(4, {"AboutBoxAction"});
 
   StandardBar = addToolBar("StandardBar");
   StandardBar->setMovable(false);
@@ -408,6 +420,45 @@ void TfrmMain::ActionManagerUpdate() {
 void TfrmMain::Execute(const QString& name) {
   auto it = FCommands.find(name);
   if (it != FCommands.end()) it->second->trigger();
+}
+
+void TfrmMain::ShowInformation(const QString& which) {
+  if (FInfoLanguage != FValues.ActiveLanguage) {
+    for (auto& [name, window] : FInfoWindows) delete window;
+    FInfoWindows.clear();
+    FInfoLanguage = FValues.ActiveLanguage;
+    const bool pt = FValues.ActiveLanguage == langPortuguese;
+    auto* levels = new TfrmLevInfo(this, pt);
+    auto* skin = new TfrmSkinInfo(this, pt);
+    auto* details = new TfrmGameDetails(this, pt);
+    auto* about = new TAboutBox(this, pt, Q(FValues.Msg(30)) + " " + VersionText());
+    for (TInfoWindow* w : std::initializer_list<TInfoWindow*>{levels, skin, details}) {
+      w->OnOk = [this] { StartClock(); };
+    }
+    about->OnClosed = [this] { StartClock(); };
+    FInfoWindows = {{"LevInfoAction", levels},
+                    {"SkinInfoAction", skin},
+                    {"UpdateStatisticsAction", details},
+                    {"AboutBoxAction", about}};
+    FPainter.RefreshGameDetails = [this, details] {
+      if (details->isVisible()) details->Fill(FGame);
+    };
+  }
+  FGame.StopAction();
+  QDialog* window = FInfoWindows.at(which);
+  if (which == "LevInfoAction") {
+    static_cast<TfrmLevInfo*>(window)->Fill(FGame.FPuzzleCollectionData);
+    window->exec();
+  } else if (which == "SkinInfoAction") {
+    static_cast<TfrmSkinInfo*>(window)->Fill(FValues.SkinData);
+    window->exec();
+  } else if (which == "UpdateStatisticsAction") {
+    static_cast<TfrmGameDetails*>(window)->Fill(FGame);
+    window->show();
+    window->raise();
+  } else {
+    static_cast<TAboutBox*>(window)->Open(FValues.SkinData, FGame.FPuzzleCollectionData);
+  }
 }
 
 void TfrmMain::SaveLevelActionExecute() {

@@ -97,6 +97,8 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   QAction* Command(const char* name) const;
   // The save command: the present position as a collection file of one level.
   void SaveLevelActionExecute();
+  // The information windows, built for the active language on first use.
+  void ShowInformation(const QString& which);
   // Shows an error the libraries returned.
   void Report(bool ok, const std::string& err);
   // The window's client area below the menu bar, as the board painter sees it, and where the
@@ -116,7 +118,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   TBoardPainter FPainter;
   std::map<QString, QAction*> FCommands;
   QToolBar* StandardBar = nullptr;
-  QMenu* FMenus[4] = {};
+  QMenu* FMenus[5] = {};
   QMenu* FBoardMenu = nullptr;
   QComboBox* LevelCB = nullptr;
   QLabel* pPeao = nullptr;
@@ -132,7 +134,10 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   QTimer FCelebrationTimer;
   int FCelebrationFrame = 0;
   bool FUpdatingList = false;
-  int FSolvedLight = -1;  // the light shown: 1 solved, 0 not, -1 none yet
+  int FSolvedLight = -1;
+  std::map<QString, QDialog*> FInfoWindows;  // by command name
+  int FInfoLanguage =
+      0;  // the language they were built in  // the light shown: 1 solved, 0 not, -1 none yet
 };
 
 }  // namespace boxhall::app
