@@ -13,12 +13,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "app/help_window.h"
 #include "app/info_dialogs.h"
 #include "app/message_dialog.h"
 #include "levels/saved_game.h"
@@ -240,6 +242,20 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
      "", false, [](TfrmMain& m) { m.ShowInformation("LevInfoAction"); }},
     {"UpdateStatisticsAction", "&Detalhes do jogo...", "Game details...", "", "", "", "", false,
      [](TfrmMain& m) { m.ShowInformation("UpdateStatisticsAction"); }},
+    {"DeutschAction", "&Deutsch", "Deutsch", "", "", "", "flag-german", false,
+     [](TfrmMain& m) { m.ChangeLanguage(langGerman); }},
+    {"EnglishAction", "&English", "English", "", "", "", "flag-british", false,
+     [](TfrmMain& m) { m.ChangeLanguage(langEnglish); }},
+    {"SpanishAction", "E&spañol", "Español", "", "", "", "flag-spanish", false,
+     [](TfrmMain& m) { m.ChangeLanguage(langSpanish); }},
+    {"FrenchAction", "&Français", "Français", "", "", "", "flag-french", false,
+     [](TfrmMain& m) { m.ChangeLanguage(langFrench); }},
+    {"ItalianAction", "&Italiano", "Italiano", "", "", "", "flag-italian", false,
+     [](TfrmMain& m) { m.ChangeLanguage(langItalian); }},
+    {"PortugueseAction", "&Português", "Português", "", "", "", "flag-portuguese", false,
+     [](TfrmMain& m) { m.ChangeLanguage(langPortuguese); }},
+    {"HelpFileAction", "&Tópicos da Ajuda...", "Help Topics...", "F1", "", "", "help", false,
+     [](TfrmMain& m) { m.HelpFileActionExecute(); }},
     {"AboutBoxAction", "&Acerca do Boxhall...", "About Boxhall...", "", "", "", "about", false,
      [](TfrmMain& m) { m.ShowInformation("AboutBoxAction"); }},
     {"ShowHideStandardAction", "Mo&strar/Esconder Barra de Ferramentas", "Show/Hide Toolbars", "",
@@ -302,7 +318,8 @@ void TfrmMain::RetranslateUi() {
   FMenus[1]->setTitle(text("&Níveis", "&Levels"));
   FMenus[2]->setTitle(text("&Movimentos", "&Moves"));
   FMenus[3]->setTitle(text("&Ver", "&View"));
-  FMenus[4]->setTitle(text("&Ajuda", "&Help"));
+  FMenus[4]->setTitle(text("&Idioma", "&Language"));
+  FMenus[5]->setTitle(text("&Ajuda", "&Help"));
   LevelCB->setToolTip(text("seleccione um nível", "choose a level"));
   if (FGame.sUser.empty()) FPanels[0]->setText(text("Nome", "Name"));
 }
@@ -327,7 +344,9 @@ void TfrmMain::CreateMenusAndBars() {
   menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
   menu(3, {"SkinInfoAction", "LevInfoAction", "ShowHideStandardAction", "StatusBarAction",
            "UpdateStatisticsAction", "ScoreAction"});
-  menu(4, {"AboutBoxAction"});
+  menu(4, {"DeutschAction", "", "EnglishAction", "", "SpanishAction", "", "FrenchAction", "",
+           "ItalianAction", "", "PortugueseAction"});
+  menu(5, {"HelpFileAction", "", "AboutBoxAction"});
 
   StandardBar = addToolBar("StandardBar");
   StandardBar->setMovable(false);
@@ -459,6 +478,53 @@ void TfrmMain::ShowInformation(const QString& which) {
   } else {
     static_cast<TAboutBox*>(window)->Open(FValues.SkinData, FGame.FPuzzleCollectionData);
   }
+}
+
+void TfrmMain::ChangeLanguage(int language) {
+  if (FValues.ActiveLanguage == language) return;
+  // Each question is written in the language it offers.
+  static const char* const kQuestions[kLanguageCount] = {
+      "Quer mudar o idioma para Português?\n\n"
+      "Se clicar em \"Sim\", o programa será fechado e reiniciado.",
+      "Do you want to change the language to English?\n\n"
+      "If you click \"Yes\" the program will close and restart.",
+      "Voulez-vous changer la langue en Français?\n\n"
+      "Si vous cliquez sur \"Oui\", le programme se fermera et redémarrera.",
+      "¿Quieres cambiar el idioma al Español?\n\n"
+      "Si hace clic en \"Sí\", el programa se cerrará y reiniciará.",
+      "Möchten Sie die Sprache auf Deutsch ändern?\n\n"
+      "Wenn Sie auf \"Ja\" klicken, wird das Programm geschlossen und neu gestartet.",
+      "Vuoi cambiare la lingua in Italiano?\n\n"
+      "Se fai clic su \"Sì\", il programma verrà chiuso e riavviato.",
+  };
+  TMessageBox box;
+  box.title = FValues.Msg(26);
+  box.text = kQuestions[language - 1];
+  box.buttons = TMsgButtons::YesNo;
+  box.sound = TSound::Applause;
+  if (ShowMessage(box) != TMsgResult::Yes) return;
+  FGame.sHelp = FValues.ProgramFolder + "/" + HelpFileName(language);
+  SetLanguage(language);
+  // The new copy waits for this one to store its files before it reads them.
+  const bool started = QProcess::startDetached(
+      QApplication::applicationFilePath(), {QString("/pid:%1").arg(QApplication::applicationPid())},
+      QDir::currentPath());
+  if (started) close();
+}
+
+void TfrmMain::HelpFileActionExecute() {
+  FGame.StopAction();
+  const QString path = Q(FGame.sHelp);
+  if (QFileInfo::exists(path)) {
+    ShowHelp(this, path, "202");
+  } else {
+    TMessageBox box;
+    box.title = FValues.Msg(26);
+    box.text = FValues.Msg(29);
+    box.sound = TSound::Oooh;
+    ShowMessage(box);
+  }
+  RepaintNow();
 }
 
 void TfrmMain::SaveLevelActionExecute() {

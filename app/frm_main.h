@@ -97,6 +97,10 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   QAction* Command(const char* name) const;
   // The save command: the present position as a collection file of one level.
   void SaveLevelActionExecute();
+  // A language command: asks, switches and restarts the program in the new language.
+  void ChangeLanguage(int language);
+  // The help command: the help file of the active language at its main topic.
+  void HelpFileActionExecute();
   // The information windows, built for the active language on first use.
   void ShowInformation(const QString& which);
   // Shows an error the libraries returned.
@@ -118,7 +122,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   TBoardPainter FPainter;
   std::map<QString, QAction*> FCommands;
   QToolBar* StandardBar = nullptr;
-  QMenu* FMenus[5] = {};
+  QMenu* FMenus[6] = {};
   QMenu* FBoardMenu = nullptr;
   QComboBox* LevelCB = nullptr;
   QLabel* pPeao = nullptr;

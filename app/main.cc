@@ -61,12 +61,15 @@ int main(int argc, char** argv) {
       status = 1;
     } else {
       app::TfrmMain main(values, database);
+      // The settings (and with them the language) are read first, so the start dialog speaks
+      // the player's language.
+      main.Construct();
       app::TfrmBegin begin(values, database, main);
       app::QuitOnTerminationSignals([&main, &begin] {
         if (main.isVisible()) main.close();  // the start dialog closes after the main window
         begin.reject();
       });
-      main.Construct();
+
       begin.show();
       begin.raise();
       begin.exec();

@@ -19,7 +19,7 @@ bool IsLanguage(int language) {
 
 std::string HelpFileName(int language) {
   if (!IsLanguage(language)) language = langPortuguese;
-  return std::string("Boxhall-") + kLanguageNames[static_cast<std::size_t>(language - 1)] + ".chm";
+  return std::string("Boxhall-") + kLanguageNames[static_cast<std::size_t>(language - 1)] + ".html";
 }
 
 std::string TSettingsFile::Path() const {

@@ -12,7 +12,7 @@ namespace boxhall {
 
 inline constexpr const char* kSettingsSection = "MAINFORM";
 
-// The help file of a language (1..6): "Boxhall-" and the language's English name.
+// The help file of a language (1..6): "Boxhall-", the language's English name and ".html".
 std::string HelpFileName(int language);
 
 class TSettingsFile {

@@ -41,7 +41,7 @@ TEST(SettingsTest, MissingFileGetsTheDefaultsWrittenAtOnce) {
   EXPECT_EQ(f.values.ActiveLevel, 1);
   EXPECT_EQ(f.values.ActiveLanguage, langPortuguese);
   EXPECT_EQ(f.window.language, langPortuguese);
-  EXPECT_EQ(f.game.sHelp, folder + "/Boxhall-Portuguese.chm");
+  EXPECT_EQ(f.game.sHelp, folder + "/Boxhall-Portuguese.html");
   EXPECT_EQ(f.FileText(),
             "[MAINFORM]\n"
             "StatusbarVisible=1\n"
@@ -81,7 +81,7 @@ TEST(SettingsTest, RoundTrip) {
   EXPECT_EQ(values.ActiveSkin, f.values.ActiveSkin);
   EXPECT_EQ(values.ActiveLevelSet, f.values.ActiveLevelSet);
   EXPECT_EQ(values.ActiveLanguage, langGerman);
-  EXPECT_EQ(game.sHelp, values.ProgramFolder + "/Boxhall-German.chm");
+  EXPECT_EQ(game.sHelp, values.ProgramFolder + "/Boxhall-German.html");
 }
 
 // Given files with odd values, each key should fall back to its default only when it is missing
@@ -184,7 +184,7 @@ TEST(SettingsTest, LevelSelectionHooks) {
   EXPECT_EQ(f.values.ActiveLevelSet, f.values.DefaultLevelSet());
   EXPECT_EQ(f.values.ActiveSkin, f.values.DefaultSkin());
   EXPECT_EQ(f.values.ActiveLanguage, langPortuguese);
-  EXPECT_EQ(f.game.sHelp, f.values.ProgramFolder + "/Boxhall-Portuguese.chm");
+  EXPECT_EQ(f.game.sHelp, f.values.ProgramFolder + "/Boxhall-Portuguese.html");
   EXPECT_EQ(f.window.calls.back(), "SetLanguage 1");
   EXPECT_FALSE(f.window.statusBarVisible);
   // Nothing written: the file still names the level that was loaded.
