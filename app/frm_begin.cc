@@ -35,19 +35,34 @@ TfrmBegin::TfrmBegin(TProgramValues& values, TGameDatabase& database, TfrmMain& 
     rows->addWidget(button, row, 1);
     return button;
   };
-  QPushButton* start = addRow(0,
-                              Text("Para jogar pela 1ª vez, clique em ''Iniciar''.",
-                                   "To play for the 1st time, click on ''Start''."),
-                              Text("Iniciar", "Start"));
-  FRestart = addRow(1,
-                    Text("Se já jogou e quer aumentar a sua pontuação, clique em ''Continuar''.",
-                         "If you've played and want to increase your score, click on "
-                         "''Restart''."),
-                    Text("Continuar", "Restart"));
-  QPushButton* exit = addRow(2,
-                             Text("Para fechar o programa sem jogar, clique em ''Sair''.",
-                                  "To close the program without playing, click on ''Exit''."),
-                             Text("Sair", "Exit"));
+  QPushButton* start =
+      addRow(0,
+             Text({{"Para jogar pela 1ª vez, clique em ''Iniciar''.",
+                    "To play for the 1st time, click on ''Start''.",
+                    "Pour jouer la 1re fois, cliquez sur ''Commencer''.",
+                    "Para jugar por 1ª vez, haga clic en ''Empezar''.",
+                    "Um zum ersten Mal zu spielen, klicken Sie auf ''Start''.",
+                    "Per giocare la 1ª volta, fai clic su ''Inizia''."}}),
+             Text({{"Iniciar", "Start", "Commencer", "Empezar", "Start", "Inizia"}}));
+  FRestart = addRow(
+      1,
+      Text({{"Se já jogou e quer aumentar a sua pontuação, clique em ''Continuar''.",
+             "If you've played and want to increase your score, click on ''Restart''.",
+             "Si vous avez déjà joué et voulez augmenter votre score, cliquez sur ''Reprendre''.",
+             "Si ya ha jugado y quiere aumentar su puntuación, haga clic en ''Continuar''.",
+             "Wenn Sie schon gespielt haben und Ihre Punkte erhöhen möchten, klicken Sie auf "
+             "''Fortsetzen''.",
+             "Se hai già giocato e vuoi aumentare il punteggio, fai clic su ''Continua''."}}),
+      Text({{"Continuar", "Restart", "Reprendre", "Continuar", "Fortsetzen", "Continua"}}));
+  QPushButton* exit =
+      addRow(2,
+             Text({{"Para fechar o programa sem jogar, clique em ''Sair''.",
+                    "To close the program without playing, click on ''Exit''.",
+                    "Pour fermer le programme sans jouer, cliquez sur ''Quitter''.",
+                    "Para cerrar el programa sin jugar, haga clic en ''Salir''.",
+                    "Um das Programm ohne zu spielen zu schließen, klicken Sie auf ''Beenden''.",
+                    "Per chiudere il programma senza giocare, fai clic su ''Esci''."}}),
+             Text({{"Sair", "Exit", "Quitter", "Salir", "Beenden", "Esci"}}));
   layout->addLayout(rows);
   connect(start, &QPushButton::clicked, this, [this] { StartClick(); });
   connect(FRestart, &QPushButton::clicked, this, [this] { RestartClick(); });
@@ -60,8 +75,8 @@ TfrmBegin::TfrmBegin(TProgramValues& values, TGameDatabase& database, TfrmMain& 
   FRestart->setEnabled(any);
 }
 
-QString TfrmBegin::Text(const char* portuguese, const char* english) const {
-  return QString::fromUtf8(FValues.ActiveLanguage == langPortuguese ? portuguese : english);
+QString TfrmBegin::Text(const TText& text) const {
+  return QString::fromUtf8(text.In(FValues.ActiveLanguage));
 }
 
 void TfrmBegin::StartClick() {
@@ -69,16 +84,25 @@ void TfrmBegin::StartClick() {
 }
 
 void TfrmBegin::RestartClick() {
-  const QString name = AskForName(this, Text("Continuação do jogo", "Continue the game"),
-                                  Text("Digite o nome:", "Enter the name:"), 0);
+  const QString name =
+      AskForName(this,
+                 Text({{"Continuação do jogo", "Continue the game", "Reprise de la partie",
+                        "Continuación del juego", "Spiel fortsetzen", "Continuazione del gioco"}}),
+                 Text({{"Digite o nome:", "Enter the name:", "Entrez le nom :",
+                        "Escriba el nombre:", "Geben Sie den Namen ein:", "Inserisci il nome:"}}),
+                 0);
   if (name.isEmpty()) return;
   std::vector<TScoreRow> rows;
   std::string err;
   if (!FDatabase.FindPlayer(name.toStdString(), rows, &err) || rows.empty()) {
     TMessageBox box;
-    box.title = Text("Atenção", "Attention").toStdString();
+    box.title = Text({{"Atenção", "Attention", "Attention", "Atención", "Achtung", "Attenzione"}})
+                    .toStdString();
     box.text = err.empty()
-                   ? Text("O nome não foi encontrado.", "The name was not found.").toStdString()
+                   ? Text({{"O nome não foi encontrado.", "The name was not found.",
+                            "Le nom est introuvable.", "No se encontró el nombre.",
+                            "Der Name wurde nicht gefunden.", "Il nome non è stato trovato."}})
+                         .toStdString()
                    : err;
     ShowMessageBox(this, box);
     return;

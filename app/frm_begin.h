@@ -21,7 +21,7 @@ class TfrmBegin : public QDialog {
   void RestartClick();
   // Hides this dialog, shows the main window until it closes, then closes this dialog.
   void Play();
-  QString Text(const char* portuguese, const char* english) const;
+  QString Text(const TText& text) const;
 
   TProgramValues& FValues;
   TGameDatabase& FDatabase;

@@ -183,49 +183,165 @@ int TfrmMain::BoardOffsetY() const {
 
 struct TfrmMain::TCommand {
   const char* name;
-  const char* captionPt;
-  const char* captionEn;
+  TText caption;  // "&" marks the menu access key
   const char* shortcut;
-  const char* hintPt;
-  const char* hintEn;
+  TText hint;           // empty: the caption serves as the tool tip
   const char* picture;  // file in :/pictures/, without ".png"; empty for none
   bool checkable;
   void (*run)(TfrmMain&);
 };
 
+namespace {
+constexpr TText kNoHint = {{"", "", "", "", "", ""}};
+}  // namespace
+
 // Every command of the main window, in menu order.
 const TfrmMain::TCommand TfrmMain::kCommands[] = {
-    {"LoadLevelAction", "&Abrir conjunto...", "Open set...", "Ctrl+L", "seleccione um conjunto",
-     "open a set level", "open-collection", false,
+    {"LoadLevelAction",
+     {{"&Abrir conjunto...", "Open set...", "&Ouvrir une série...", "&Abrir conjunto...",
+       "Sammlung ö&ffnen...", "&Apri raccolta..."}},
+     "Ctrl+L",
+     {{"seleccione um conjunto", "open a set level", "ouvrir une série de niveaux",
+       "abrir un conjunto de niveles", "eine Levelsammlung öffnen",
+       "apri una raccolta di livelli"}},
+     "open-collection",
+     false,
      [](TfrmMain& m) { m.FSelection.LoadLevelActionExecute(); }},
-    {"LoadSkinAction", "A&brir película...", "Open skin...", "", "seleccione uma película",
-     "select a skin", "open-skin", false,
+    {"LoadSkinAction",
+     {{"A&brir película...", "Open skin...", "Ouvrir un &habillage...", "Abrir &apariencia...",
+       "&Design öffnen...", "Apri &aspetto..."}},
+     "",
+     {{"seleccione uma película", "select a skin", "choisir un habillage", "elegir una apariencia",
+       "ein Design wählen", "scegli un aspetto"}},
+     "open-skin",
+     false,
      [](TfrmMain& m) { m.FSkinLoader.LoadSkinActionExecute(); }},
-    {"SaveLevelAction", "&Guardar jogo...", "Save the game...", "Ctrl+S", "", "", "save-game",
-     false, [](TfrmMain& m) { m.SaveLevelActionExecute(); }},
-    {"ExitAction", "&Sair", "Exit", "Alt+F4", "", "", "exit", false,
+    {"SaveLevelAction",
+     {{"&Guardar jogo...", "Save the game...", "&Enregistrer la partie...", "&Guardar partida...",
+       "Spiel &speichern...", "&Salva partita..."}},
+     "Ctrl+S",
+     kNoHint,
+     "save-game",
+     false,
+     [](TfrmMain& m) { m.SaveLevelActionExecute(); }},
+    {"ExitAction",
+     {{"&Sair", "Exit", "&Quitter", "&Salir", "&Beenden", "&Esci"}},
+     "Alt+F4",
+     kNoHint,
+     "exit",
+     false,
      [](TfrmMain& m) { m.close(); }},
-    {"PrevLevelAction", "&Anterior", "Previous", "P", "ir para o nível anterior",
-     "load previous level", "previous-level", false,
+    {"PrevLevelAction",
+     {{"&Anterior", "Previous", "&Précédent", "&Anterior", "&Vorheriges", "&Precedente"}},
+     "P",
+     {{"ir para o nível anterior", "load previous level", "aller au niveau précédent",
+       "ir al nivel anterior", "zum vorherigen Level", "vai al livello precedente"}},
+     "previous-level",
+     false,
      [](TfrmMain& m) {
        std::string err;
        m.Report(m.FSelection.PrevLevelActionExecute(&err), err);
      }},
-    {"NextLevelAction", "&Seguinte", "Next", "N", "ir para o nível seguinte", "load next level",
-     "next-level", false,
+    {"NextLevelAction",
+     {{"&Seguinte", "Next", "&Suivant", "&Siguiente", "&Nächstes", "&Successivo"}},
+     "N",
+     {{"ir para o nível seguinte", "load next level", "aller au niveau suivant",
+       "ir al nivel siguiente", "zum nächsten Level", "vai al livello successivo"}},
+     "next-level",
+     false,
      [](TfrmMain& m) {
        std::string err;
        m.Report(m.FSelection.NextLevelActionExecute(&err), err);
      }},
-    {"UndoMoveAction", "&Desfazer", "Undo", "U", "desfazer um movimento", "undo a move", "undo",
-     false, [](TfrmMain& m) { m.FGame.UndoMoveActionExecute(); }},
-    {"RedoMoveAction", "&Refazer", "Redo", "R", "refazer um movimento", "redo a move", "redo",
-     false, [](TfrmMain& m) { m.FGame.RedoMoveActionExecute(); }},
-    {"StopAction", "&Tempo", "Timer", "F3", "parar o cronómetro", "stop the timer", "stop-clock",
-     false, [](TfrmMain& m) { m.FGame.StopAction(); }},
-    {"ResetLevelAction", "R&einiciar", "Reset level", "F2", "reiniciar jogo", "reset the level",
-     "reset-level", false, [](TfrmMain& m) { m.FGame.ResetLevelActionExecute(); }},
-    {"ScoreAction", "&Pontuações máximas...", "Top score...", "", "", "", "", false,
+    {"UndoMoveAction",
+     {{"&Desfazer", "Undo", "&Annuler", "&Deshacer", "&Rückgängig", "&Annulla"}},
+     "U",
+     {{"desfazer um movimento", "undo a move", "annuler un coup", "deshacer un movimiento",
+       "einen Zug zurücknehmen", "annulla una mossa"}},
+     "undo",
+     false,
+     [](TfrmMain& m) { m.FGame.UndoMoveActionExecute(); }},
+    {"RedoMoveAction",
+     {{"&Refazer", "Redo", "&Rétablir", "&Rehacer", "&Wiederholen", "&Ripeti"}},
+     "R",
+     {{"refazer um movimento", "redo a move", "rétablir un coup", "rehacer un movimiento",
+       "einen Zug wiederholen", "ripeti una mossa"}},
+     "redo",
+     false,
+     [](TfrmMain& m) { m.FGame.RedoMoveActionExecute(); }},
+    {"StopAction",
+     {{"&Tempo", "Timer", "&Chrono", "&Tiempo", "&Zeit", "&Tempo"}},
+     "F3",
+     {{"parar o cronómetro", "stop the timer", "arrêter le chrono", "parar el cronómetro",
+       "die Uhr anhalten", "ferma il cronometro"}},
+     "stop-clock",
+     false,
+     [](TfrmMain& m) { m.FGame.StopAction(); }},
+    {"ResetLevelAction",
+     {{"R&einiciar", "Reset level", "Recommencer le &niveau", "Reiniciar &nivel",
+       "Level &neu starten", "Ricomincia &livello"}},
+     "F2",
+     {{"reiniciar jogo", "reset the level", "recommencer le niveau", "reiniciar el nivel",
+       "den Level neu starten", "ricomincia il livello"}},
+     "reset-level",
+     false,
+     [](TfrmMain& m) { m.FGame.ResetLevelActionExecute(); }},
+    {"SkinInfoAction",
+     {{"D&etalhes da película...", "Skin details...", "Détails de l'&habillage...",
+       "Detalles de la &apariencia...", "&Design-Details...", "Dettagli dell'&aspetto..."}},
+     "",
+     kNoHint,
+     "",
+     false,
+     [](TfrmMain& m) { m.ShowInformation("SkinInfoAction"); }},
+    {"LevInfoAction",
+     {{"De&talhes do conjunto...", "Details of the set levels...", "Détails de la &série...",
+       "Detalles del &conjunto...", "Details der &Sammlung...", "Dettagli della &raccolta..."}},
+     "",
+     kNoHint,
+     "",
+     false,
+     [](TfrmMain& m) { m.ShowInformation("LevInfoAction"); }},
+    {"ShowHideStandardAction",
+     {{"Mo&strar/Esconder Barra de Ferramentas", "Show/Hide Toolbars",
+       "Afficher/Masquer la barre d'&outils", "Mostrar/Ocultar barra de &herramientas",
+       "&Werkzeugleiste ein/aus", "Mostra/Nascondi barra degli &strumenti"}},
+     "",
+     kNoHint,
+     "",
+     true,
+     [](TfrmMain& m) {
+       m.SetBarVisible(TBar::StandardBar, !m.BarVisible(TBar::StandardBar));
+       m.FGame.FMustDrawLevel = true;
+       m.RepaintNow();
+     }},
+    {"StatusBarAction",
+     {{"M&ostrar/Esconder Barra de Estado", "Show/Hide Statusbar",
+       "Afficher/Masquer la barre d'&état", "Mostrar/Ocultar barra de &estado",
+       "&Statusleiste ein/aus", "Mostra/Nascondi barra di s&tato"}},
+     "",
+     kNoHint,
+     "",
+     true,
+     [](TfrmMain& m) {
+       m.SetBarVisible(TBar::StatusBar, !m.BarVisible(TBar::StatusBar));
+       m.RepaintNow();
+     }},
+    {"UpdateStatisticsAction",
+     {{"&Detalhes do jogo...", "Game details...", "Détails de la &partie...",
+       "Detalles de la &partida...", "Spiel&details...", "Dettagli della &partita..."}},
+     "",
+     kNoHint,
+     "",
+     false,
+     [](TfrmMain& m) { m.ShowInformation("UpdateStatisticsAction"); }},
+    {"ScoreAction",
+     {{"&Pontuações máximas...", "Top score...", "&Meilleurs scores...", "&Mejores puntuaciones...",
+       "&Bestenliste...", "&Punteggi migliori..."}},
+     "",
+     kNoHint,
+     "",
+     false,
      [](TfrmMain& m) {
        m.FGame.StopAction();
        TfrmPontos window(
@@ -236,41 +352,64 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
            &m);
        window.exec();
      }},
-    {"SkinInfoAction", "D&etalhes da película...", "Skin details...", "", "", "", "", false,
-     [](TfrmMain& m) { m.ShowInformation("SkinInfoAction"); }},
-    {"LevInfoAction", "De&talhes do conjunto...", "Details of the set levels...", "", "", "",
-     "", false, [](TfrmMain& m) { m.ShowInformation("LevInfoAction"); }},
-    {"UpdateStatisticsAction", "&Detalhes do jogo...", "Game details...", "", "", "", "", false,
-     [](TfrmMain& m) { m.ShowInformation("UpdateStatisticsAction"); }},
-    {"DeutschAction", "&Deutsch", "Deutsch", "", "", "", "flag-german", false,
+    {"DeutschAction",
+     {{"&Deutsch", "Deutsch", "&Deutsch", "&Deutsch", "&Deutsch", "&Deutsch"}},
+     "",
+     kNoHint,
+     "flag-german",
+     false,
      [](TfrmMain& m) { m.ChangeLanguage(langGerman); }},
-    {"EnglishAction", "&English", "English", "", "", "", "flag-british", false,
+    {"EnglishAction",
+     {{"&English", "English", "&English", "&English", "&English", "&English"}},
+     "",
+     kNoHint,
+     "flag-british",
+     false,
      [](TfrmMain& m) { m.ChangeLanguage(langEnglish); }},
-    {"SpanishAction", "E&spañol", "Español", "", "", "", "flag-spanish", false,
+    {"SpanishAction",
+     {{"E&spañol", "Español", "E&spañol", "E&spañol", "E&spañol", "E&spañol"}},
+     "",
+     kNoHint,
+     "flag-spanish",
+     false,
      [](TfrmMain& m) { m.ChangeLanguage(langSpanish); }},
-    {"FrenchAction", "&Français", "Français", "", "", "", "flag-french", false,
+    {"FrenchAction",
+     {{"&Français", "Français", "&Français", "&Français", "&Français", "&Français"}},
+     "",
+     kNoHint,
+     "flag-french",
+     false,
      [](TfrmMain& m) { m.ChangeLanguage(langFrench); }},
-    {"ItalianAction", "&Italiano", "Italiano", "", "", "", "flag-italian", false,
+    {"ItalianAction",
+     {{"&Italiano", "Italiano", "&Italiano", "&Italiano", "&Italiano", "&Italiano"}},
+     "",
+     kNoHint,
+     "flag-italian",
+     false,
      [](TfrmMain& m) { m.ChangeLanguage(langItalian); }},
-    {"PortugueseAction", "&Português", "Português", "", "", "", "flag-portuguese", false,
+    {"PortugueseAction",
+     {{"&Português", "Português", "&Português", "&Português", "&Português", "&Português"}},
+     "",
+     kNoHint,
+     "flag-portuguese",
+     false,
      [](TfrmMain& m) { m.ChangeLanguage(langPortuguese); }},
-    {"HelpFileAction", "&Tópicos da Ajuda...", "Help Topics...", "F1", "", "", "help", false,
+    {"HelpFileAction",
+     {{"&Tópicos da Ajuda...", "Help Topics...", "&Rubriques d'aide...", "&Temas de ayuda...",
+       "&Hilfethemen...", "&Argomenti della guida..."}},
+     "F1",
+     kNoHint,
+     "help",
+     false,
      [](TfrmMain& m) { m.HelpFileActionExecute(); }},
-    {"AboutBoxAction", "&Acerca do Boxhall...", "About Boxhall...", "", "", "", "about", false,
+    {"AboutBoxAction",
+     {{"&Acerca do Boxhall...", "About Boxhall...", "À &propos de Boxhall...",
+       "&Acerca de Boxhall...", "&Über Boxhall...", "&Informazioni su Boxhall..."}},
+     "",
+     kNoHint,
+     "about",
+     false,
      [](TfrmMain& m) { m.ShowInformation("AboutBoxAction"); }},
-    {"ShowHideStandardAction", "Mo&strar/Esconder Barra de Ferramentas", "Show/Hide Toolbars", "",
-     "", "", "", true,
-     [](TfrmMain& m) {
-       m.SetBarVisible(TBar::StandardBar, !m.BarVisible(TBar::StandardBar));
-       m.FGame.FMustDrawLevel = true;
-       m.RepaintNow();
-     }},
-    {"StatusBarAction", "M&ostrar/Esconder Barra de Estado", "Show/Hide Statusbar", "", "", "", "",
-     true,
-     [](TfrmMain& m) {
-       m.SetBarVisible(TBar::StatusBar, !m.BarVisible(TBar::StatusBar));
-       m.RepaintNow();
-     }},
 };
 
 void TfrmMain::CreateCommands() {
@@ -303,25 +442,29 @@ void TfrmMain::CreateCommands() {
 }
 
 void TfrmMain::RetranslateUi() {
-  const bool pt = FValues.ActiveLanguage == langPortuguese;
-  auto text = [pt](const char* portuguese, const char* english) {
-    return QString::fromUtf8(pt ? portuguese : english);
-  };
+  const int language = FValues.ActiveLanguage;
+  auto text = [language](const TText& t) { return QString::fromUtf8(t.In(language)); };
   for (const TCommand& c : kCommands) {
     QAction* action = FCommands.at(c.name);
-    action->setText(text(c.captionPt, c.captionEn));
-    QString hint = text(c.hintPt, c.hintEn);
+    action->setText(text(c.caption));
+    QString hint = text(c.hint);
     if (hint.isEmpty()) hint = action->text().remove('&');
     action->setToolTip(hint);
   }
-  FMenus[0]->setTitle(text("&Ficheiro", "&File"));
-  FMenus[1]->setTitle(text("&Níveis", "&Levels"));
-  FMenus[2]->setTitle(text("&Movimentos", "&Moves"));
-  FMenus[3]->setTitle(text("&Ver", "&View"));
-  FMenus[4]->setTitle(text("&Idioma", "&Language"));
-  FMenus[5]->setTitle(text("&Ajuda", "&Help"));
-  LevelCB->setToolTip(text("seleccione um nível", "choose a level"));
-  if (FGame.sUser.empty()) FPanels[0]->setText(text("Nome", "Name"));
+  static constexpr TText kMenus[6] = {
+      {{"&Ficheiro", "&File", "&Fichier", "&Archivo", "&Datei", "&File"}},
+      {{"&Níveis", "&Levels", "&Niveaux", "&Niveles", "&Level", "&Livelli"}},
+      {{"&Movimentos", "&Moves", "&Coups", "&Movimientos", "&Züge", "&Mosse"}},
+      {{"&Ver", "&View", "&Affichage", "&Ver", "&Ansicht", "&Visualizza"}},
+      {{"&Idioma", "&Language", "&Langue", "&Idioma", "&Sprache", "&Lingua"}},
+      {{"&Ajuda", "&Help", "&Aide", "A&yuda", "&Hilfe", "&Aiuto"}},
+  };
+  for (int i = 0; i < 6; ++i) FMenus[i]->setTitle(text(kMenus[i]));
+  LevelCB->setToolTip(text({{"seleccione um nível", "choose a level", "choisir un niveau",
+                             "elegir un nivel", "einen Level wählen", "scegli un livello"}}));
+  if (FGame.sUser.empty()) {
+    FPanels[0]->setText(text({{"Nome", "Name", "Nom", "Nombre", "Name", "Nome"}}));
+  }
 }
 
 QAction* TfrmMain::Command(const char* name) const {
@@ -446,11 +589,11 @@ void TfrmMain::ShowInformation(const QString& which) {
     for (auto& [name, window] : FInfoWindows) delete window;
     FInfoWindows.clear();
     FInfoLanguage = FValues.ActiveLanguage;
-    const bool pt = FValues.ActiveLanguage == langPortuguese;
-    auto* levels = new TfrmLevInfo(this, pt);
-    auto* skin = new TfrmSkinInfo(this, pt);
-    auto* details = new TfrmGameDetails(this, pt);
-    auto* about = new TAboutBox(this, pt, Q(FValues.Msg(30)) + " " + VersionText());
+    const int language = FValues.ActiveLanguage;
+    auto* levels = new TfrmLevInfo(this, language);
+    auto* skin = new TfrmSkinInfo(this, language);
+    auto* details = new TfrmGameDetails(this, language);
+    auto* about = new TAboutBox(this, language, Q(FValues.Msg(30)) + " " + VersionText());
     for (TInfoWindow* w : std::initializer_list<TInfoWindow*>{levels, skin, details}) {
       w->OnOk = [this] { StartClock(); };
     }
@@ -528,11 +671,16 @@ void TfrmMain::HelpFileActionExecute() {
 }
 
 void TfrmMain::SaveLevelActionExecute() {
-  const bool pt = FValues.ActiveLanguage == langPortuguese;
-  QFileDialog dialog(this, pt ? QString::fromUtf8("Guardar Nível") : QString("Save Level"));
+  const int language = FValues.ActiveLanguage;
+  static constexpr TText kTitle = {{"Guardar Nível", "Save Level", "Enregistrer le niveau",
+                                    "Guardar nivel", "Level speichern", "Salva livello"}};
+  static constexpr TText kFilter = {
+      {"Ficheiros de Nível do Boxhall (*.slc)", "Boxhall Level files (*.slc)",
+       "Fichiers de niveau Boxhall (*.slc)", "Archivos de nivel de Boxhall (*.slc)",
+       "Boxhall-Leveldateien (*.slc)", "File di livello Boxhall (*.slc)"}};
+  QFileDialog dialog(this, QString::fromUtf8(kTitle.In(language)));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(pt ? QString::fromUtf8("Ficheiros de Nível do Boxhall (*.slc)")
-                          : QString("Boxhall Level files (*.slc)"));
+  dialog.setNameFilter(QString::fromUtf8(kFilter.In(language)));
   dialog.setDefaultSuffix("slc");
   const QDir levels(QDir::current().filePath("Levels"));
   dialog.setDirectory(levels.exists() ? levels.path() : QDir::currentPath());

@@ -21,9 +21,11 @@ namespace {
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
-QString T(bool portuguese, const char* pt, const char* en) {
-  return QString::fromUtf8(portuguese ? pt : en);
-}
+// The texts of one window in its language.
+struct TTexts {
+  int language;
+  QString operator()(const TText& text) const { return QString::fromUtf8(text.In(language)); }
+};
 
 }  // namespace
 
@@ -80,13 +82,21 @@ void TInfoWindow::AddOkButton() {
   });
 }
 
-TfrmLevInfo::TfrmLevInfo(QWidget* parent, bool pt) : TInfoWindow(parent, 500, 342) {
-  setWindowTitle(T(pt, "Informação sobre o conjunto de níveis", "Levelset information"));
-  FValues[0] = AddRow(T(pt, "Nome do conjunto:", "Set name:"));
+TfrmLevInfo::TfrmLevInfo(QWidget* parent, int language) : TInfoWindow(parent, 500, 342) {
+  const TTexts Text{language};
+  setWindowTitle(
+      Text({{"Informação sobre o conjunto de níveis", "Levelset information",
+             "Informations sur la série de niveaux", "Información del conjunto de niveles",
+             "Informationen zur Levelsammlung", "Informazioni sulla raccolta di livelli"}}));
+  FValues[0] =
+      AddRow(Text({{"Nome do conjunto:", "Set name:", "Nom de la série :", "Nombre del conjunto:",
+                    "Name der Sammlung:", "Nome della raccolta:"}}));
   FValues[1] = AddRow("Copyright:");
   FValues[2] = AddRow("E-mail:");
   FValues[3] = AddRow("Url:");
-  FDescription = AddTextBox(T(pt, "Descrição:", "Description:"), 275, 199);
+  FDescription = AddTextBox(Text({{"Descrição:", "Description:", "Description :", "Descripción:",
+                                   "Beschreibung:", "Descrizione:"}}),
+                            275, 199);
   AddOkButton();
 }
 
@@ -96,14 +106,21 @@ void TfrmLevInfo::Fill(const TPuzzleCollectionData& t) {
   FDescription->setPlainText(Q(t.FDescription));
 }
 
-TfrmSkinInfo::TfrmSkinInfo(QWidget* parent, bool pt) : TInfoWindow(parent, 451, 259) {
-  setWindowTitle(T(pt, "Detalhes da película", "Skin details"));
-  FValues[0] = AddRow(T(pt, "Nome da película:", "Skin name:"));
-  FValues[1] = AddRow(T(pt, "Autor:", "Author:"));
+TfrmSkinInfo::TfrmSkinInfo(QWidget* parent, int language) : TInfoWindow(parent, 451, 259) {
+  const TTexts Text{language};
+  setWindowTitle(Text({{"Detalhes da película", "Skin details", "Détails de l'habillage",
+                        "Detalles de la apariencia", "Design-Details", "Dettagli dell'aspetto"}}));
+  FValues[0] =
+      AddRow(Text({{"Nome da película:", "Skin name:", "Nom de l'habillage :",
+                    "Nombre de la apariencia:", "Name des Designs:", "Nome dell'aspetto:"}}));
+  FValues[1] = AddRow(Text({{"Autor:", "Author:", "Auteur :", "Autor:", "Autor:", "Autore:"}}));
   FValues[2] = AddRow("Copyright:");
-  FValues[3] = AddRow(T(pt, "Site na internet:", "Website:"));
+  FValues[3] = AddRow(Text(
+      {{"Site na internet:", "Website:", "Site web :", "Sitio web:", "Website:", "Sito web:"}}));
   FValues[4] = AddRow("E-mail:");
-  FDescription = AddTextBox(T(pt, "Descrição:", "Description:"), 227, 106);
+  FDescription = AddTextBox(Text({{"Descrição:", "Description:", "Description :", "Descripción:",
+                                   "Beschreibung:", "Descrizione:"}}),
+                            227, 106);
   AddOkButton();
 }
 
@@ -113,20 +130,28 @@ void TfrmSkinInfo::Fill(const TSkinData& s) {
   FDescription->setPlainText(Q(s.FDescription));
 }
 
-TfrmGameDetails::TfrmGameDetails(QWidget* parent, bool pt) : TInfoWindow(parent, 332, 278) {
-  setWindowTitle(T(pt, "Detalhes do Jogo", "Game details"));
+TfrmGameDetails::TfrmGameDetails(QWidget* parent, int language) : TInfoWindow(parent, 332, 278) {
+  const TTexts Text{language};
+  setWindowTitle(Text({{"Detalhes do Jogo", "Game details", "Détails de la partie",
+                        "Detalles de la partida", "Spieldetails", "Dettagli della partita"}}));
   setModal(false);
-  const char* labels[7][2] = {
-      {"Comprimento do Nível:", "Level width:"},
-      {"Altura do Nível:", "Level height:"},
-      {"Posições das Caixas:", "Boxes positions:"},
-      {"Cestos acumulados:", "Crates stored:"},
-      {"Movimentos do peão:", "Keeper moves:"},
-      {"Movimentos das caixas:", "Boxes moves:"},
-      {"Tempo decorrido:", "Timer:"},
+  static constexpr TText kLabels[7] = {
+      {{"Comprimento do Nível:", "Level width:", "Largeur du niveau :", "Ancho del nivel:",
+        "Levelbreite:", "Larghezza del livello:"}},
+      {{"Altura do Nível:", "Level height:", "Hauteur du niveau :", "Alto del nivel:", "Levelhöhe:",
+        "Altezza del livello:"}},
+      {{"Posições das Caixas:", "Boxes positions:", "Emplacements :", "Posiciones de cajas:",
+        "Lagerplätze:", "Posizioni delle casse:"}},
+      {{"Cestos acumulados:", "Crates stored:", "Caisses rangées :", "Cajas colocadas:",
+        "Eingelagerte Kisten:", "Casse sistemate:"}},
+      {{"Movimentos do peão:", "Keeper moves:", "Pas du magasinier :", "Movimientos del mozo:",
+        "Schritte des Lageristen:", "Mosse del magazziniere:"}},
+      {{"Movimentos das caixas:", "Boxes moves:", "Poussées de caisses :", "Movimientos de cajas:",
+        "Kistenschübe:", "Spinte delle casse:"}},
+      {{"Tempo decorrido:", "Timer:", "Chrono :", "Tiempo:", "Zeit:", "Tempo:"}},
   };
   for (int i = 0; i < 7; ++i) {
-    FValues[i] = AddRow(T(pt, labels[i][0], labels[i][1]));
+    FValues[i] = AddRow(Text(kLabels[i]));
     FValues[i]->clear();  // empty until the first fill
   }
   AddOkButton();
@@ -145,8 +170,10 @@ void TfrmGameDetails::Fill(TGame& game) {
   FValues[6]->setText(Q(FormatClockTime(game.startCrono)));
 }
 
-TAboutBox::TAboutBox(QWidget* parent, bool pt, const QString& versionLine) : QDialog(parent) {
-  setWindowTitle(T(pt, "Acerca do Boxhall", "About Boxhall"));
+TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) : QDialog(parent) {
+  const TTexts Text{language};
+  setWindowTitle(Text({{"Acerca do Boxhall", "About Boxhall", "À propos de Boxhall",
+                        "Acerca de Boxhall", "Über Boxhall", "Informazioni su Boxhall"}}));
   setFixedSize(391, 434);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(this);
@@ -163,10 +190,12 @@ TAboutBox::TAboutBox(QWidget* parent, bool pt, const QString& versionLine) : QDi
   auto* credits = new QLabel(this);
   credits->setText(
       "<p>" +
-      T(pt, "Concebido e feito pela equipa Boxhall", "Designed and made by the Boxhall team") +
+      Text({{"Concebido e feito pela equipa Boxhall", "Designed and made by the Boxhall team",
+             "Conçu et réalisé par l'équipe Boxhall", "Diseñado y hecho por el equipo de Boxhall",
+             "Entworfen und gebaut vom Boxhall-Team", "Ideato e realizzato dal team di Boxhall"}}) +
       "<br><a href=\"mailto:team@boxhall.example\">team@boxhall.example</a></p><p>" +
-      T(pt, "Suporte", "Support") + "<br><a href=\"mailto:support@boxhall.example\">" +
-      "support@boxhall.example</a></p>");
+      Text({{"Suporte", "Support", "Assistance", "Soporte", "Support", "Assistenza"}}) +
+      "<br><a href=\"mailto:support@boxhall.example\">" + "support@boxhall.example</a></p>");
   credits->setTextFormat(Qt::RichText);
   credits->setOpenExternalLinks(false);
   connect(credits, &QLabel::linkActivated, this,
@@ -174,15 +203,24 @@ TAboutBox::TAboutBox(QWidget* parent, bool pt, const QString& versionLine) : QDi
   credits->setAlignment(Qt::AlignHCenter);
   layout->addWidget(credits);
   auto* rows = new QGridLayout;
-  rows->addWidget(new QLabel(T(pt, "Película activa:", "Active skin:"), this), 0, 0);
+  rows->addWidget(new QLabel(Text({{"Película activa:", "Active skin:", "Habillage actif :",
+                                    "Apariencia activa:", "Aktives Design:", "Aspetto attivo:"}}),
+                             this),
+                  0, 0);
   FSkinAuthor = new QLabel("---", this);
   rows->addWidget(FSkinAuthor, 0, 1);
-  rows->addWidget(new QLabel(T(pt, "Conjunto em uso:", "Set in use:"), this), 1, 0);
+  rows->addWidget(new QLabel(Text({{"Conjunto em uso:", "Set in use:", "Série en cours :",
+                                    "Conjunto en uso:", "Aktuelle Sammlung:", "Raccolta in uso:"}}),
+                             this),
+                  1, 0);
   FSetCopyright = new QLabel("---", this);
   rows->addWidget(FSetCopyright, 1, 1);
   layout->addLayout(rows);
   auto* publisher =
-      new QLabel(T(pt, "Publicado pela equipa Boxhall.", "Published by the Boxhall team."), this);
+      new QLabel(Text({{"Publicado pela equipa Boxhall.", "Published by the Boxhall team.",
+                        "Publié par l'équipe Boxhall.", "Publicado por el equipo de Boxhall.",
+                        "Veröffentlicht vom Boxhall-Team.", "Pubblicato dal team di Boxhall."}}),
+                 this);
   publisher->setAlignment(Qt::AlignHCenter);
   layout->addWidget(publisher);
   layout->addStretch();

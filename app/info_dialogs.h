@@ -34,7 +34,7 @@ class TInfoWindow : public QDialog {
 // Collection details: title, copyright, e-mail, url and description of the open collection.
 class TfrmLevInfo : public TInfoWindow {
  public:
-  TfrmLevInfo(QWidget* parent, bool portuguese);
+  TfrmLevInfo(QWidget* parent, int language);
   void Fill(const TPuzzleCollectionData& texts);
 
  private:
@@ -45,7 +45,7 @@ class TfrmLevInfo : public TInfoWindow {
 // Skin details: name, author, copyright, website, e-mail and description of the active skin.
 class TfrmSkinInfo : public TInfoWindow {
  public:
-  TfrmSkinInfo(QWidget* parent, bool portuguese);
+  TfrmSkinInfo(QWidget* parent, int language);
   void Fill(const TSkinData& skin);
 
  private:
@@ -57,7 +57,7 @@ class TfrmSkinInfo : public TInfoWindow {
 // play. Not modal: the player goes on playing while it is open.
 class TfrmGameDetails : public TInfoWindow {
  public:
-  TfrmGameDetails(QWidget* parent, bool portuguese);
+  TfrmGameDetails(QWidget* parent, int language);
   // Stops the clock and writes the figures of the level in play.
   void Fill(TGame& game);
 
@@ -69,7 +69,7 @@ class TfrmGameDetails : public TInfoWindow {
 // Ctrl+Alt with a key shows the second picture, Ctrl with a key or Escape the first again.
 class TAboutBox : public QDialog {
  public:
-  TAboutBox(QWidget* parent, bool portuguese, const QString& versionLine);
+  TAboutBox(QWidget* parent, int language, const QString& versionLine);
   // Fills items 3 and 4 and shows the window with a fade-in.
   void Open(const TSkinData& skin, const TPuzzleCollectionData& texts);
   std::function<void()> OnClosed;  // the clock restarts whenever the window closes

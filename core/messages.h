@@ -23,4 +23,14 @@ inline constexpr const char* kSupportEmail = "support@boxhall.example";
 // Main message `n` in `language`; languages without their own text yet use English.
 const std::string& MainMessage(int language, int n);
 
+// One text of the user interface in every language, in the languages' order: Portuguese,
+// English, French, Spanish, German, Italian.
+struct TText {
+  const char* text[kLanguageCount];
+  // The text in `language` (1..6); English for anything else.
+  const char* In(int language) const {
+    return text[language >= 1 && language <= kLanguageCount ? language - 1 : langEnglish - 1];
+  }
+};
+
 }  // namespace boxhall

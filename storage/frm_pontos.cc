@@ -57,7 +57,8 @@ QString ScoreDateText(const QDateTime& when) {
 TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
                        std::function<TMsgResult(const TMessageBox&)> ask, QWidget* parent)
     : QDialog(parent), FDatabase(database), FLanguage(language), FAsk(std::move(ask)) {
-  setWindowTitle(Text("Pontuação máxima", "Top score"));
+  setWindowTitle(Text({{"Pontuação máxima", "Top score", "Meilleurs scores", "Mejores puntuaciones",
+                        "Bestenliste", "Punteggi migliori"}}));
   setFixedSize(454, 433);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(this);
@@ -66,9 +67,13 @@ TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
   auto* grids = new QHBoxLayout(frame);
   FPositions = new QStandardItemModel(0, 1, this);
   FScores = new QStandardItemModel(0, 4, this);
-  FPositions->setHorizontalHeaderLabels({Text("POSIÇÃO", "POSITION")});
+  FPositions->setHorizontalHeaderLabels(
+      {Text({{"POSIÇÃO", "POSITION", "RANG", "PUESTO", "PLATZ", "POSIZIONE"}})});
   FScores->setHorizontalHeaderLabels(
-      {"ID", Text("PONTOS", "POINTS"), Text("NOME", "NAME"), Text("DATA E HORA", "DATE & TIME")});
+      {"ID", Text({{"PONTOS", "POINTS", "POINTS", "PUNTOS", "PUNKTE", "PUNTI"}}),
+       Text({{"NOME", "NAME", "NOM", "NOMBRE", "NAME", "NOME"}}),
+       Text({{"DATA E HORA", "DATE & TIME", "DATE ET HEURE", "FECHA Y HORA", "DATUM & ZEIT",
+              "DATA E ORA"}})});
   tblPositions = MakeGrid(frame, FPositions);
   tblPositions->setColumnWidth(0, 60);
   tblPositions->setFixedWidth(62);
@@ -82,8 +87,10 @@ TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
   layout->addWidget(frame);
 
   auto* buttons = new QHBoxLayout;
-  LMDsbDelete = new QPushButton(Text("Eliminar", "Delete"), this);
-  auto* close = new QPushButton(Text("Fechar", "Close"), this);
+  LMDsbDelete = new QPushButton(
+      Text({{"Eliminar", "Delete", "Supprimer", "Borrar", "Löschen", "Elimina"}}), this);
+  auto* close =
+      new QPushButton(Text({{"Fechar", "Close", "Fermer", "Cerrar", "Schließen", "Chiudi"}}), this);
   for (QPushButton* b : {LMDsbDelete, close}) b->setFixedSize(80, 24);
   LMDsbDelete->setEnabled(false);
   buttons->addStretch();
@@ -102,8 +109,8 @@ TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
   Refresh();
 }
 
-QString TfrmPontos::Text(const char* portuguese, const char* english) const {
-  return QString::fromUtf8(FLanguage == langPortuguese ? portuguese : english);
+QString TfrmPontos::Text(const TText& text) const {
+  return QString::fromUtf8(text.In(FLanguage));
 }
 
 bool TfrmPontos::DeleteEnabled() const {
@@ -117,7 +124,8 @@ bool TfrmPontos::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmPontos::ShowError(const std::string& text) {
   TMessageBox box;
-  box.title = Text("Atenção", "Attention").toStdString();
+  box.title = Text({{"Atenção", "Attention", "Attention", "Atención", "Achtung", "Attenzione"}})
+                  .toStdString();
   box.text = text;
   FAsk(box);
 }
@@ -151,10 +159,15 @@ void TfrmPontos::Refresh() {
 void TfrmPontos::DeleteClick() {
   if (FScores->rowCount() == 0) return;
   TMessageBox box;
-  box.title = Text("Atenção", "Attention").toStdString();
-  box.text = Text("Tem a certeza que quer eliminar as pontuações?",
-                  "Are you sure you want to delete the score?")
-                 .toStdString();
+  box.title = Text({{"Atenção", "Attention", "Attention", "Atención", "Achtung", "Attenzione"}})
+                  .toStdString();
+  box.text =
+      Text({{"Tem a certeza que quer eliminar as pontuações?",
+             "Are you sure you want to delete the score?",
+             "Voulez-vous vraiment supprimer les scores ?",
+             "¿Seguro que quiere borrar las puntuaciones?",
+             "Möchten Sie die Punkte wirklich löschen?", "Vuoi davvero eliminare i punteggi?"}})
+          .toStdString();
   box.buttons = TMsgButtons::YesNo;
   if (FAsk(box) != TMsgResult::Yes) return;
   std::string err;

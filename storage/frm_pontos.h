@@ -33,7 +33,7 @@ class TfrmPontos : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QString Text(const char* portuguese, const char* english) const;
+  QString Text(const TText& text) const;
   void ShowError(const std::string& text);
 
   TGameDatabase& FDatabase;
