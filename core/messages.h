@@ -20,7 +20,7 @@ inline constexpr int kMainMessageCount = 38;
 // The address players are asked to write to when something goes wrong.
 inline constexpr const char* kSupportEmail = "support@boxhall.example";
 
-// Main message `n` in `language`; languages without their own text yet use English.
+// Main message `n` in `language` (1..6); English for a number outside that range.
 const std::string& MainMessage(int language, int n);
 
 // One text of the user interface in every language, in the languages' order: Portuguese,
