@@ -1,0 +1,189 @@
+#include "skins/thumbnails.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "core/text.h"
+#include "levels/level_selection.h"
+#include "platform/bmp_file.h"
+
+namespace boxhall {
+
+namespace {
+
+constexpr int kShownSquares = kThumbnailSize / kThumbnailSquarePixels;
+
+// What a square holds for the picture: kNone squares (floor, characters with no colour, the
+// missing end of a short row) are white and drawn only where the keeper reaches them.
+enum class TThumbSquare : std::uint8_t { None, Wall, Store, Crate, Keeper };
+
+TThumbSquare SquareOf(char16_t c) {
+  switch (c) {
+    case u'#':
+      return TThumbSquare::Wall;
+    case u'.':
+      return TThumbSquare::Store;
+    case u'$':
+    case u'*':
+      return TThumbSquare::Crate;
+    case u'@':
+    case u'+':
+      return TThumbSquare::Keeper;
+    default:
+      return TThumbSquare::None;
+  }
+}
+
+QRgb ColourOf(TThumbSquare square) {
+  switch (square) {
+    case TThumbSquare::Wall:
+      return kThumbWall;
+    case TThumbSquare::Store:
+      return kThumbStore;
+    case TThumbSquare::Crate:
+      return kThumbCrate;
+    case TThumbSquare::Keeper:
+      return kThumbKeeper;
+    case TThumbSquare::None:
+      break;
+  }
+  return kThumbWhite;
+}
+
+// Reads a size attribute of a level; false with `fault` set when it is missing or not a
+// whole number.
+bool ReadSize(pugi::xml_node level, const char* name, int& value, std::string& fault) {
+  const pugi::xml_attribute attribute = level.attribute(name);
+  if (!attribute) {
+    fault = std::string(" has no ") + name + " attribute";
+    return false;
+  }
+  if (!ParseWholeNumber(attribute.value(), value)) {
+    fault = std::string(": ") + name + " \"" + attribute.value() + "\" is not a whole number";
+    return false;
+  }
+  if (value < 0) {
+    fault = std::string(": ") + name + " " + attribute.value() + " is negative";
+    return false;
+  }
+  return true;
+}
+
+void FillBlock(QImage& picture, int x, int y, QRgb pixel) {
+  for (int dy = 0; dy < kThumbnailSquarePixels; ++dy) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y * kThumbnailSquarePixels + dy));
+    std::fill_n(line + x * kThumbnailSquarePixels, kThumbnailSquarePixels, pixel);
+  }
+}
+
+}  // namespace
+
+TThumbnailList LoadThumbnails(const TCollectionFile& collection, const std::string& fileName) {
+  TThumbnailList result;
+  const pugi::xml_node levelCollection = collection.LevelCollection();
+  if (!levelCollection) {
+    result.error = fileName + ": there is no LevelCollection element";
+    return result;
+  }
+
+  // The keeper square of the last level that had one; a level without a keeper fills from here.
+  int keeperX = 0;
+  int keeperY = 0;
+  int number = 0;
+  for (pugi::xml_node level : TCollectionFile::ChildNodes(levelCollection)) {
+    ++number;
+    const std::string where = fileName + ": level " + std::to_string(number);
+    int width = 0;
+    int height = 0;
+    std::string fault;
+    if (!ReadSize(level, "Width", width, fault) || !ReadSize(level, "Height", height, fault)) {
+      result.error = where + fault;
+      return result;
+    }
+    if (static_cast<long long>(width) * height > kMaxLevelSquares) {
+      result.error = where + " is too large (" + std::to_string(width) + " x " +
+                     std::to_string(height) + " squares; at most " +
+                     std::to_string(kMaxLevelSquares) + ")";
+      return result;
+    }
+    const std::vector<pugi::xml_node> rows = TCollectionFile::ChildNodes(level);
+    if (rows.size() < static_cast<std::size_t>(height)) {
+      result.error = where + " has " + std::to_string(rows.size()) + " rows but a Height of " +
+                     std::to_string(height);
+      return result;
+    }
+
+    const auto at = [width](int x, int y) {
+      return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+             static_cast<std::size_t>(x);
+    };
+    std::vector<TThumbSquare> squares(static_cast<std::size_t>(width) * height, TThumbSquare::None);
+    for (int y = 0; y < height; ++y) {
+      const std::u16string text = Utf8ToUtf16(TCollectionFile::NodeText(rows[y]));
+      for (std::size_t x = 0; x < text.size(); ++x) {
+        const TThumbSquare square = SquareOf(text[x]);
+        // A keeper beyond Width still moves the start square, which then lies outside the
+        // level and reaches nothing.
+        if (square == TThumbSquare::Keeper) {
+          keeperX = static_cast<int>(std::min<std::size_t>(x, static_cast<std::size_t>(width)));
+          keeperY = y;
+        }
+        if (x < static_cast<std::size_t>(width)) squares[at(static_cast<int>(x), y)] = square;
+      }
+    }
+
+    // Every square the keeper can walk to; an explicit stack, so a large open level cannot
+    // exhaust the call stack.
+    std::vector<bool> reached(squares.size(), false);
+    const bool startInside = keeperX >= 0 && keeperX < width && keeperY >= 0 && keeperY < height;
+    if (startInside && squares[at(keeperX, keeperY)] != TThumbSquare::Wall) {
+      std::vector<std::pair<int, int>> stack{{keeperX, keeperY}};
+      reached[at(keeperX, keeperY)] = true;
+      while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        for (const auto& [dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}}) {
+          const int nx = x + dx;
+          const int ny = y + dy;
+          if (nx < 0 || nx >= width || ny < 0 || ny >= height) continue;
+          const std::size_t i = at(nx, ny);
+          if (reached[i] || squares[i] == TThumbSquare::Wall) continue;
+          reached[i] = true;
+          stack.emplace_back(nx, ny);
+        }
+      }
+    }
+
+    TThumbnail thumbnail{QImage(kThumbnailSize, kThumbnailSize, platform::kPictureFormat),
+                         QImage(kThumbnailSize, kThumbnailSize, platform::kPictureFormat)};
+    thumbnail.image.fill(kThumbWhite);
+    thumbnail.mask.fill(kThumbClear);
+    for (int y = 0; y < std::min(height, kShownSquares); ++y) {
+      for (int x = 0; x < std::min(width, kShownSquares); ++x) {
+        const TThumbSquare square = squares[at(x, y)];
+        if (square != TThumbSquare::None) FillBlock(thumbnail.image, x, y, ColourOf(square));
+        if (square != TThumbSquare::None || reached[at(x, y)]) {
+          FillBlock(thumbnail.mask, x, y, kThumbDrawn);
+        }
+      }
+    }
+    result.thumbnails.push_back(std::move(thumbnail));
+  }
+  return result;
+}
+
+QImage ThumbnailIcon(const TThumbnail& thumbnail) {
+  QImage icon(thumbnail.image.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < icon.height(); ++y) {
+    const auto* image = reinterpret_cast<const QRgb*>(thumbnail.image.constScanLine(y));
+    const auto* mask = reinterpret_cast<const QRgb*>(thumbnail.mask.constScanLine(y));
+    auto* out = reinterpret_cast<QRgb*>(icon.scanLine(y));
+    for (int x = 0; x < icon.width(); ++x) {
+      out[x] = (mask[x] & 0xFFFFFFu) == (kThumbDrawn & 0xFFFFFFu) ? (image[x] | 0xFF000000u) : 0u;
+    }
+  }
+  return icon;
+}
+
+}  // namespace boxhall

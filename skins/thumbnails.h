@@ -1,0 +1,53 @@
+// Small pictures of every level of a collection, drawn from the level rows with fixed colours
+// (the skin plays no part), for the thumbnails window.
+#pragma once
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "levels/collection.h"
+
+namespace boxhall {
+
+// Every thumbnail is this many pixels square; each square of a level takes 2 x 2 pixels, so a
+// thumbnail shows the top-left 25 x 25 squares of its level.
+inline constexpr int kThumbnailSize = 50;
+inline constexpr int kThumbnailSquarePixels = 2;
+
+// Image colours (0xFFRRGGBB).
+inline constexpr QRgb kThumbWall = 0xFF808080u;
+inline constexpr QRgb kThumbStore = 0xFF00FF00u;
+inline constexpr QRgb kThumbCrate = 0xFFFF0000u;
+inline constexpr QRgb kThumbKeeper = 0xFFFFFF00u;
+inline constexpr QRgb kThumbWhite = 0xFFFFFFFFu;
+// Mask colours: black where the image is drawn, white where the background shows through.
+inline constexpr QRgb kThumbDrawn = 0xFF000000u;
+inline constexpr QRgb kThumbClear = 0xFFFFFFFFu;
+
+struct TThumbnail {
+  QImage image;  // kThumbnailSize square, kPictureFormat
+  QImage mask;   // same size: kThumbDrawn or kThumbClear per pixel
+};
+
+struct TThumbnailList {
+  std::vector<TThumbnail> thumbnails;  // thumbnail n is level n + 1, in document order
+  std::string error;                   // empty when every level was drawn
+};
+
+// Draws one thumbnail per level of the collection document. Walls, store squares, crates and
+// keepers are drawn in their colours; floor and unknown characters are drawn (white) only where
+// the keeper can walk to them without crossing a wall, crates not stopping him, so the floor
+// outside the walls lets the background show. The keeper square carries over from one level to
+// the next: a level without a keeper starts from the previous level's keeper square, the first
+// from (0, 0), and a start square outside the level or on a wall reaches nothing.
+// The first fault (no LevelCollection, a level without Width or Height or with one that is not a
+// whole number or too large, fewer rows than Height) ends the build: `error` names `fileName`,
+// the level and the fault, and `thumbnails` keeps the levels drawn before it.
+TThumbnailList LoadThumbnails(const TCollectionFile& collection, const std::string& fileName);
+
+// The thumbnail as one picture with transparency: its image where the mask says drawn, fully
+// transparent elsewhere.
+QImage ThumbnailIcon(const TThumbnail& thumbnail);
+
+}  // namespace boxhall

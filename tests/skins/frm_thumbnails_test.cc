@@ -1,0 +1,173 @@
+// The thumbnails window with a recording main window behind the game: the items, "Open Level"
+// with and without a selection, closing, a faulty collection and a second collection.
+#include "skins/frm_thumbnails.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include "core/game.h"
+#include "core/recording_window.h"
+#include "test_util.h"
+
+namespace boxhall {
+namespace {
+
+using test::CollectionXml;
+using test::LevelXml;
+using test::TTempDir;
+
+struct ThumbsFixture {
+  TTempDir dir;
+  TProgramValues values;
+  TRecordingWindow window;
+  TGame game{values, window};
+  TLevelSelection selection{game};
+  std::vector<TMessageBox> shown;
+  std::vector<std::string> loadErrors;
+  int closed = 0;
+  TfrmThumbnails form{values, selection, [this](const TMessageBox& box) {
+                        shown.push_back(box);
+                        return TMsgResult::Ok;
+                      }};
+
+  ThumbsFixture() {
+    values.ActiveLanguage = langEnglish;
+    values.ProgramFolder = dir.path().string();
+    form.OnClosed = [this] { ++closed; };
+    form.OnLoadError = [this](const std::string& err) { loadErrors.push_back(err); };
+  }
+  // Opens a collection written from `levels` at its first level, as the game does.
+  void Open(const std::string& name, const std::vector<std::string>& levels) {
+    ASSERT_TRUE(selection.OpenCollection(dir.Write(name, CollectionXml(levels))));
+  }
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (int i = 0; i < form.ListView().count(); ++i) {
+      captions.push_back(form.ListView().item(i)->text().toStdString());
+    }
+    return captions;
+  }
+};
+
+// A one-row room: the keeper, `crates` crates and one store square.
+std::string Room(int crates) {
+  const std::string wall(static_cast<std::size_t>(crates) + 4, '#');
+  return LevelXml(crates + 4, 3, {wall, "#@" + std::string(crates, '$') + ".#", wall});
+}
+
+TEST(TfrmThumbnails, OpenLevelLoadsTheSelectedLevelAndCloses) {
+  // Given a collection of 50 levels, the window should list "1" to "50" with read-only
+  // captions; "Open Level" without a selection does nothing, and with the item "7" selected it
+  // makes level 7 the level in play and closes the window once.
+  ThumbsFixture f;
+  std::vector<std::string> levels(50, LevelXml(5, 3, {"#####", "#@$.#", "#####"}));
+  f.Open("Fifty.xml", levels);
+  f.form.show();
+  ASSERT_TRUE(f.form.LoadThumbnails()) << f.form.LastError();
+  std::vector<std::string> numbers;
+  for (int n = 1; n <= 50; ++n) numbers.push_back(std::to_string(n));
+  EXPECT_EQ(f.Captions(), numbers);
+  EXPECT_FALSE(f.form.ListView().item(6)->flags() & Qt::ItemIsEditable);
+  EXPECT_EQ(f.form.windowTitle(), "Thumbnail viewer");
+
+  f.window.calls.clear();
+  f.form.LMDsbOpenLevelClick();
+  EXPECT_TRUE(f.window.calls.empty());
+  EXPECT_EQ(f.values.ActiveLevel, 1);
+  EXPECT_TRUE(f.form.isVisible());
+  EXPECT_EQ(f.closed, 0);
+
+  f.form.ListView().item(6)->setSelected(true);
+  f.form.LMDsbOpenLevelClick();
+  EXPECT_EQ(f.values.ActiveLevel, 7);
+  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_EQ(f.window.caption.rfind("Boxhall - Level 7 from", 0), 0u) << f.window.caption;
+  EXPECT_FALSE(f.form.isVisible());
+  EXPECT_EQ(f.closed, 1);
+  EXPECT_TRUE(f.loadErrors.empty());
+}
+
+TEST(TfrmThumbnails, EveryWayOfClosingRunsOnClosed) {
+  // Given the window shown, "Close", the close box and Esc should each close it and run
+  // OnClosed exactly once.
+  ThumbsFixture f;
+  f.Open("One.xml", {Room(1)});
+  const std::vector<std::function<void()>> ways = {
+      [&] { f.form.LMDsbCloseClick(); },
+      [&] { f.form.close(); },
+      [&] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&f.form, &escape);
+      },
+  };
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    f.form.show();
+    ways[i]();
+    EXPECT_FALSE(f.form.isVisible()) << "way " << i;
+    EXPECT_EQ(f.closed, static_cast<int>(i) + 1) << "way " << i;
+  }
+}
+
+TEST(TfrmThumbnails, AFaultyCollectionShowsTheMessageAndTheLevelsBeforeIt) {
+  // Given a collection whose third level has no Height, the window should show the first two
+  // levels and the message box under "Attention"; after another collection is opened, the view
+  // shows that collection's levels only.
+  ThumbsFixture f;
+  f.Open("Broken.xml", {Room(1), Room(2), "<Level Width=\"3\"><L>#@#</L></Level>", Room(1)});
+  EXPECT_FALSE(f.form.LoadThumbnails());
+  EXPECT_EQ(f.Captions(), (std::vector<std::string>{"1", "2"}));
+  ASSERT_EQ(f.shown.size(), 1u);
+  EXPECT_EQ(f.shown[0].title, "Attention");
+  EXPECT_EQ(f.shown[0].text,
+            std::string("''Thumbnail viewer'' can not be opened!\n") + MainMessage(langEnglish, 1));
+  EXPECT_NE(f.form.LastError().find("level 3 has no Height"), std::string::npos);
+
+  f.Open("Three.xml", {Room(1), Room(2), Room(3)});
+  EXPECT_TRUE(f.form.LoadThumbnails());
+  EXPECT_EQ(f.Captions(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(f.shown.size(), 1u);
+}
+
+TEST(TfrmThumbnails, ALevelThatCannotLoadIsReportedAndTheWindowStaysOpen) {
+  // Given a level without a keeper (drawn, but not playable), "Open Level" on it should report
+  // the loader's message and leave the window open.
+  ThumbsFixture f;
+  f.Open("Keeperless.xml", {Room(1), LevelXml(3, 3, {"###", "# #", "###"})});
+  f.form.show();
+  ASSERT_TRUE(f.form.LoadThumbnails());
+  f.form.ListView().item(1)->setSelected(true);
+  f.form.LMDsbOpenLevelClick();
+  EXPECT_EQ(f.values.ActiveLevel, 2);
+  ASSERT_EQ(f.loadErrors.size(), 1u);
+  EXPECT_NE(f.loadErrors[0].find("level 2 has no keeper"), std::string::npos) << f.loadErrors[0];
+  EXPECT_TRUE(f.form.isVisible());
+  EXPECT_EQ(f.closed, 0);
+  EXPECT_FALSE(f.game.FIsPlaying);
+}
+
+TEST(TfrmThumbnails, SpeaksThePlayersLanguage) {
+  // Given Portuguese as the language, the caption and the message box should be Portuguese.
+  ThumbsFixture f;
+  f.values.ActiveLanguage = langPortuguese;
+  f.Open("Broken.xml", {Room(1), "<Level Height=\"3\"/>"});
+  EXPECT_FALSE(f.form.LoadThumbnails());
+  EXPECT_EQ(f.form.windowTitle(), QString::fromUtf8("Visualizador de miniaturas"));
+  ASSERT_EQ(f.shown.size(), 1u);
+  EXPECT_EQ(f.shown[0].title, MainMessage(langPortuguese, 26));
+  EXPECT_EQ(f.shown[0].text, "O modo ''versão reduzida'' das imagens não pode ser aberto!\n" +
+                                 MainMessage(langPortuguese, 1));
+}
+
+}  // namespace
+}  // namespace boxhall
+
+// Widgets need an application object, which must go before Qt's own globals do.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
