@@ -24,6 +24,7 @@
 #include "app/info_dialogs.h"
 #include "app/message_dialog.h"
 #include "levels/saved_game.h"
+#include "skins/frm_thumbnails.h"
 #include "storage/frm_pontos.h"
 
 namespace boxhall::app {
@@ -302,6 +303,14 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
      "",
      false,
      [](TfrmMain& m) { m.ShowInformation("LevInfoAction"); }},
+    {"LoadThumbNailsAction",
+     {{"&Modo 'versão reduzida'...", "'Thumbnail' mode...", "Mode '&miniatures'...",
+       "Modo '&miniaturas'...", "'&Miniaturansicht'...", "Modalità '&miniature'..."}},
+     "",
+     kNoHint,
+     "",
+     false,
+     [](TfrmMain& m) { m.LoadThumbNailsActionExecute(); }},
     {"ShowHideStandardAction",
      {{"Mo&strar/Esconder Barra de Ferramentas", "Show/Hide Toolbars",
        "Afficher/Masquer la barre d'&outils", "Mostrar/Ocultar barra de &herramientas",
@@ -485,8 +494,8 @@ void TfrmMain::CreateMenusAndBars() {
   menu(0, {"LoadLevelAction", "", "LoadSkinAction", "", "SaveLevelAction", "", "ExitAction"});
   menu(1, {"PrevLevelAction", "NextLevelAction"});
   menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
-  menu(3, {"SkinInfoAction", "LevInfoAction", "ShowHideStandardAction", "StatusBarAction",
-           "UpdateStatisticsAction", "ScoreAction"});
+  menu(3, {"SkinInfoAction", "LevInfoAction", "LoadThumbNailsAction", "ShowHideStandardAction",
+           "StatusBarAction", "UpdateStatisticsAction", "ScoreAction"});
   menu(4, {"DeutschAction", "", "EnglishAction", "", "SpanishAction", "", "FrenchAction", "",
            "ItalianAction", "", "PortugueseAction"});
   menu(5, {"HelpFileAction", "", "AboutBoxAction"});
@@ -668,6 +677,20 @@ void TfrmMain::HelpFileActionExecute() {
     ShowMessage(box);
   }
   RepaintNow();
+}
+
+void TfrmMain::LoadThumbNailsActionExecute() {
+  FGame.StopAction();
+  TfrmThumbnails window(
+      FValues, FSelection,
+      [this](const TMessageBox& box) {
+        return ShowMessageBox(this, box, Q(FValues.Msg(31)), Q(FValues.Msg(32)));
+      },
+      this);
+  window.OnClosed = [this] { StartClock(); };
+  window.OnLoadError = [this](const std::string& err) { Report(false, err); };
+  window.LoadThumbnails();
+  window.exec();
 }
 
 void TfrmMain::SaveLevelActionExecute() {

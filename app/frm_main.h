@@ -95,6 +95,8 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void RetranslateUi();
   void CreateMenusAndBars();
   QAction* Command(const char* name) const;
+  // The thumbnails command: every level of the collection as a small picture.
+  void LoadThumbNailsActionExecute();
   // The save command: the present position as a collection file of one level.
   void SaveLevelActionExecute();
   // A language command: asks, switches and restarts the program in the new language.
