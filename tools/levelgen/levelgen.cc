@@ -11,11 +11,13 @@
 //       pushes a level must need (three per crate), --clustered 1 packs the store squares
 //       together, --time the solver's limit per level (4 seconds).
 //   assemble POOL... --count N --title T --description D --out FILE --solutions FILE [--append]
+//            [--hardest]
 //       Reads blocks, drops levels that repeat another up to rotation and mirroring, picks N of
-//       them spread evenly from the easiest to the hardest and writes a collection file and a
-//       solutions file (one line per level, in order). With --append the levels go after those
-//       already in FILE and in the solutions file, numbered on from them, and levels that repeat
-//       one already there are left out; the title and description stay unless given.
+//       them spread evenly from the easiest to the hardest (with --hardest the N hardest) and
+//       writes a collection file and a solutions file (one line per level, in order). With
+//       --append the levels go after those already in FILE and in the solutions file, numbered on
+//       from them, and levels that repeat one already there are left out; the title and
+//       description stay unless given.
 //   grade COLLECTION [--time SECONDS]
 //       Solves every level of a collection and prints pushes, moves, positions and seconds;
 //       exit status 1 when a level is not solved within the time limit.
@@ -591,10 +593,13 @@ int Assemble(const std::vector<std::string>& args) {
   std::size_t count = 0;
   std::string title, description, out, solutionsPath;
   bool append = false;
+  bool hardest = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
     if (args[i] == "--append")
       append = true;
+    else if (args[i] == "--hardest")
+      hardest = true;
     else if (args[i] == "--count")
       count = std::stoul(value());
     else if (args[i] == "--title")
@@ -611,7 +616,7 @@ int Assemble(const std::vector<std::string>& args) {
   if (pools.empty() || count == 0 || out.empty() || solutionsPath.empty()) {
     return Fail(
         "usage: boxhall-levelgen assemble POOL... --count N --title T --description D "
-        "--out FILE --solutions FILE [--append]");
+        "--out FILE --solutions FILE [--append] [--hardest]");
   }
   std::vector<TCandidate> all;
   std::set<std::string> seen;
@@ -655,7 +660,9 @@ int Assemble(const std::vector<std::string>& args) {
   }
   std::sort(all.begin(), all.end(),
             [](const TCandidate& a, const TCandidate& b) { return a.difficulty < b.difficulty; });
-  // Evenly spaced over the range of difficulty, the easiest and the hardest included.
+  // Evenly spaced over the range of difficulty, the easiest and the hardest included; or the
+  // hardest only, for the top of a collection.
+  if (hardest) all.erase(all.begin(), all.end() - static_cast<std::ptrdiff_t>(count));
   std::vector<TCandidate> chosen;
   const double lo = all.front().difficulty;
   const double hi = all.back().difficulty;
