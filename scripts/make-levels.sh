@@ -3,7 +3,8 @@
 # The runs are seeded, so they give the same levels again; a level that the solver only just
 # solved within the generator's time limit on one machine may fall out on a slower one.
 # Usage: scripts/make-levels.sh [BUILD_FOLDER]
-# Takes about half an hour on one core; the two eight-crate rooms take a third of it.
+# Takes about an hour on one core: half of it for the top of the default collection, a sixth for
+# the two eight-crate rooms of the expert collection.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 G="${1:-build}/bin/boxhall-levelgen"
@@ -20,6 +21,15 @@ gen c4.txt 104 100 4 8 8 --walls 0.2 --states 1000000
 gen c4b.txt 114 60 4 9 8 --walls 0.25 --clustered 1 --min-pushes 20 --states 2000000
 gen c5.txt 7 150 5 10 9 --states 2000000 --walls 0.2
 gen c6.txt 106 50 6 10 9 --walls 0.2 --states 2000000 --min-pushes 25
+# The top of the default collection: seven to ten crates in rooms cut up by inner walls into
+# narrow corridors, store squares together, long solutions.
+gen h7a.txt 301 1 7 12 10 --walls 0.3 --clustered 1 --min-pushes 50 --states 3000000 --time 5
+gen h7b.txt 311 4 7 12 10 --walls 0.4 --clustered 1 --min-pushes 45 --states 2000000 --time 5
+gen h8.txt 312 2 8 12 11 --walls 0.4 --clustered 1 --min-pushes 45 --states 2000000 --time 5
+gen h9a.txt 313 6 9 13 11 --walls 0.42 --clustered 1 --min-pushes 45 --states 2000000 --time 5
+gen h7c.txt 314 4 7 13 11 --walls 0.45 --clustered 1 --min-pushes 48 --states 2000000 --time 5
+gen h10.txt 320 2 10 13 12 --walls 0.42 --clustered 1 --min-pushes 50 --states 2000000 --time 5
+gen h9b.txt 321 5 9 13 11 --walls 0.42 --clustered 1 --min-pushes 50 --states 2000000 --time 5
 # The collection for experienced players: store squares packed together, five to eight crates.
 gen x5.txt 205 40 5 11 10 --walls 0.3 --clustered 1 --min-pushes 35 --states 3000000
 gen x6.txt 206 12 6 11 10 --walls 0.3 --clustered 1 --min-pushes 38 --states 3000000
@@ -28,6 +38,9 @@ gen x8.txt 208 2 8 12 11 --walls 0.28 --clustered 1 --min-pushes 45 --states 300
 
 "$G" assemble "$pool"/c*.txt --count 60 --title "Davudevov" \
   --description "The Boxhall collection: sixty rooms from a first lesson to long puzzles." \
+  --out data/Sets/Davudevov.xml --solutions tests/data/Davudevov.solutions
+"$G" assemble "$pool"/h*.txt --count 12 --hardest --append \
+  --description "The Boxhall collection: seventy-two rooms from a first lesson to long puzzles." \
   --out data/Sets/Davudevov.xml --solutions tests/data/Davudevov.solutions
 "$G" assemble "$pool"/x*.txt --count 25 --title "Boxhall Expert" \
   --description "Twenty-five crowded store rooms for players who have finished Davudevov." \

@@ -10,10 +10,14 @@
 //       --walls is the share of floor turned into single walls (0.15), --min-pushes the fewest
 //       pushes a level must need (three per crate), --clustered 1 packs the store squares
 //       together, --time the solver's limit per level (4 seconds).
-//   assemble POOL... --count N --title T --description D --out FILE --solutions FILE
+//   assemble POOL... --count N --title T --description D --out FILE --solutions FILE [--append]
+//            [--hardest]
 //       Reads blocks, drops levels that repeat another up to rotation and mirroring, picks N of
-//       them spread evenly from the easiest to the hardest and writes a collection file and a
-//       solutions file (one line per level, in order).
+//       them spread evenly from the easiest to the hardest (with --hardest the N hardest) and
+//       writes a collection file and a solutions file (one line per level, in order). With
+//       --append the levels go after those already in FILE and in the solutions file, numbered on
+//       from them, and levels that repeat one already there are left out; the title and
+//       description stay unless given.
 //   grade COLLECTION [--time SECONDS]
 //       Solves every level of a collection and prints pushes, moves, positions and seconds;
 //       exit status 1 when a level is not solved within the time limit.
@@ -543,13 +547,60 @@ std::string Escape(const std::string& text) {
   return out;
 }
 
+// The level rows of every level of a collection file.
+std::vector<std::vector<std::string>> CollectionRows(const boxhall::TCollectionFile& file) {
+  std::vector<std::vector<std::string>> levels;
+  for (const auto& node : boxhall::TCollectionFile::ChildNodes(file.LevelCollection())) {
+    std::vector<std::string> rows;
+    for (const auto& row : boxhall::TCollectionFile::ChildNodes(node)) {
+      rows.push_back(boxhall::TCollectionFile::NodeText(row));
+    }
+    levels.push_back(std::move(rows));
+  }
+  return levels;
+}
+
+bool ReadText(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+// Replaces the text of the first element `name` in `xml`; false when there is none.
+bool ReplaceElementText(std::string& xml, const std::string& name, const std::string& text) {
+  const std::string open = "<" + name + ">";
+  const auto from = xml.find(open);
+  const auto to = xml.find("</" + name + ">");
+  if (from == std::string::npos || to == std::string::npos || to < from) return false;
+  xml.replace(from + open.size(), to - from - open.size(), Escape(text));
+  return true;
+}
+
+void WriteLevel(std::ostream& xml, std::size_t id, const std::vector<std::string>& rows) {
+  std::size_t width = 0;
+  for (const auto& row : rows) width = std::max(width, row.size());
+  xml << "    <Level Id=\"" << id << "\" Width=\"" << width << "\" Height=\"" << rows.size()
+      << "\">\n";
+  for (const auto& row : rows) xml << "      <L>" << row << "</L>\n";
+  xml << "    </Level>\n";
+}
+
 int Assemble(const std::vector<std::string>& args) {
   std::vector<std::string> pools;
   std::size_t count = 0;
   std::string title, description, out, solutionsPath;
+  bool append = false;
+  bool hardest = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
-    if (args[i] == "--count")
+    if (args[i] == "--append")
+      append = true;
+    else if (args[i] == "--hardest")
+      hardest = true;
+    else if (args[i] == "--count")
       count = std::stoul(value());
     else if (args[i] == "--title")
       title = value();
@@ -565,10 +616,37 @@ int Assemble(const std::vector<std::string>& args) {
   if (pools.empty() || count == 0 || out.empty() || solutionsPath.empty()) {
     return Fail(
         "usage: boxhall-levelgen assemble POOL... --count N --title T --description D "
-        "--out FILE --solutions FILE");
+        "--out FILE --solutions FILE [--append] [--hardest]");
   }
   std::vector<TCandidate> all;
   std::set<std::string> seen;
+  // What is already there when appending: the collection's text, its levels and solutions.
+  std::string oldXml;
+  std::vector<std::string> oldSolutions;
+  std::size_t oldLevels = 0;
+  if (append) {
+    boxhall::TCollectionFile file;
+    std::string err;
+    if (!file.Load(out, &err)) return Fail(err);
+    for (const auto& rows : CollectionRows(file)) {
+      seen.insert(CanonicalForm(rows));
+      ++oldLevels;
+    }
+    std::ifstream in(solutionsPath);
+    if (!in) return Fail(solutionsPath + ": cannot be read");
+    for (std::string line; std::getline(in, line);) oldSolutions.push_back(line);
+    if (oldSolutions.size() != oldLevels) {
+      return Fail(solutionsPath + ": " + std::to_string(oldSolutions.size()) + " solutions for " +
+                  std::to_string(oldLevels) + " levels in " + out);
+    }
+    if (!ReadText(out, oldXml)) return Fail(out + ": cannot be read");
+    if (!title.empty() && !ReplaceElementText(oldXml, "Title", title)) {
+      return Fail(out + ": has no Title");
+    }
+    if (!description.empty() && !ReplaceElementText(oldXml, "Description", description)) {
+      return Fail(out + ": has no Description");
+    }
+  }
   for (const auto& pool : pools) {
     std::ifstream in(pool);
     if (!in) return Fail(pool + ": cannot be read");
@@ -582,7 +660,9 @@ int Assemble(const std::vector<std::string>& args) {
   }
   std::sort(all.begin(), all.end(),
             [](const TCandidate& a, const TCandidate& b) { return a.difficulty < b.difficulty; });
-  // Evenly spaced over the range of difficulty, the easiest and the hardest included.
+  // Evenly spaced over the range of difficulty, the easiest and the hardest included; or the
+  // hardest only, for the top of a collection.
+  if (hardest) all.erase(all.begin(), all.end() - static_cast<std::ptrdiff_t>(count));
   std::vector<TCandidate> chosen;
   const double lo = all.front().difficulty;
   const double hi = all.back().difficulty;
@@ -601,26 +681,30 @@ int Assemble(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (taken[i]) chosen.push_back(all[i]);
   }
-  std::ofstream xml(out);
-  xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<BoxhallLevels>\n"
-      << "  <Title>" << Escape(title) << "</Title>\n"
-      << "  <Description>" << Escape(description) << "</Description>\n"
-      << "  <Email>team@boxhall.example</Email>\n"
-      << "  <LevelCollection Copyright=\"Boxhall team\">\n";
-  std::ofstream solutions(solutionsPath);
+  std::ostringstream levels;
   for (std::size_t i = 0; i < chosen.size(); ++i) {
-    const auto& rows = chosen[i].rows;
-    std::size_t width = 0;
-    for (const auto& row : rows) width = std::max(width, row.size());
-    xml << "    <Level Id=\"" << i + 1 << "\" Width=\"" << width << "\" Height=\"" << rows.size()
-        << "\">\n";
-    for (const auto& row : rows) xml << "      <L>" << row << "</L>\n";
-    xml << "    </Level>\n";
-    solutions << chosen[i].solution << '\n';
+    WriteLevel(levels, oldLevels + i + 1, chosen[i].rows);
   }
-  xml << "  </LevelCollection>\n</BoxhallLevels>\n";
+  const std::string closing = "  </LevelCollection>";
+  std::string xmlText;
+  if (append) {
+    const auto at = oldXml.rfind(closing);
+    if (at == std::string::npos) return Fail(out + ": has no end of LevelCollection");
+    xmlText = oldXml.insert(at, levels.str());
+  } else {
+    xmlText = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<BoxhallLevels>\n  <Title>" +
+              Escape(title) + "</Title>\n  <Description>" + Escape(description) +
+              "</Description>\n  <Email>team@boxhall.example</Email>\n" +
+              "  <LevelCollection Copyright=\"Boxhall team\">\n" + levels.str() + closing +
+              "\n</BoxhallLevels>\n";
+  }
+  std::ofstream xml(out, std::ios::binary);
+  xml << xmlText;
+  std::ofstream solutions(solutionsPath);
+  for (const auto& line : oldSolutions) solutions << line << '\n';
+  for (const auto& c : chosen) solutions << c.solution << '\n';
   for (std::size_t i = 0; i < chosen.size(); ++i) {
-    std::cout << i + 1 << ": " << chosen[i].grades << '\n';
+    std::cout << oldLevels + i + 1 << ": " << chosen[i].grades << '\n';
   }
   return 0;
 }
@@ -635,12 +719,8 @@ int Grade(const std::vector<std::string>& args) {
   int level = 0;
   int failures = 0;
   double slowest = 0;
-  for (const auto& node : boxhall::TCollectionFile::ChildNodes(file.LevelCollection())) {
+  for (const auto& rows : CollectionRows(file)) {
     ++level;
-    std::vector<std::string> rows;
-    for (const auto& row : boxhall::TCollectionFile::ChildNodes(node)) {
-      rows.push_back(boxhall::TCollectionFile::NodeText(row));
-    }
     TProblem problem;
     if (!boxhall::solver::ParseLevel(rows, problem, &err)) {
       std::cout << level << ": " << err << '\n';
