@@ -163,11 +163,3 @@ TEST(TfrmThumbnails, SpeaksThePlayersLanguage) {
 
 }  // namespace
 }  // namespace boxhall
-
-// Widgets need an application object, which must go before Qt's own globals do.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

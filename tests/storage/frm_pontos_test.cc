@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QStandardItemModel>
 
 #include "test_util.h"
@@ -81,11 +80,3 @@ TEST(ScoreDateText, LeavesTheTimeOutAtMidnight) {
 
 }  // namespace
 }  // namespace boxhall
-
-// Widgets need an application object, which must go before Qt's own globals do.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
