@@ -724,6 +724,7 @@ void TfrmMain::Report(bool ok, const std::string& err) {
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
+  FShownOnce = true;
   StopClock();
   if (!FGame.sUser.empty()) {
     SetStatusPanel(0, FGame.sUser);
@@ -734,16 +735,29 @@ void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
 }
 
+void TfrmMain::StoreWithoutAsking() {
+  std::string err;
+  if (FShownOnce) {
+    StopClock();
+    StorePlayerScore(FGame, FDatabase, QDateTime::currentDateTime(), &err);
+  }
+  FSettings.WriteSettings(&err);
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event) {
   StopClock();
   const QDateTime now = QDateTime::currentDateTime();
   std::string err;
   if (!FGame.sUser.empty()) {
-    Report(FDatabase.SaveScoreRow(FGame.sUser, FGame.iScores, now, &err), err);
+    Report(StorePlayerScore(FGame, FDatabase, now, &err), err);
   } else if (FGame.iScores > 0) {
+    // The points are already kept under a provisional name: the name given replaces it, and no
+    // name removes the row, as if it had never been stored.
     const QString name = AskForName(this, Q(FValues.Msg(27)), Q(FValues.Msg(28)), kMaxUserLength);
     if (!name.isEmpty()) {
-      Report(FDatabase.AppendScoreRow(name.toStdString(), FGame.iScores, now, &err), err);
+      Report(FDatabase.NamePlayerRow(name.toStdString(), FGame.iScores, now, &err), err);
+    } else {
+      Report(FDatabase.DeletePlayerRow(&err), err);
     }
   }
   WriteSettings();

@@ -42,6 +42,11 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   std::function<void()> OnClosed;
   // Writes the settings file, telling the player when that fails.
   void WriteSettings();
+  // Keeps the protected settings file in the data folder up to date with every settings write.
+  void ProtectSettings(const std::string& protectedPath) { FSettings.ProtectWith(protectedPath); }
+  // A close that must not ask anything (a signal, an unexpected error): stores the player's
+  // points, a new player's under a provisional name, and the settings, without any dialog.
+  void StoreWithoutAsking();
 
   TGame& Game() { return FGame; }
   TLevelSelection& Selection() { return FSelection; }
@@ -140,6 +145,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   QTimer FCelebrationTimer;
   int FCelebrationFrame = 0;
   bool FUpdatingList = false;
+  bool FShownOnce = false;
   int FSolvedLight = -1;
   std::map<QString, QDialog*> FInfoWindows;  // by command name
   int FInfoLanguage =

@@ -1,6 +1,13 @@
 // Boxhall: start-up, the start dialog, and shutdown.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <cstdio>
+#include <exception>
+#include <memory>
 
 #include "app/frm_begin.h"
 #include "app/frm_main.h"
@@ -19,21 +26,186 @@ void ShowBox(const std::string& title, const std::string& text) {
   app::ShowMessageBox(nullptr, box);
 }
 
-}  // namespace
+constexpr TText kAttention = {
+    {"Atenção", "Attention", "Attention", "Atención", "Achtung", "Attenzione"}};
 
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName("Boxhall");
-  QApplication::setWindowIcon(QIcon(":/pictures/open-collection.png"));
-  app::WaitForProcess(app::PidSwitch(QApplication::arguments()));
+constexpr TText kAlreadyRunning = {{
+    "O Boxhall já está aberto.",
+    "Boxhall is already running.",
+    "Boxhall est déjà ouvert.",
+    "Boxhall ya está abierto.",
+    "Boxhall läuft bereits.",
+    "Boxhall è già aperto.",
+}};
 
+constexpr TText kDamagedCopies = {{
+    "A última sessão do Boxhall terminou sem fechar o programa, e a cópia de trabalho dos "
+    "dados ficou danificada. São usados os recordes guardados antes; a cópia danificada foi "
+    "guardada para análise em:",
+    "The last run of Boxhall ended without closing the program, and its working copy of the "
+    "data was damaged. The records stored before are used; the damaged copy was kept for "
+    "inspection in:",
+    "La dernière session de Boxhall s'est terminée sans fermer le programme, et sa copie de "
+    "travail des données était endommagée. Les records enregistrés auparavant sont utilisés ; "
+    "la copie endommagée a été conservée pour examen dans :",
+    "La última sesión de Boxhall terminó sin cerrar el programa, y su copia de trabajo de los "
+    "datos quedó dañada. Se usan los récords guardados antes; la copia dañada se conservó para "
+    "su examen en:",
+    "Die letzte Sitzung von Boxhall endete, ohne dass das Programm geschlossen wurde, und ihre "
+    "Arbeitskopie der Daten war beschädigt. Es gelten die zuvor gespeicherten Rekorde; die "
+    "beschädigte Kopie wurde zur Prüfung aufbewahrt in:",
+    "L'ultima sessione di Boxhall si è chiusa senza uscire dal programma, e la sua copia di "
+    "lavoro dei dati era danneggiata. Valgono i record salvati in precedenza; la copia "
+    "danneggiata è stata conservata per l'esame in:",
+}};
+
+constexpr TText kUnexpectedError = {{
+    "Ocorreu um erro inesperado. Os seus recordes, pontos e configurações foram guardados, e "
+    "o programa vai fechar.",
+    "An unexpected error occurred. Your records, points and settings have been stored, and the "
+    "program will close.",
+    "Une erreur inattendue s'est produite. Vos records, vos points et vos réglages ont été "
+    "enregistrés, et le programme va se fermer.",
+    "Se produjo un error inesperado. Sus récords, puntos y ajustes se han guardado, y el "
+    "programa se cerrará.",
+    "Ein unerwarteter Fehler ist aufgetreten. Ihre Rekorde, Punkte und Einstellungen wurden "
+    "gespeichert, und das Programm wird beendet.",
+    "Si è verificato un errore imprevisto. I tuoi record, punti e impostazioni sono stati "
+    "salvati, e il programma verrà chiuso.",
+}};
+
+// What a run has opened so far, so that it can be closed from any state.
+struct TRun {
   TProgramValues values;
+  std::unique_ptr<app::TInstanceLock> lock;
+  std::unique_ptr<QLocalServer> server;
+  bool filesOpen = false;
+  TGameDatabase* database = nullptr;
+  app::TfrmMain* main = nullptr;
+  bool closing = false;
+};
+
+// Stores what the run has opened — the player's points (a new player's under a provisional
+// name), the settings and the protected files — and lets go of the data folder. Never asks.
+void StoreAndRelease(TRun& run) {
+  run.closing = true;
+  if (run.main != nullptr) run.main->StoreWithoutAsking();
+  if (run.database != nullptr) run.database->Close();
+  std::string err;
+  if (run.filesOpen) app::CloseDataFiles(run.values, &err);
+  run.server.reset();
+  if (run.lock) run.lock->Release();
+}
+
+// Closes the run at once from whatever state it is in — during play, in the start dialog, in
+// any dialog or box — and ends the process.
+[[noreturn]] void CloseNow(TRun& run, int status) {
+  if (!run.closing) {
+    ::alarm(10);  // never hang on a stuck disk: the next start recovers the working folder
+    StoreAndRelease(run);
+  }
+  std::fflush(nullptr);
+  ::_exit(status);
+}
+
+// An error that nothing handled: store what can be stored, tell the player, end cleanly.
+[[noreturn]] void CloseOnError(TRun& run, const std::string& what) {
+  if (!run.closing) {
+    ::alarm(10);
+    StoreAndRelease(run);
+    ::alarm(0);
+    ShowBox("Error", std::string(kUnexpectedError.In(run.values.ActiveLanguage)) + "\n\n" + what);
+  }
+  std::fflush(nullptr);
+  ::_exit(1);
+}
+
+TRun* gRun = nullptr;  // for the application's last-resort error handler only
+
+class TApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+      if (gRun != nullptr) CloseOnError(*gRun, error.what());
+    } catch (...) {
+      if (gRun != nullptr) CloseOnError(*gRun, "unknown error");
+    }
+    return false;
+  }
+};
+
+// Lets a second copy bring this one's window to the front.
+void ListenForSecondCopies(TRun& run) {
+  const QString name = app::InstanceServerName(run.values);
+  QLocalServer::removeServer(name);  // one left by a killed run; the lock says it is ours
+  run.server = std::make_unique<QLocalServer>();
+  run.server->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!run.server->listen(name)) return;
+  QObject::connect(run.server.get(), &QLocalServer::newConnection, run.server.get(), [&run] {
+    while (QLocalSocket* socket = run.server->nextPendingConnection()) {
+      socket->deleteLater();
+      QWidget* window = QApplication::activeModalWidget();
+      if (window == nullptr && run.main != nullptr && run.main->isVisible()) window = run.main;
+      if (window == nullptr) continue;
+      if (window->isMinimized()) window->showNormal();
+      window->raise();
+      window->activateWindow();
+    }
+  });
+}
+
+void AskRunningCopyToShow(const TProgramValues& values) {
+  QLocalSocket socket;
+  socket.connectToServer(app::InstanceServerName(values));
+  socket.waitForConnected(1000);
+}
+
+int Run(TRun& run) {
+  app::OnTerminationSignal([&run] { CloseNow(run, 0); });
+  if (!app::WaitForProcess(app::PidSwitch(QApplication::arguments()))) return 0;
+  const bool restarted = app::PidSwitch(QApplication::arguments()) != 0;
+
+  TProgramValues& values = run.values;
   values.ProgramFolder = QDir::cleanPath(QApplication::applicationDirPath()).toStdString();
   app::ChooseDataFolder(values);
 
-  bool settingsMissing = false;
   std::string err;
+  run.lock = std::make_unique<app::TInstanceLock>(values);
+  switch (run.lock->Take(restarted ? 10000 : 0, &err)) {
+    case app::TInstanceLock::TResult::Taken:
+      break;
+    case app::TInstanceLock::TResult::HeldByOther: {
+      run.lock.reset();
+      AskRunningCopyToShow(values);
+      const int language = app::StoredLanguage(values);
+      ShowBox(kAttention.In(language), kAlreadyRunning.In(language));
+      return 0;
+    }
+    case app::TInstanceLock::TResult::Failed:
+      run.lock.reset();
+      ShowBox("Error", err + "\nThe program will close.");
+      return 1;
+  }
+  ListenForSecondCopies(run);
+
+  const app::TRecovery recovery = app::RecoverWorkingFolder(values);
+  if (!recovery.ok) {
+    ShowBox("Error", recovery.err + "\nThe program will close.");
+    return 1;
+  }
+  if (!recovery.keptIn.empty()) {
+    const int language = app::StoredLanguage(values);
+    std::string text = std::string(kDamagedCopies.In(language)) + "\n" + recovery.keptIn;
+    for (const std::string& fault : recovery.damaged) text += "\n" + fault;
+    ShowBox(kAttention.In(language), text);
+  }
+
+  bool settingsMissing = false;
   const app::TOpenResult opened = app::OpenDataFiles(values, settingsMissing, &err);
+  run.filesOpen = opened != app::TOpenResult::Failed;
   if (opened != app::TOpenResult::Ok) {
     if (opened == app::TOpenResult::DatabaseMissing) {
       ShowBox("Error",
@@ -60,25 +232,49 @@ int main(int argc, char** argv) {
       ShowBox("Error", err + "\nThe program will close.");
       status = 1;
     } else {
+      // Every stored result reaches the protected files at once: a run that is killed loses
+      // nothing it has shown.
+      database.ProtectWith(values.DataFiles() + "/stowbox.dll");
+      run.database = &database;
       app::TfrmMain main(values, database);
+      main.ProtectSettings(values.DataFiles() + "/settings.dat");
+      run.main = &main;
       // The settings (and with them the language) are read first, so the start dialog speaks
       // the player's language.
       main.Construct();
       app::TfrmBegin begin(values, database, main);
-      app::QuitOnTerminationSignals([&main, &begin] {
-        if (main.isVisible()) main.close();  // the start dialog closes after the main window
-        begin.reject();
-      });
-
       begin.show();
       begin.raise();
       begin.exec();
       main.WriteSettings();
+      run.main = nullptr;
       database.Close();
+      run.database = nullptr;
     }
   }
   if (!app::CloseDataFiles(values, &err)) {
     ShowBox("Error", err + "\nYour records stay in the working folder for the next run.");
   }
+  run.server.reset();
+  run.lock->Release();
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything else: a signal during the wait for an earlier copy ends the start at once.
+  app::CatchTerminationSignals();
+  TApplication application(argc, argv);
+  QApplication::setApplicationName("Boxhall");
+  QApplication::setWindowIcon(QIcon(":/pictures/open-collection.png"));
+  TRun run;
+  gRun = &run;
+  try {
+    return Run(run);
+  } catch (const std::exception& error) {
+    CloseOnError(run, error.what());
+  } catch (...) {
+    CloseOnError(run, "unknown error");
+  }
 }

@@ -2,17 +2,29 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
+#include "platform/atomic_file.h"
+#include "platform/ini_file.h"
 #include "storage/crypt_file.h"
+#include "storage/game_database.h"
+#include "storage/settings.h"
 
 namespace boxhall::app {
 
@@ -22,29 +34,43 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-int gSignalPipe[2] = {-1, -1};  // written by the signal handler, read by the event loop
+// What a signal handler may touch: a flag and the writing end of a pipe the event loop watches.
+volatile sig_atomic_t gSignalled = 0;
+int gSignalPipe[2] = {-1, -1};
 
 void OnSignal(int) {
+  gSignalled = 1;
   const char byte = 1;
   [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &byte, 1);
 }
 
 }  // namespace
 
-void QuitOnTerminationSignals(std::function<void()> quit) {
-  if (::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read);
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [quit = std::move(quit)] {
-    char buffer[16];
-    while (::read(gSignalPipe[0], buffer, sizeof buffer) > 0) {
-    }
-    quit();
-  });
+void CatchTerminationSignals() {
+  if (gSignalPipe[0] < 0 && ::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
+
+bool TerminationRequested() {
+  return gSignalled != 0;
+}
+
+void OnTerminationSignal(std::function<void()> close) {
+  if (gSignalPipe[0] < 0) CatchTerminationSignals();
+  if (gSignalPipe[0] < 0) return;
+  auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read);
+  auto run = [close = std::move(close)] {
+    char buffer[16];
+    while (::read(gSignalPipe[0], buffer, sizeof buffer) > 0) {
+    }
+    close();
+  };
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, run);
+  if (TerminationRequested()) QTimer::singleShot(0, notifier, run);
 }
 
 long PidSwitch(const QStringList& arguments) {
@@ -67,9 +93,13 @@ long PidSwitch(const QStringList& arguments) {
   return 0;
 }
 
-void WaitForProcess(long pid) {
-  if (pid <= 0) return;
-  while (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) QThread::msleep(100);
+bool WaitForProcess(long pid) {
+  if (pid <= 0 || pid == ::getpid()) return !TerminationRequested();
+  while (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {
+    if (TerminationRequested()) return false;
+    QThread::msleep(50);
+  }
+  return !TerminationRequested();
 }
 
 void ChooseDataFolder(TProgramValues& values) {
@@ -83,6 +113,149 @@ void ChooseDataFolder(TProgramValues& values) {
   if (!QFileInfo::exists(data + "/stowbox.dll")) QFile::copy(shipped, data + "/stowbox.dll");
   QFile::setPermissions(data + "/stowbox.dll", QFile::ReadOwner | QFile::WriteOwner);
   values.DataFolder = data.toStdString();
+}
+
+TInstanceLock::TInstanceLock(const TProgramValues& values)
+    : FLock(Q(values.DataFiles() + "/@.lock")) {
+  // Never stale by age: only a lock whose process has gone is taken over.
+  FLock.setStaleLockTime(0);
+}
+
+TInstanceLock::TResult TInstanceLock::Take(int waitMs, std::string* err) {
+  if (FLock.tryLock(waitMs)) return TResult::Taken;
+  if (FLock.error() == QLockFile::LockFailedError) return TResult::HeldByOther;
+  if (err != nullptr) {
+    *err = FLock.fileName().toStdString() + ": the lock of the data folder cannot be taken (" +
+           (FLock.error() == QLockFile::PermissionError ? "permission denied" : "unknown error") +
+           ")";
+  }
+  return TResult::Failed;
+}
+
+long TInstanceLock::Holder() const {
+  qint64 pid = 0;
+  QString host;
+  QString app;
+  return FLock.getLockInfo(&pid, &host, &app) ? static_cast<long>(pid) : 0;
+}
+
+QString InstanceServerName(const TProgramValues& values) {
+  const QByteArray folder = QFileInfo(Q(values.DataFiles())).absoluteFilePath().toUtf8();
+  return QStringLiteral("boxhall-%1-%2")
+      .arg(::getuid())
+      .arg(QString::fromLatin1(
+          QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16)));
+}
+
+namespace {
+
+// The names of the temporary files killed writes of `protectedPath` left beside it.
+QStringList LeftoverTemps(const std::string& protectedPath) {
+  const QFileInfo file(Q(protectedPath));
+  const QString mark = file.fileName() + QLatin1String(platform::kAtomicTempMark);
+  QStringList found;
+  for (const QFileInfo& entry :
+       QDir(file.absolutePath()).entryInfoList({mark + "*"}, QDir::Files | QDir::Hidden)) {
+    found << entry.absoluteFilePath();
+  }
+  return found;
+}
+
+void RemoveFiles(const QStringList& files) {
+  for (const QString& file : files) QFile::remove(file);
+}
+
+struct TFilePair {
+  const char* plain;       // in the working folder
+  const char* protected_;  // in the data folder
+  std::u16string_view passPhrase;
+  bool (*verify)(const std::string& path, std::string* err);
+};
+
+constexpr TFilePair kPairs[] = {
+    {"stowbox.mdb", "stowbox.dll", kDatabasePassPhrase, VerifyGameDatabase},
+    {"settings.ini", "settings.dat", kSettingsPassPhrase, VerifySettingsFile},
+};
+
+// One pair of a left-over working folder; see RecoverWorkingFolder.
+void RecoverPair(const TProgramValues& values, const TFilePair& pair, TRecovery& result) {
+  const std::string working = values.WorkingFolder() + "/" + pair.plain;
+  const std::string protectedPath = values.DataFiles() + "/" + pair.protected_;
+  const QStringList temps = LeftoverTemps(protectedPath);
+  if (!QFileInfo::exists(Q(working))) {
+    RemoveFiles(temps);
+    return;
+  }
+  std::string fault;
+  if (pair.verify(working, &fault)) {
+    if (!CryptFile(working, protectedPath, pair.passPhrase, true, &result.err)) {
+      result.ok = false;
+      return;
+    }
+    RemoveFiles(temps);
+    return;
+  }
+  // The working copy is damaged: keep it for inspection, and use the newest whole write a kill
+  // interrupted before its rename, if there is one, else the protected file as it stands.
+  if (result.keptIn.empty()) {
+    result.keptIn = values.DataFiles() + "/damaged-" +
+                    QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss").toStdString();
+  }
+  if (!QDir().mkpath(Q(result.keptIn)) ||
+      !QFile::rename(Q(working), Q(result.keptIn + "/" + pair.plain))) {
+    result.ok = false;
+    result.err = working + ": the damaged copy cannot be moved to " + result.keptIn;
+    return;
+  }
+  result.damaged.push_back(fault);
+  QStringList newestFirst = temps;
+  std::sort(newestFirst.begin(), newestFirst.end(), [](const QString& a, const QString& b) {
+    return QFileInfo(a).lastModified() > QFileInfo(b).lastModified();
+  });
+  const std::string check = values.WorkingFolder() + "/check-" + pair.plain;
+  for (const QString& temp : newestFirst) {
+    std::string ignored;
+    if (CryptFile(temp.toStdString(), check, pair.passPhrase, false, &ignored) &&
+        pair.verify(check, &ignored) &&
+        std::rename(temp.toLocal8Bit().constData(), protectedPath.c_str()) == 0) {
+      break;
+    }
+  }
+  QFile::remove(Q(check));
+  RemoveFiles(LeftoverTemps(protectedPath));
+}
+
+}  // namespace
+
+TRecovery RecoverWorkingFolder(const TProgramValues& values) {
+  TRecovery result;
+  for (const TFilePair& pair : kPairs) {
+    RecoverPair(values, pair, result);
+    if (!result.ok) return result;
+  }
+  QDir(Q(values.WorkingFolder())).removeRecursively();
+  return result;
+}
+
+int StoredLanguage(const TProgramValues& values) {
+  QFile file(Q(values.DataFiles() + "/settings.dat"));
+  constexpr qint64 kMostBytes = 1 << 20;
+  if (!QFileInfo(file).isFile() || file.size() > kMostBytes || !file.open(QIODevice::ReadOnly)) {
+    return langPortuguese;
+  }
+  QByteArray bytes = file.readAll();
+  TRc4(DeriveCipherKey(kSettingsPassPhrase))
+      .Apply(reinterpret_cast<std::uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size()));
+  // Read through an anonymous in-memory file, so no plain copy ever reaches the disk.
+  const int fd = ::memfd_create("settings", MFD_CLOEXEC);
+  if (fd < 0) return langPortuguese;
+  int language = langPortuguese;
+  if (::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size()) {
+    const platform::TIniFile ini("/proc/self/fd/" + std::to_string(fd));
+    language = ini.ReadInteger(kSettingsSection, "AL", langPortuguese);
+  }
+  ::close(fd);
+  return language >= 1 && language <= kLanguageCount ? language : langPortuguese;
 }
 
 TOpenResult OpenDataFiles(const TProgramValues& values, bool& settingsMissing, std::string* err) {

@@ -1,10 +1,13 @@
-// Start-up and shutdown around the windows: waiting for an earlier instance, the working folder
-// and the protected data files.
+// Start-up and shutdown around the windows: waiting for an earlier instance, one copy of the game
+// at a time, recovery after a run that ended without closing, the working folder and the
+// protected data files, and closing on a termination signal.
 #pragma once
 
+#include <QLockFile>
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/program_values.h"
 
@@ -15,12 +18,62 @@ namespace boxhall::app {
 // argument.
 long PidSwitch(const QStringList& arguments);
 
-// Waits until process `pid` has ended (polling; at once when it is not running).
-void WaitForProcess(long pid);
+// Catches SIGTERM, SIGINT and SIGHUP from now on. Until OnTerminationSignal is called a signal
+// is only remembered (TerminationRequested); afterwards it reaches the event loop.
+void CatchTerminationSignals();
+bool TerminationRequested();
+// Calls `close` on the event loop for every termination signal from now on (and at once for one
+// that came before). `close` must end the program without asking anything.
+void OnTerminationSignal(std::function<void()> close);
+
+// Waits until process `pid` has ended (polling; at once when it is not running). False when a
+// termination signal came first.
+bool WaitForProcess(long pid);
 
 // Chooses where the data files live: the program folder when it can be written, else the user's
 // data folder, which gets a copy of the shipped database on first use.
 void ChooseDataFolder(TProgramValues& values);
+
+// The lock that lets one copy of the game at a time use a data folder: the file "@.lock" beside
+// the working folder, held for the whole run. A lock left by a run that was killed is stale and
+// taken over; a live one never is.
+class TInstanceLock {
+ public:
+  explicit TInstanceLock(const TProgramValues& values);
+  enum class TResult { Taken, HeldByOther, Failed };
+  // Tries for up to `waitMs` milliseconds. Failed comes with the file and the reason.
+  TResult Take(int waitMs, std::string* err);
+  void Release() { FLock.unlock(); }
+  // The process that holds the lock, or 0 when unknown.
+  long Holder() const;
+
+ private:
+  QLockFile FLock;
+};
+
+// A name for the running copy's local socket, unique to the data folder and the user.
+QString InstanceServerName(const TProgramValues& values);
+
+// What recovery found in a working folder left by a run that ended without closing.
+struct TRecovery {
+  bool ok = true;  // false: a working copy could not be stored (see err)
+  std::string err;
+  std::vector<std::string> damaged;  // each damaged working copy with its fault
+  std::string keptIn;                // the folder the damaged copies were moved to
+};
+
+// Run with the lock held, before OpenDataFiles. A working folder that exists now belongs to a
+// run that ended without closing: its working copies that are intact (the database passes the
+// integrity check, the settings parse) are enciphered over the protected files, because they
+// were written first; a damaged one is moved to a folder "damaged-<date and time>" beside the
+// protected files, and the protected file is used, or the newest intact one a killed write left
+// behind. Leftover temporary files are removed. When a copy cannot be stored, nothing is
+// removed and `ok` is false: the start must not decipher over it.
+TRecovery RecoverWorkingFolder(const TProgramValues& values);
+
+// The language kept in the protected settings file (1..6), read without writing any file;
+// Portuguese when there is none.
+int StoredLanguage(const TProgramValues& values);
 
 enum class TOpenResult { Ok, DatabaseMissing, Failed };
 
@@ -29,12 +82,9 @@ enum class TOpenResult { Ok, DatabaseMissing, Failed };
 // message naming the file and the system's reason.
 TOpenResult OpenDataFiles(const TProgramValues& values, bool& settingsMissing, std::string* err);
 
-// Turns SIGTERM, SIGINT and SIGHUP into a call of `quit` on the event loop, so a session that
-// ends or a Ctrl+C still closes the windows and stores the data files as a normal exit does.
-void QuitOnTerminationSignals(std::function<void()> quit);
-
 // Enciphers the working copies back over the protected files and removes the working folder.
-// A copy that cannot be enciphered is kept, with its folder, for the next run.
+// A copy that cannot be enciphered is kept, with its folder, for the next run, which recovers
+// it.
 bool CloseDataFiles(const TProgramValues& values, std::string* err);
 
 }  // namespace boxhall::app

@@ -17,6 +17,18 @@ bool SystemError(std::string* err, const std::string& what, const std::string& p
   return false;
 }
 
+// Makes the rename itself durable: without it a power cut can bring back the old name.
+void SyncFolderOf(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // some file systems cannot sync a folder; the rename has happened all the same
+  ::close(fd);
+}
+
 }  // namespace
 
 TAtomicFile::~TAtomicFile() {
@@ -34,7 +46,7 @@ bool TAtomicFile::Create(const std::string& path, std::string* err) {
   Discard();
   FPath = path;
   // Beside the destination, so the rename stays on one file system.
-  std::string temp = path + ".tmp-" + std::to_string(::getpid());
+  std::string temp = path + kAtomicTempMark + std::to_string(::getpid());
   // A new file gets the mode any new file would get (the umask decides); a replaced one keeps
   // its own.
   FFd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -88,6 +100,7 @@ bool TAtomicFile::Commit(std::string* err) {
     return false;
   }
   FTemp.clear();
+  SyncFolderOf(FPath);
   return true;
 }
 

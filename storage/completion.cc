@@ -80,11 +80,18 @@ bool TCompletion::StoreLevelResult(const QDateTime& when, std::string* err) {
     FGame.FLevelSolved = true;
     FGame.FNumberInLevelsPlayed = static_cast<std::int32_t>(records.size() - 1);
   }
-  // A new player's points are stored only when the main window closes.
-  if (!FGame.sUser.empty() && !FDatabase.SaveScoreRow(FGame.sUser, FGame.iScores, when, err)) {
-    return false;
-  }
-  return FDatabase.SaveLevelsPlayed(records, err);
+  return StorePlayerScore(FGame, FDatabase, when, err) && FDatabase.SaveLevelsPlayed(records, err);
+}
+
+std::string ProvisionalPlayerName(const QDateTime& when) {
+  return when.toString(QStringLiteral("yyyy-MM-dd hh:mm")).toStdString();
+}
+
+bool StorePlayerScore(const TGame& game, TGameDatabase& database, const QDateTime& when,
+                      std::string* err) {
+  if (!game.sUser.empty()) return database.SaveScoreRow(game.sUser, game.iScores, when, err);
+  if (game.iScores <= 0 && !database.HasPlayerRow()) return true;
+  return database.SaveScoreRow(ProvisionalPlayerName(when), game.iScores, when, err);
 }
 
 void TCompletion::ShowError(const std::string& text) {

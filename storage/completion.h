@@ -22,6 +22,16 @@ std::int32_t FirstSolutionPoints(std::int32_t cratesStored);
 std::int32_t ImproveRecord(TLevelsPlayed& record, std::int32_t movesPushes, std::int32_t pushes,
                            std::int32_t time);
 
+// The name under which a new player's points are kept until the player names them: the date and
+// time of the run's first stored result, such as "2026-12-12 22:40".
+std::string ProvisionalPlayerName(const QDateTime& when);
+
+// Writes the player's points: a returning player's row, or for a new player with points a row
+// under ProvisionalPlayerName, so that no point shown is lost if the run ends without the name
+// dialog. The row is the one the close of the main window later names or removes.
+bool StorePlayerScore(const TGame& game, TGameDatabase& database, const QDateTime& when,
+                      std::string* err);
+
 class TCompletion {
  public:
   // Installs CompleteLevel as the game's OnLevelSolved.
@@ -38,8 +48,8 @@ class TCompletion {
   // the result is shown in an error box and ends the flow there.
   void CompleteLevel();
 
-  // Updates or adds the level's record in FLevelsPlayed, adds the points to iScores, writes a
-  // returning player's score row and rewrites the data table. A level solved for the first
+  // Updates or adds the level's record in FLevelsPlayed, adds the points to iScores, writes the
+  // player's score row (StorePlayerScore) and rewrites the data table. A level solved for the first
   // time is from then on treated as recorded (FLevelSolved, FNumberInLevelsPlayed), so solving
   // it again in this run is scored as a replay. False with the database's error text.
   bool StoreLevelResult(const QDateTime& when, std::string* err);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "storage/crypt_file.h"
+
 namespace boxhall {
 
 namespace {
@@ -211,7 +213,7 @@ bool TGameDatabase::SaveLevelsPlayed(const std::vector<TLevelsPlayed>& records, 
   }
   if (ok && !db.commit()) ok = Fail(err, FPath, db.lastError());
   if (!ok) db.rollback();
-  return ok;
+  return ok && Protect(err);
 }
 
 namespace {
@@ -294,19 +296,51 @@ bool TGameDatabase::SaveScoreRow(const std::string& user, std::int32_t points,
     query.addBindValue(QString::fromStdString(DateText(when)));
     query.addBindValue(static_cast<qlonglong>(*FPlayerID));
     if (!query.exec()) return Fail(err, FPath, query.lastError());
-    if (query.numRowsAffected() > 0) return true;
+    if (query.numRowsAffected() > 0) return Protect(err);
   }
-  if (!AppendScoreRow(user, points, when, err)) return false;
+  if (!AddRow(user, points, when, err)) return false;
   QSqlQuery last(Connection());
   if (!last.exec(QStringLiteral("select max(ID) from score")) || !last.next()) {
     return Fail(err, FPath, last.lastError());
   }
   FPlayerID = last.value(0).toLongLong();
-  return true;
+  return Protect(err);
+}
+
+bool TGameDatabase::NamePlayerRow(const std::string& user, std::int32_t points,
+                                  const QDateTime& when, std::string* err) {
+  if (FPlayerID) {
+    QSqlQuery query(Connection());
+    query.prepare(
+        QStringLiteral("update score set \"user\" = ?, points = ?, ddate = ? where ID = ?"));
+    query.addBindValue(Text(user));
+    query.addBindValue(points);
+    query.addBindValue(QString::fromStdString(DateText(when)));
+    query.addBindValue(static_cast<qlonglong>(*FPlayerID));
+    if (!query.exec()) return Fail(err, FPath, query.lastError());
+    if (query.numRowsAffected() > 0) return Protect(err);
+  }
+  FPlayerID.reset();
+  return SaveScoreRow(user, points, when, err);
+}
+
+bool TGameDatabase::DeletePlayerRow(std::string* err) {
+  if (!FPlayerID) return true;
+  QSqlQuery query(Connection());
+  query.prepare(QStringLiteral("delete from score where ID = ?"));
+  query.addBindValue(static_cast<qlonglong>(*FPlayerID));
+  if (!query.exec()) return Fail(err, FPath, query.lastError());
+  FPlayerID.reset();
+  return Protect(err);
 }
 
 bool TGameDatabase::AppendScoreRow(const std::string& user, std::int32_t points,
                                    const QDateTime& when, std::string* err) {
+  return AddRow(user, points, when, err) && Protect(err);
+}
+
+bool TGameDatabase::AddRow(const std::string& user, std::int32_t points, const QDateTime& when,
+                           std::string* err) {
   QSqlQuery query(Connection());
   query.prepare(QStringLiteral("insert into score (points, \"user\", ddate) values (?, ?, ?)"));
   query.addBindValue(points);
@@ -319,7 +353,62 @@ bool TGameDatabase::AppendScoreRow(const std::string& user, std::int32_t points,
 bool TGameDatabase::DeleteAllScores(std::string* err) {
   QSqlQuery query(Connection());
   if (!query.exec(QStringLiteral("delete from score"))) return Fail(err, FPath, query.lastError());
-  return true;
+  return Protect(err);
+}
+
+bool TGameDatabase::Snapshot(const std::string& path, std::string* err) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  // A connection of its own: the window's grids may keep statements of the main connection
+  // open, and a copy cannot be taken through a connection with statements in progress.
+  const QString name = FConnectionName + QStringLiteral("-snapshot");
+  bool ok = OpenConnection(name, FPath, err);
+  if (ok) {
+    QSqlQuery query(QSqlDatabase::database(name, false));
+    QString target = QString::fromStdString(path);
+    target.replace(QLatin1Char('\''), QLatin1String("''"));
+    if (!query.exec(QStringLiteral("vacuum into '%1'").arg(target))) {
+      ok = Fail(err, path, query.lastError());
+    }
+  }
+  RemoveConnection(name);
+  if (!ok) std::filesystem::remove(path, ec);
+  return ok;
+}
+
+bool TGameDatabase::Protect(std::string* err) {
+  if (FProtectedPath.empty()) return true;
+  const std::string snapshot = FPath + ".snapshot";
+  const bool ok = Snapshot(snapshot, err) &&
+                  CryptFile(snapshot, FProtectedPath, kDatabasePassPhrase, true, err);
+  std::error_code ec;
+  std::filesystem::remove(snapshot, ec);
+  return ok;
+}
+
+bool VerifyGameDatabase(const std::string& path, std::string* err) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return Fail(err, path, "the file is missing");
+  const QString name = ConnectionNameFor("verify", &path);
+  bool ok = OpenConnection(name, path, err);
+  if (ok) {
+    QSqlQuery query(QSqlDatabase::database(name, false));
+    if (!query.exec(QStringLiteral("pragma integrity_check")) || !query.next()) {
+      ok = Fail(err, path,
+                query.lastError().isValid() ? query.lastError().text().toStdString()
+                                            : std::string("not a database"));
+    } else if (query.value(0).toString() != QLatin1String("ok")) {
+      ok = Fail(err, path, "damaged: " + query.value(0).toString().toStdString());
+    }
+    for (const char* check : kTableChecks) {
+      if (ok && !query.exec(QString::fromLatin1(check))) {
+        ok = Fail(err, path, "not a game database: " + query.lastError().text().toStdString());
+      }
+    }
+    query.finish();
+  }
+  RemoveConnection(name);
+  return ok;
 }
 
 }  // namespace boxhall

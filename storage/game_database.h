@@ -34,6 +34,11 @@ inline constexpr const char* kHighScoreQuery =
 bool CreateGameDatabase(const std::string& path, const std::vector<std::string>& rankLabels,
                         std::string* err);
 
+// Whether the file at `path` is a whole game database: SQLite's integrity check passes and the
+// three tables have their columns. False with the reason. A hot journal beside the file is
+// rolled back on the way, as any opening would.
+bool VerifyGameDatabase(const std::string& path, std::string* err);
+
 class TGameDatabase {
  public:
   TGameDatabase();
@@ -44,6 +49,13 @@ class TGameDatabase {
 
   // Opens the working copy at `path`, which must exist and hold the three tables.
   bool Open(const std::string& path, std::string* err);
+  // From now on every change is followed at once by writing a consistent snapshot of the
+  // database, enciphered, over `protectedPath` (replaced atomically), so a run that is killed
+  // loses nothing it has stored. A change whose protected copy cannot be written reports that
+  // failure; the working copy keeps the change.
+  void ProtectWith(std::string protectedPath) { FProtectedPath = std::move(protectedPath); }
+  // Writes a consistent copy of the database, outside any transaction, to the new file `path`.
+  bool Snapshot(const std::string& path, std::string* err);
   void Close();
   bool IsOpen() const;
   // The connection, for the high-score window's grids.
@@ -75,12 +87,26 @@ class TGameDatabase {
   // Adds a row; the database assigns its ID.
   bool AppendScoreRow(const std::string& user, std::int32_t points, const QDateTime& when,
                       std::string* err);
+  // Whether SaveScoreRow has a row of the player to write into.
+  bool HasPlayerRow() const { return FPlayerID.has_value(); }
+  // Gives the player's row (see SaveScoreRow) the name `user`, `points` and `when`; adds a row
+  // when there is none.
+  bool NamePlayerRow(const std::string& user, std::int32_t points, const QDateTime& when,
+                     std::string* err);
+  // Deletes the player's row, if there is one, and forgets it.
+  bool DeletePlayerRow(std::string* err);
   // Empties `score` (the high-score window's "Delete").
   bool DeleteAllScores(std::string* err);
 
  private:
+  bool AddRow(const std::string& user, std::int32_t points, const QDateTime& when,
+              std::string* err);
+  // Brings the protected copy up to date after a change (nothing when there is none).
+  bool Protect(std::string* err);
+
   QString FConnectionName;
   std::string FPath;
+  std::string FProtectedPath;
   std::optional<std::int64_t> FPlayerID;
 };
 

@@ -1,8 +1,11 @@
 #include "storage/settings.h"
 
+#include <QFile>
+#include <QStringDecoder>
 #include <array>
 
 #include "platform/ini_file.h"
+#include "storage/crypt_file.h"
 
 namespace boxhall {
 
@@ -68,7 +71,27 @@ bool TSettingsFile::WriteSettings(std::string* err) {
   file.WriteString(kSettingsSection, "ActiveSkin", values.ActiveSkin);
   file.WriteString(kSettingsSection, "ActiveLevelSet", values.ActiveLevelSet);
   file.WriteInteger(kSettingsSection, "AL", values.ActiveLanguage);
-  return file.Save(err);
+  if (!file.Save(err)) return false;
+  return FProtectedPath.empty() ||
+         CryptFile(Path(), FProtectedPath, kSettingsPassPhrase, true, err);
+}
+
+bool VerifySettingsFile(const std::string& path, std::string* err) {
+  auto fail = [&](const std::string& why) {
+    if (err != nullptr) *err = path + ": " + why;
+    return false;
+  };
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString().toStdString());
+  constexpr qint64 kMostBytes = 1 << 20;  // ours are a few hundred bytes
+  if (file.size() > kMostBytes) return fail("too large for a settings file");
+  const QByteArray bytes = file.readAll();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8(bytes);
+  if (utf8.hasError() || text.contains(QChar(0))) return fail("not a text file");
+  const platform::TIniFile ini(path);
+  if (!ini.HasKey(kSettingsSection, "ActiveLevel")) return fail("the settings are incomplete");
+  return true;
 }
 
 void TSettingsFile::ApplyDefaultSettings() {

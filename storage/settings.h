@@ -33,6 +33,9 @@ class TSettingsFile {
   // missing. False with the file and the system's reason when the write fails; the file then
   // keeps its old content.
   bool WriteSettings(std::string* err);
+  // From now on every write of the settings is followed at once by enciphering the file over
+  // `protectedPath` (replaced atomically), so a run that is killed keeps its settings.
+  void ProtectWith(std::string protectedPath) { FProtectedPath = std::move(protectedPath); }
   // Level 1, the default skin and collection, the Portuguese help file and the Portuguese user
   // interface, in memory only; the bars stay as they are.
   void ApplyDefaultSettings();
@@ -46,6 +49,11 @@ class TSettingsFile {
   void SetLanguage(int language);
 
   TGame& FGame;
+  std::string FProtectedPath;
 };
+
+// Whether `path` holds a whole settings file: UTF-8 text with the MAINFORM section and its
+// level key. False with the reason.
+bool VerifySettingsFile(const std::string& path, std::string* err);
 
 }  // namespace boxhall

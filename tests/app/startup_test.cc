@@ -1,11 +1,16 @@
 #include "app/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <filesystem>
 
 #include "storage/crypt_file.h"
+#include "storage/game_database.h"
 #include "test_util.h"
 
 namespace boxhall::app {
@@ -61,6 +66,156 @@ TEST(DataFiles, MissingDatabaseStopsTheStart) {
   bool settingsMissing = false;
   std::string err;
   EXPECT_EQ(OpenDataFiles(values, settingsMissing, &err), TOpenResult::DatabaseMissing);
+}
+
+}  // namespace
+}  // namespace boxhall::app
+
+namespace boxhall::app {
+namespace {
+
+// A data folder as a run leaves it: protected files beside the program, and, for a run that
+// ended without closing, the working folder "@" with its copies.
+struct TLeftOverRun {
+  test::TTempDir dir;
+  TProgramValues values;
+
+  TLeftOverRun() { values.ProgramFolder = dir.path().string(); }
+
+  // A game database with one score row `user`, plain at `path`.
+  static void MakeDatabase(const std::string& path, const std::string& user) {
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::string err;
+    ASSERT_TRUE(CreateGameDatabase(path, {"1st"}, &err)) << err;
+    TGameDatabase db;
+    ASSERT_TRUE(db.Open(path, &err)) << err;
+    ASSERT_TRUE(db.AppendScoreRow(user, 10, QDateTime::currentDateTime(), &err)) << err;
+  }
+  void Protect(const std::string& plain, const std::string& protectedName,
+               std::u16string_view passPhrase) {
+    std::string err;
+    ASSERT_TRUE(CryptFile(plain, dir.File(protectedName), passPhrase, true, &err)) << err;
+  }
+  // The one score row's user in the protected database.
+  std::string ProtectedUser() {
+    const std::string plain = dir.File("check.mdb");
+    std::filesystem::remove(plain);
+    std::string err;
+    EXPECT_TRUE(CryptFile(dir.File("stowbox.dll"), plain, kDatabasePassPhrase, false, &err));
+    TGameDatabase db;
+    std::vector<TScoreRow> rows;
+    if (!db.Open(plain, &err) || !db.HighScores(rows, &err) || rows.empty()) return err;
+    return rows.front().user;
+  }
+  std::string ProtectedSettings() {
+    std::string err;
+    EXPECT_TRUE(CryptFile(dir.File("settings.dat"), dir.File("check.ini"), kSettingsPassPhrase,
+                          false, &err));
+    return test::ReadFile(dir.File("check.ini"));
+  }
+};
+
+// Given a run killed after it stored a result, the working copies are the newest data: they
+// should be enciphered over the protected files (whatever the files' times say), leftover
+// temporary files removed, and the working folder cleared, with nothing to tell the player.
+TEST(Recovery, IntactWorkingCopiesWin) {
+  TLeftOverRun run;
+  TLeftOverRun::MakeDatabase(run.dir.File("old.mdb"), "Old");
+  run.Protect(run.dir.File("old.mdb"), "stowbox.dll", kDatabasePassPhrase);
+  run.Protect(run.dir.Write("old.ini", "[MAINFORM]\nActiveLevel=1\n"), "settings.dat",
+              kSettingsPassPhrase);
+  TLeftOverRun::MakeDatabase(run.values.WorkingFolder() + "/stowbox.mdb", "New");
+  run.dir.Write("@/settings.ini", "[MAINFORM]\nActiveLevel=7\n");
+  run.dir.Write("stowbox.dll.tmp-99999", "half a write");
+
+  const TRecovery recovery = RecoverWorkingFolder(run.values);
+  ASSERT_TRUE(recovery.ok) << recovery.err;
+  EXPECT_TRUE(recovery.keptIn.empty());
+  EXPECT_EQ(run.ProtectedUser(), "New");
+  EXPECT_EQ(run.ProtectedSettings(), "[MAINFORM]\nActiveLevel=7\n");
+  EXPECT_FALSE(std::filesystem::exists(run.values.WorkingFolder()));
+  EXPECT_FALSE(std::filesystem::exists(run.dir.File("stowbox.dll.tmp-99999")));
+}
+
+// Given damaged working copies, the protected files (or the newest whole write a kill left
+// before its rename) should win, and the damaged copies be kept aside, each named in the report.
+TEST(Recovery, DamagedWorkingCopiesAreKeptAsideAndTheProtectedFilesWin) {
+  for (const bool withWholeTemp : {false, true}) {
+    TLeftOverRun run;
+    TLeftOverRun::MakeDatabase(run.dir.File("old.mdb"), "Old");
+    run.Protect(run.dir.File("old.mdb"), "stowbox.dll", kDatabasePassPhrase);
+    run.Protect(run.dir.Write("old.ini", "[MAINFORM]\nActiveLevel=3\n"), "settings.dat",
+                kSettingsPassPhrase);
+    if (withWholeTemp) {
+      TLeftOverRun::MakeDatabase(run.dir.File("temp.mdb"), "Interrupted");
+      run.Protect(run.dir.File("temp.mdb"), "stowbox.dll.tmp-424242", kDatabasePassPhrase);
+    }
+    run.dir.Write("@/stowbox.mdb", std::string(3000, '\x01'));
+    run.dir.Write("@/settings.ini", std::string("\xff\xfe garbage", 10));
+
+    const TRecovery recovery = RecoverWorkingFolder(run.values);
+    ASSERT_TRUE(recovery.ok) << recovery.err;
+    EXPECT_EQ(run.ProtectedUser(), withWholeTemp ? "Interrupted" : "Old");
+    EXPECT_EQ(run.ProtectedSettings(), "[MAINFORM]\nActiveLevel=3\n");
+    ASSERT_FALSE(recovery.keptIn.empty());
+    EXPECT_EQ(test::ReadFile(recovery.keptIn + "/stowbox.mdb"), std::string(3000, '\x01'));
+    EXPECT_TRUE(std::filesystem::exists(recovery.keptIn + "/settings.ini"));
+    ASSERT_EQ(recovery.damaged.size(), 2u);
+    EXPECT_NE(recovery.damaged[0].find("stowbox.mdb"), std::string::npos) << recovery.damaged[0];
+    EXPECT_FALSE(std::filesystem::exists(run.values.WorkingFolder()));
+    EXPECT_FALSE(std::filesystem::exists(run.dir.File("stowbox.dll.tmp-424242")));
+  }
+}
+
+// Given a working copy that cannot be stored (here a folder stands where the protected file
+// goes), nothing should be removed, and the start must stop rather than decipher over it.
+TEST(Recovery, AWorkingCopyThatCannotBeStoredStopsTheStart) {
+  TLeftOverRun run;
+  TLeftOverRun::MakeDatabase(run.values.WorkingFolder() + "/stowbox.mdb", "New");
+  std::filesystem::create_directory(run.dir.File("stowbox.dll"));
+  const TRecovery recovery = RecoverWorkingFolder(run.values);
+  EXPECT_FALSE(recovery.ok);
+  EXPECT_NE(recovery.err.find("stowbox.dll"), std::string::npos) << recovery.err;
+  EXPECT_TRUE(std::filesystem::exists(run.values.WorkingFolder() + "/stowbox.mdb"));
+}
+
+// Given the lock held by a live process, another taker should find it held; a lock left by a
+// process that has ended should be taken over.
+TEST(InstanceLock, HeldByTheLivingOnly) {
+  test::TTempDir dir;
+  TProgramValues values;
+  values.ProgramFolder = dir.path().string();
+  std::string err;
+  TInstanceLock first(values);
+  ASSERT_EQ(first.Take(0, &err), TInstanceLock::TResult::Taken) << err;
+  TInstanceLock second(values);
+  EXPECT_EQ(second.Take(0, &err), TInstanceLock::TResult::HeldByOther);
+  EXPECT_EQ(second.Holder(), ::getpid());
+  first.Release();
+  EXPECT_EQ(second.Take(0, &err), TInstanceLock::TResult::Taken) << err;
+  second.Release();
+
+  // A lock file as a killed run leaves it: the number of a process that no longer exists.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  dir.Write("@.lock", std::to_string(child) + "\nboxhall\n" +
+                          QSysInfo::machineHostName().toStdString() + "\n");
+  TInstanceLock third(values);
+  EXPECT_EQ(third.Take(0, &err), TInstanceLock::TResult::Taken) << err;
+}
+
+// Given protected settings, the language should be read without any file appearing; with none,
+// Portuguese.
+TEST(StoredLanguage, ReadsTheProtectedSettingsInMemory) {
+  TLeftOverRun run;
+  EXPECT_EQ(StoredLanguage(run.values), langPortuguese);
+  run.Protect(run.dir.Write("plain.ini", "[MAINFORM]\nAL=5\n"), "settings.dat",
+              kSettingsPassPhrase);
+  std::filesystem::remove(run.dir.File("plain.ini"));
+  EXPECT_EQ(StoredLanguage(run.values), langGerman);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.path()), {}), 1);
 }
 
 }  // namespace

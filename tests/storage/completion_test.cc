@@ -298,6 +298,33 @@ TEST(CompletionTest, ReturningPlayerAndSecondSolutionInOneRun) {
   EXPECT_EQ(rows.at(1).points, 900);
 }
 
+// Given a new player, every solved level should keep the points at once in a row under the date
+// and time of the first result, updated by the next solution, so a run that is killed keeps them.
+TEST(CompletionTest, NewPlayersPointsAreKeptUnderAProvisionalName) {
+  TCompletionFixture f;
+  f.Load(1);
+  f.window.answers = {TMsgResult::Closed};
+  f.Solve(2);
+  const std::int32_t first = f.game.iScores;
+  ASSERT_GT(first, 0);
+  std::vector<TScoreRow> rows;
+  std::string err;
+  ASSERT_TRUE(f.database.HighScores(rows, &err)) << err;
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].user, "2026-05-01 12:00");
+  EXPECT_EQ(rows[0].points, first);
+
+  f.completion.Now = [] { return kNow.addSecs(3600); };
+  f.Load(2);
+  f.window.answers = {TMsgResult::Closed};
+  f.Solve(2);
+  ASSERT_TRUE(f.database.HighScores(rows, &err)) << err;
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].user, "2026-05-01 12:00");
+  EXPECT_EQ(rows[0].points, f.game.iScores);
+  EXPECT_GT(f.game.iScores, first);
+}
+
 // Given a database that cannot be written, the flow should show the error and stop there: no
 // celebration, no summary, no next level.
 TEST(CompletionTest, StoringFailureEndsTheFlow) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <filesystem>
 
 #include "storage/crypt_file.h"
@@ -203,6 +204,99 @@ TEST(GameDatabaseTest, ShippedDatabase) {
   ASSERT_TRUE(db.RankLabels(labels, &err)) << err;
   EXPECT_EQ(labels, (std::vector<std::string>{"1st", "2nd", "3rd", "4th", "5th", "6th", "7th",
                                               "8th", "9th", "10th"}));
+}
+
+}  // namespace
+}  // namespace boxhall
+
+namespace boxhall {
+namespace {
+
+// The protected file deciphered and opened: what a start after a kill would find.
+std::vector<std::string> ProtectedHighScores(const TTempDir& dir,
+                                             const std::string& protectedPath) {
+  std::string err;
+  const std::string plain = dir.File("back.mdb");
+  std::filesystem::remove(plain);
+  EXPECT_TRUE(CryptFile(protectedPath, plain, kDatabasePassPhrase, false, &err)) << err;
+  EXPECT_TRUE(VerifyGameDatabase(plain, &err)) << err;
+  TGameDatabase back;
+  EXPECT_TRUE(back.Open(plain, &err)) << err;
+  std::vector<TScoreRow> rows;
+  EXPECT_TRUE(back.HighScores(rows, &err)) << err;
+  std::vector<std::string> users;
+  for (const TScoreRow& row : rows) users.push_back(row.user + ":" + std::to_string(row.points));
+  std::vector<TLevelsPlayed> records;
+  EXPECT_TRUE(back.LoadLevelsPlayed(records, &err)) << err;
+  for (const TLevelsPlayed& r : records) users.push_back(r.FDataFileName);
+  return users;
+}
+
+// Given a database that protects itself, every kind of change should reach the enciphered file
+// at once, also while another statement of the connection is still open (the high-score grid
+// keeps one), and the temporary snapshot should not stay behind.
+TEST(GameDatabaseTest, EveryChangeReachesTheProtectedFileAtOnce) {
+  TDatabaseFixture f;
+  const std::string protectedPath = f.dir.File("stowbox.dll");
+  f.db.ProtectWith(protectedPath);
+  std::string err;
+  QSqlQuery open(f.db.Connection());
+  ASSERT_TRUE(open.exec("select * from positions"));
+  ASSERT_TRUE(open.next());
+
+  ASSERT_TRUE(f.db.AppendScoreRow("Ana", 10, kWhen, &err)) << err;
+  EXPECT_EQ(ProtectedHighScores(f.dir, protectedPath), (std::vector<std::string>{"Ana:10"}));
+  TLevelsPlayed record;
+  record.FLevelNumberPlayed = 3;
+  record.FDataFileName = "Set.xml";
+  ASSERT_TRUE(f.db.SaveLevelsPlayed({record}, &err)) << err;
+  ASSERT_TRUE(f.db.SaveScoreRow("Rui", 40, kWhen, &err)) << err;
+  EXPECT_EQ(ProtectedHighScores(f.dir, protectedPath),
+            (std::vector<std::string>{"Rui:40", "Ana:10", "Set.xml"}));
+  ASSERT_TRUE(f.db.DeleteAllScores(&err)) << err;
+  EXPECT_EQ(ProtectedHighScores(f.dir, protectedPath), (std::vector<std::string>{"Set.xml"}));
+  EXPECT_FALSE(std::filesystem::exists(f.path + ".snapshot"));
+}
+
+// Given a player's provisional row, naming it should rename that row, deleting it should remove
+// only it; without a row, naming adds one.
+TEST(GameDatabaseTest, NameOrDeleteThePlayersRow) {
+  TDatabaseFixture f;
+  f.AddPlayers({{"Ana", 10}});
+  std::string err;
+  ASSERT_TRUE(f.db.SaveScoreRow("2026-12-12 22:40", 50, kWhen, &err)) << err;
+  ASSERT_TRUE(f.db.HasPlayerRow());
+  ASSERT_TRUE(f.db.NamePlayerRow("Zé", 75, kWhen, &err)) << err;
+  EXPECT_EQ(f.HighScoreUsers(), (std::vector<std::string>{"Zé:75", "Ana:10"}));
+  ASSERT_TRUE(f.db.DeletePlayerRow(&err)) << err;
+  EXPECT_FALSE(f.db.HasPlayerRow());
+  EXPECT_EQ(f.HighScoreUsers(), (std::vector<std::string>{"Ana:10"}));
+  ASSERT_TRUE(f.db.NamePlayerRow("Bia", 5, kWhen, &err)) << err;
+  EXPECT_EQ(f.HighScoreUsers(), (std::vector<std::string>{"Ana:10", "Bia:5"}));
+}
+
+// Damaged files, files that are no game database and missing files should all fail the check
+// with a reason; a whole database passes.
+TEST(GameDatabaseTest, VerifyTellsWholeFromDamaged) {
+  TDatabaseFixture f;
+  std::string err;
+  f.AddPlayers({{"Ana", 10}});
+  f.db.Close();
+  EXPECT_TRUE(VerifyGameDatabase(f.path, &err)) << err;
+  const std::string whole = test::ReadFile(f.path);
+  const std::pair<std::string, std::string> cases[] = {
+      {"cut in half", whole.substr(0, whole.size() / 2)},
+      {"not a database", std::string(4096, 'x')},
+      {"empty", ""},
+      {"garbled pages", whole.substr(0, 100) + std::string(whole.size() - 100, '\x5a')},
+  };
+  for (const auto& [name, bytes] : cases) {
+    const std::string path = f.dir.Write(name + ".mdb", bytes);
+    err.clear();
+    EXPECT_FALSE(VerifyGameDatabase(path, &err)) << name;
+    EXPECT_NE(err.find(path), std::string::npos) << name << ": " << err;
+  }
+  EXPECT_FALSE(VerifyGameDatabase(f.dir.File("missing.mdb"), &err));
 }
 
 }  // namespace
