@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/clock.h"
+#include "core/version.h"
 
 namespace boxhall::app {
 
@@ -30,7 +31,7 @@ struct TTexts {
 }  // namespace
 
 QString VersionText() {
-  QStringList parts = QString(BOXHALL_VERSION).split('.');
+  QStringList parts = QString(kProgramVersion).split('.');
   while (parts.size() < 4) parts << "0";
   return parts.mid(0, 4).join('.');
 }
