@@ -129,6 +129,20 @@ std::string TIniFile::Text() const {
   return text;
 }
 
+TIniFile TIniFile::FromText(std::string_view text) {
+  TIniFile ini{std::string()};
+  ini.FExists = true;
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);  // UTF-8 mark
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ini.FLines.emplace_back(line);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return ini;
+}
+
 bool TIniFile::Save(std::string* err) {
   if (!WriteFileAtomically(FPath, Text(), err)) return false;
   FExists = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace boxhall::platform {
@@ -12,6 +13,9 @@ class TIniFile {
  public:
   // Reads the file; a missing or unreadable file reads as a file with no keys.
   explicit TIniFile(std::string path);
+  // Reads INI text held in memory, such as a file checked before it is parsed. The result has no
+  // path; Save needs one.
+  static TIniFile FromText(std::string_view text);
 
   const std::string& Path() const { return FPath; }
   bool Exists() const { return FExists; }

@@ -23,6 +23,19 @@ TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase) {
   EXPECT_FALSE(ini.HasKey("tiles", "width"));
 }
 
+TEST(IniFile, TextInMemoryReadsAsTheSameFile) {
+  // Given the same bytes on disk and in memory, both should read alike, mark and line ends too.
+  const std::string text = "\xEF\xBB\xBF[Update]\r\nVersion = 1.2.0\r\n[Files]\na.txt=3 ab\nlast=x";
+  test::TTempDir dir;
+  const TIniFile file(dir.Write("c.ini", text));
+  const TIniFile memory = TIniFile::FromText(text);
+  EXPECT_TRUE(memory.Exists());
+  EXPECT_EQ(memory.Path(), "");
+  EXPECT_EQ(memory.Text(), file.Text());
+  EXPECT_EQ(memory.ReadString("update", "version", "?"), "1.2.0");
+  EXPECT_EQ(memory.ReadString("files", "last", "?"), "x");
+}
+
 TEST(IniFile, MissingFileReadsAsEmpty) {
   test::TTempDir dir;
   const TIniFile ini(dir.File("none.ini"));
