@@ -1,0 +1,313 @@
+#include "update/updater.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <map>
+
+#include "update/package.h"
+#include "update_fixture.h"
+
+namespace boxhall::update {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Snapshot;
+using test::TTarEntry;
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// A server offering releases signed with a test key, and a program folder of version 1.0.0 with
+// the player's data, to install into.
+class UpdaterTest : public testing::Test {
+ public:
+  UpdaterTest() {
+    test::WriteProgramFolder(program);
+    release.package = test::MakeTarGz({{TTarEntry::File, "boxhall", "program 9.0.0", 0755},
+                                       {TTarEntry::File, "Sets/Davudevov.xml", "levels 9"}});
+  }
+
+  TUpdateOptions Options() const {
+    TUpdateOptions options;
+    options.baseUrl = server.BaseUrl();
+    ParsePublicKey(key.PublicText(), options.trustedKey, nullptr);
+    options.extraCertificates = test::THttpsServer::TestCa();
+    options.programFolder = program.path().string();
+    options.logFile = data.File("WUPDATE.LOG");
+    options.programVersion = "1.0.0";
+    options.programArch = "x86_64";
+    options.timeoutMs = 5000;
+    return options;
+  }
+  void Publish() { ASSERT_TRUE(release.Publish(served.path().string(), key)); }
+  std::string ServedFile(const std::string& name) const { return served.File(name); }
+
+  test::TMinisignKey key;
+  test::TTempDir served, program, data;
+  test::THttpsServer server{served.path().string()};
+  test::TRelease release;
+};
+
+TEST_F(UpdaterTest, APublishedReleaseIsFoundInstalledAndStarted) {
+  // Given a release made by the publishing script, the updater should find it, fetch its texts
+  // for the player's language (English where that language has none), install it over version
+  // 1.0.0 without touching player data, log each step, and start the new program.
+  test::TTempDir source, texts;
+  source.Write("boxhall", "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/started.txt\"\n");
+  fs::permissions(source.File("boxhall"), fs::perms(0755));
+  source.Write("Sets/Davudevov.xml", "levels 9");
+  source.Write("stowbox.dll", "the maintainer's own records");
+  source.Write("@/settings.ini", "the maintainer's working copy");
+  texts.Write("whatsnew-en.txt", "Twelve new rooms.");
+  texts.Write("eula-ge.txt", "Lizenz.");
+  ASSERT_TRUE(test::Shell("../scripts/publish-release.sh " + test::Quoted(source.path()) + " " +
+                          test::Quoted(served.path()) + " " + test::Quoted(key.SecretFile()) +
+                          " --version 9.0.0 --texts " + test::Quoted(texts.path())));
+  const auto before = Snapshot(program.path().string());
+
+  TUpdater updater(Options());
+  bool called = false;
+  TCheckResult check;
+  updater.Check([&](const TCheckResult& result) {
+    check = result;
+    called = true;
+  });
+  EXPECT_FALSE(called) << "results come from the event loop";
+  EXPECT_TRUE(updater.Busy());
+  while (!called) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  ASSERT_EQ(check.status, TCheckStatus::Newer) << check.error;
+  EXPECT_EQ(check.version, "9.0.0");
+
+  const TTextResult whatsNew = updater.FetchTextNow(TTextKind::WhatsNew, "GE");
+  EXPECT_TRUE(whatsNew.ok) << whatsNew.error;
+  EXPECT_EQ(whatsNew.text, "Twelve new rooms.");
+  EXPECT_EQ(updater.FetchTextNow(TTextKind::Licence, "GE").text, "Lizenz.");
+  const TTextResult none = updater.FetchTextNow(TTextKind::Licence, "PT");
+  EXPECT_TRUE(none.ok && none.text.empty()) << "no PT and no EN licence: the page is left out";
+
+  qint64 received = 0, total = 0;
+  const TInstallResult installed = updater.InstallNow([&](qint64 r, qint64 t) {
+    received = r;
+    total = t;
+  });
+  ASSERT_EQ(installed.status, TInstallStatus::Installed) << installed.error;
+  EXPECT_EQ(installed.version, "9.0.0");
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(received, total);
+  auto after = Snapshot(program.path().string());
+  EXPECT_EQ(after["Sets/Davudevov.xml"], "levels 9");
+  for (const char* kept : {"Sets/Mine.xml", "stowbox.dll", "settings.dat", "@/settings.ini"}) {
+    EXPECT_EQ(after[kept], before.at(kept)) << kept;
+  }
+  for (const std::string& agent : server.UserAgents()) EXPECT_EQ(agent, "TWebUpdate");
+  const std::string log = test::ReadFile(data.File("WUPDATE.LOG"));
+  for (const char* line : {"check https://127.0.0.1:", "found version 9.0.0, newer than 1.0.0",
+                           "download https://", "installed version 9.0.0"}) {
+    EXPECT_TRUE(Contains(log, line)) << line << " in\n" << log;
+  }
+
+  std::string err;
+  ASSERT_TRUE(StartProgram(program.File("boxhall"), 4242, &err)) << err;
+  QElapsedTimer wait;
+  wait.start();
+  while (!fs::exists(program.File("started.txt")) && wait.elapsed() < 10000) QThread::msleep(20);
+  EXPECT_EQ(test::ReadFile(program.File("started.txt")), "/pid:4242\n");
+}
+
+TEST_F(UpdaterTest, TheSameOrAnOlderVersionIsNothingNewer) {
+  for (const char* offered : {"1.0.0", "1.0", "0.9.9"}) {
+    release.version = offered;
+    Publish();
+    TUpdater updater(Options());
+    const TCheckResult check = updater.CheckNow();
+    EXPECT_EQ(check.status, TCheckStatus::NothingNewer) << offered << ": " << check.error;
+    EXPECT_EQ(check.version, offered);
+    const TInstallResult install = updater.InstallNow();
+    EXPECT_EQ(install.status, TInstallStatus::Failed) << "never a downgrade";
+  }
+  EXPECT_TRUE(Contains(test::ReadFile(data.File("WUPDATE.LOG")),
+                       "nothing newer: version 0.9.9 is offered, this is 1.0.0"));
+}
+
+TEST_F(UpdaterTest, ACheckThatCannotBeTrustedFailsWithItsReason) {
+  // Given a server that cannot be reached or a control file that cannot be trusted, the check
+  // should fail with the reason (and never read as "nothing newer").
+  const test::TMinisignKey otherKey;
+  const struct {
+    const char* name;
+    std::function<void(UpdaterTest&, TUpdateOptions&)> arrange;
+    const char* fault;
+  } cases[] = {
+      {"unreachable",
+       [](UpdaterTest&, TUpdateOptions& o) {
+         o.baseUrl = "https://127.0.0.1:" + std::to_string(test::ClosedPort());
+       },
+       "refused"},
+      {"plain http", [](UpdaterTest&, TUpdateOptions& o) { o.baseUrl = "http://127.0.0.1:1"; },
+       "only https: addresses"},
+      {"control file missing",
+       [](UpdaterTest& t, TUpdateOptions&) { fs::remove(t.ServedFile("TestWU.INF")); }, "404"},
+      {"signature missing",
+       [](UpdaterTest& t, TUpdateOptions&) { fs::remove(t.ServedFile("TestWU.INF.minisig")); },
+       "TestWU.INF.minisig: the server answered 404"},
+      {"control file changed after signing",
+       [](UpdaterTest& t, TUpdateOptions&) {
+         std::ofstream(t.ServedFile("TestWU.INF"), std::ios::app) << "Arch=x86_64\n";
+       },
+       "signature does not match"},
+      {"signed by another key",
+       [&otherKey](UpdaterTest& t, TUpdateOptions&) {
+         t.release.Publish(t.served.path().string(), otherKey);
+       },
+       "made with another key"},
+      {"untrusted certificate",
+       [](UpdaterTest&, TUpdateOptions& o) { o.extraCertificates.clear(); }, "certificate"},
+      {"expired",
+       [](UpdaterTest& t, TUpdateOptions&) {
+         t.release.expires = "01/01/2020";
+         t.Publish();
+       },
+       "has expired"},
+      {"signed for another version",
+       [](UpdaterTest& t, TUpdateOptions&) {
+         t.release.comment = "boxhall 8.0.0";
+         t.Publish();
+       },
+       "not for boxhall 9.0.0"},
+      {"another machine",
+       [](UpdaterTest& t, TUpdateOptions&) {
+         t.release.extraUpdateLines = "Arch=sparc64\n";
+         t.Publish();
+       },
+       "for sparc64"},
+      {"redirect to http",
+       [](UpdaterTest& t, TUpdateOptions&) {
+         t.server.Answer("/wuTestWU/TestWU.INF",
+                         {302, "Location: http://127.0.0.1:1/wuTestWU/TestWU.INF\r\n", ""});
+       },
+       "refused a redirect to http://"},
+      {"control file too large",
+       [](UpdaterTest& t, TUpdateOptions&) {
+         t.server.Answer("/wuTestWU/TestWU.INF",
+                         {200, "", std::string(kMaxControlFileSize + 1, ';')});
+       },
+       "larger than the 65536 bytes expected"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    release = test::TRelease();
+    release.package = test::MakeTarGz({{TTarEntry::File, "boxhall", "program 9.0.0"}});
+    Publish();
+    server.ClearAnswers();
+    TUpdateOptions options = Options();
+    c.arrange(*this, options);
+    TUpdater updater(options);
+    const TCheckResult check = updater.CheckNow();
+    EXPECT_EQ(check.status, TCheckStatus::Failed);
+    EXPECT_TRUE(Contains(check.error, c.fault)) << check.error;
+    EXPECT_TRUE(Contains(test::ReadFile(data.File("WUPDATE.LOG")), "check failed: " + check.error));
+  }
+}
+
+TEST_F(UpdaterTest, AnHttpsRedirectIsFollowed) {
+  Publish();
+  fs::rename(ServedFile("TestWU.INF"), ServedFile("moved.INF"));
+  server.Answer("/wuTestWU/TestWU.INF",
+                {301, "Location: " + server.BaseUrl() + "/wuTestWU/moved.INF\r\n", ""});
+  TUpdater updater(Options());
+  const TCheckResult check = updater.CheckNow();
+  EXPECT_EQ(check.status, TCheckStatus::Newer) << check.error;
+}
+
+TEST_F(UpdaterTest, ARefusedDownloadLeavesTheProgramAsItWas) {
+  // Given a verified offer whose package is tampered with or hostile, installing should fail
+  // with the reason, and every file of the program folder should be as it was.
+  const std::string package = release.package;
+  const struct {
+    const char* name;
+    std::function<void(UpdaterTest&)> arrange;
+    const char* fault;
+  } cases[] = {
+      {"a flipped byte",
+       [&package](UpdaterTest& t) {
+         std::string bad = package;
+         bad[bad.size() / 2] ^= 0x01;
+         test::TRelease::WriteTo(t.ServedFile("boxhall-9.0.0.tar.gz"), bad);
+       },
+       "does not match the SHA-256"},
+      {"larger than declared",
+       [&package](UpdaterTest& t) {
+         test::TRelease::WriteTo(t.ServedFile("boxhall-9.0.0.tar.gz"), package + "more");
+       },
+       "larger than the"},
+      {"larger than declared, without a length",
+       [&package](UpdaterTest& t) {
+         t.server.Answer("/wuTestWU/boxhall-9.0.0.tar.gz", {200, "", package + "more"});
+       },
+       "larger than the"},
+      {"a path out of the folder",
+       [](UpdaterTest& t) {
+         t.release.package = test::MakeTarGz(
+             {{TTarEntry::File, "boxhall", "program 9.0.0"}, {TTarEntry::File, "../evil", "x"}});
+         t.Publish();
+       },
+       "leads out of its folder"},
+      {"an absolute path",
+       [](UpdaterTest& t) {
+         t.release.package = test::MakeTarGz(
+             {{TTarEntry::File, "boxhall", "program 9.0.0"}, {TTarEntry::File, "/tmp/evil", "x"}});
+         t.Publish();
+       },
+       "is an absolute path"},
+      {"a link",
+       [](UpdaterTest& t) {
+         t.release.package = test::MakeTarGz(
+             {{TTarEntry::Symlink, "Sets", "/etc"}, {TTarEntry::File, "Sets/passwd", "x"}});
+         t.Publish();
+       },
+       "not a regular file or folder"},
+      {"player data",
+       [](UpdaterTest& t) {
+         t.release.package = test::MakeTarGz({{TTarEntry::File, "stowbox.dll", "empty records"}});
+         t.Publish();
+       },
+       "would replace player data"},
+      {"not found", [](UpdaterTest& t) { fs::remove(t.ServedFile("boxhall-9.0.0.tar.gz")); },
+       "404"},
+  };
+  const auto before = Snapshot(program.path().string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    release.package = package;
+    Publish();
+    server.ClearAnswers();
+    c.arrange(*this);
+    TUpdater updater(Options());
+    ASSERT_EQ(updater.CheckNow().status, TCheckStatus::Newer);
+    const TInstallResult install = updater.InstallNow();
+    EXPECT_EQ(install.status, TInstallStatus::Failed);
+    EXPECT_TRUE(Contains(install.error, c.fault)) << install.error;
+    EXPECT_EQ(Snapshot(program.path().string()), before);
+    EXPECT_FALSE(fs::exists(program.File(".update-new")));
+    EXPECT_FALSE(fs::exists(program.File(".update-old")));
+  }
+  EXPECT_TRUE(Contains(test::ReadFile(data.File("WUPDATE.LOG")), "install failed: "));
+}
+
+TEST_F(UpdaterTest, ACancelledDownloadChangesNothing) {
+  Publish();
+  server.Answer("/wuTestWU/boxhall-9.0.0.tar.gz", {200, "", release.package, true});
+  const auto before = Snapshot(program.path().string());
+  TUpdater updater(Options());
+  ASSERT_EQ(updater.CheckNow().status, TCheckStatus::Newer);
+  const TInstallResult install = updater.InstallNow([&](qint64, qint64) { updater.Cancel(); });
+  EXPECT_EQ(install.status, TInstallStatus::Cancelled) << install.error;
+  EXPECT_EQ(Snapshot(program.path().string()), before);
+}
+
+}  // namespace
+}  // namespace boxhall::update

@@ -1,0 +1,40 @@
+// Fetching one file over HTTPS for the updater: https: addresses only (a redirect elsewhere is
+// refused), the game's user agent, a time-out while nothing arrives, and a size limit that cuts
+// a body off as soon as it is exceeded.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace boxhall::update {
+
+struct TTransport {
+  QList<QSslCertificate> extraCertificates;  // trusted besides the system's
+  int timeoutMs = 30000;                     // the longest wait for the next bytes
+};
+
+struct TFetchResult {
+  bool ok = false;
+  bool cancelled = false;
+  QByteArray body;
+  QString error;  // what went wrong, naming the address
+};
+
+// Starts fetching `url`; `done` is called once, from the event loop. `progress` (may be empty)
+// gets the bytes received and the expected total. The returned reply (nullptr for an address that
+// is refused at once) deletes itself after `done`.
+QNetworkReply* Fetch(QNetworkAccessManager& network, const QUrl& url, qint64 maxBytes,
+                     const TTransport& transport,
+                     const std::function<void(qint64, qint64)>& progress,
+                     const std::function<void(const TFetchResult&)>& done);
+
+// Stops a fetch started by Fetch; its result is then `cancelled`.
+void CancelFetch(QNetworkReply* reply);
+}  // namespace boxhall::update
