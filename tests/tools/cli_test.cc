@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -8,8 +11,10 @@
 #include "cli/commands.h"
 #include "cli/input.h"
 #include "cli/session.h"
+#include "core/version.h"
 #include "skins/skin_fixture.h"
 #include "test_util.h"
+#include "update/update_fixture.h"
 
 namespace boxhall::cli {
 namespace {
@@ -206,6 +211,147 @@ TEST(CliSolve, PrintsASolutionThatPlaysToSolvedOrSaysThereIsNone) {
   EXPECT_EQ(out.rfind("no solution: the store square (6, 1) lies outside", 0), 0u) << out;
   EXPECT_EQ(RunCaptured(RunSolve, {file, "1", "--time", "soon"}, out), 2);
   EXPECT_EQ(RunCaptured(RunSolve, {file}, out), 2);
+}
+
+}  // namespace
+}  // namespace boxhall::cli
+
+namespace boxhall::cli {
+namespace {
+
+struct TRun {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+// Runs a subcommand in-process with what it prints captured.
+TRun RunCli(int (*command)(const TArgs&), const TArgs& args) {
+  std::ostringstream out, err;
+  std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
+  TRun run;
+  run.status = command(args);
+  std::cout.rdbuf(oldOut);
+  std::cerr.rdbuf(oldErr);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+TEST(CliVersion, PrintsTheBuildsVersion) {
+  const TRun run = RunCli(RunVersion, {});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("boxhall ") + kProgramVersion + "\n");
+}
+
+// A release published by the maintainer's script on a local HTTPS server, and a program folder
+// of this build's version to install it into.
+class CliUpdate : public testing::Test {
+ public:
+  CliUpdate() { test::WriteProgramFolder(program); }
+
+  void Publish(const std::string& version) {
+    test::TTempDir source;
+    source.Write("boxhall", "program " + version);
+    source.Write("Sets/Davudevov.xml", "levels " + version);
+    ASSERT_TRUE(test::Shell("../scripts/publish-release.sh " + test::Quoted(source.path()) + " " +
+                            test::Quoted(served.path()) + " " + test::Quoted(key.SecretFile()) +
+                            " --version " + version));
+  }
+  TArgs Args(const std::string& action, bool withFolder = true) const {
+    TArgs args = {action,
+                  "--url",
+                  server.BaseUrl(),
+                  "--trust-key",
+                  key.PublicFile(),
+                  "--ca-file",
+                  test::kUpdateData + "/ca.pem"};
+    if (withFolder) args.insert(args.end(), {"--program-folder", program.path().string()});
+    return args;
+  }
+
+  // The network layer needs an application object before the server is made.
+  struct TApplication {
+    TApplication() {
+      if (QCoreApplication::instance()) return;
+      static int argc = 1;
+      static char name[] = "cli_tests";
+      static char* argv[] = {name, nullptr};
+      static QCoreApplication application(argc, argv);
+    }
+  } application;
+  test::TMinisignKey key;
+  test::TTempDir served, program;
+  test::THttpsServer server{served.path().string()};
+};
+
+TEST_F(CliUpdate, ChecksInstallsAndConfirmsAPublishedRelease) {
+  Publish("99.0.0");
+  TRun run = RunCli(RunUpdate, Args("check", false));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "newer: 99.0.0\n");
+
+  run = RunCli(RunUpdate, Args("install"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "installed: 99.0.0\n");
+  EXPECT_EQ(test::ReadFile(program.File("boxhall")), "program 99.0.0");
+  EXPECT_EQ(test::ReadFile(program.File("stowbox.dll")), "records");
+  EXPECT_TRUE(std::filesystem::exists(program.File(".update-old/boxhall")));
+
+  run = RunCli(RunUpdate, {"confirm", "--program-folder", program.path().string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(program.File(".update-old")));
+}
+
+TEST_F(CliUpdate, TheAddressComesFromTheEnvironmentWithoutUrl) {
+  Publish("99.0.0");
+  ::setenv("BOXHALL_UPDATE_URL", server.BaseUrl().c_str(), 1);
+  TArgs args = Args("check", false);
+  args.erase(args.begin() + 1, args.begin() + 3);
+  const TRun run = RunCli(RunUpdate, args);
+  ::unsetenv("BOXHALL_UPDATE_URL");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "newer: 99.0.0\n");
+}
+
+TEST_F(CliUpdate, NothingNewerAndFailuresAreReported) {
+  // Given this build's own version on the server, check and install should say "current";
+  // a failure should print "error: " with the reason, exit 1 and leave the folder as it was.
+  Publish(kProgramVersion);
+  for (const char* action : {"check", "install"}) {
+    const TRun run = RunCli(RunUpdate, Args(action));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, std::string("current: ") + kProgramVersion + "\n");
+  }
+  Publish("99.0.0");
+  std::ofstream(served.File("boxhall-99.0.0.tar.gz"), std::ios::app) << "x";
+  const auto before = test::Snapshot(program.path().string());
+  TRun run = RunCli(RunUpdate, Args("install"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("error: the download is refused: ", 0), 0u) << run.err;
+  EXPECT_EQ(test::Snapshot(program.path().string()), before);
+
+  TArgs untrusted = Args("check", false);
+  untrusted.resize(5);  // without --ca-file
+  run = RunCli(RunUpdate, untrusted);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind("error: ", 0), 0u) << run.err;
+
+  const std::pair<TArgs, std::string> usage[] = {
+      {{"check", "--url"}, "--url needs a value"},
+      {{"check", "--colour", "red"}, "unknown option \"--colour\""},
+      {{"install", "--url", server.BaseUrl()}, "install needs --program-folder DIR"},
+      {{"check", "--trust-key", program.File("none.pub")}, "cannot be read"},
+      {{"check", "--ca-file", program.File("boxhall")}, "no PEM certificate"},
+      {{"upgrade"}, "usage: boxhall-cli update"},
+  };
+  for (const auto& [args, fault] : usage) {
+    run = RunCli(RunUpdate, args);
+    EXPECT_EQ(run.status, 2) << fault;
+    EXPECT_NE(run.err.find(fault), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ int RunPath(const TArgs& args);
 int RunCrypt(const TArgs& args);
 int RunRender(const TArgs& args);
 int RunSolve(const TArgs& args);
+int RunUpdate(const TArgs& args);
+// Prints "boxhall VERSION".
+int RunVersion(const TArgs& args);
 
 // Prints "error: MESSAGE" on standard error and returns `status`.
 int Error(const std::string& message, int status);

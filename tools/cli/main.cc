@@ -31,10 +31,21 @@ const TCommand kCommands[] = {
      "print a solution with the fewest pushes (l u r d steps, L U R D pushes), or say that\n"
      "      none was found within the time limit (10 seconds unless given); exit status 1 then",
      RunSolve},
+    {"update",
+     "check|install|confirm|rollback [--url BASE] [--trust-key FILE] [--ca-file FILE]\n"
+     "      [--program-folder DIR] [--log FILE]",
+     "check: print \"newer: VERSION\" or \"current: VERSION\" for the control file at BASE "
+     "(default:\n"
+     "      the game's update address); install: also download, verify and install it into the\n"
+     "      program folder DIR (\"installed: VERSION\"); confirm: remove the previous version "
+     "kept\n"
+     "      by an install; rollback: put it back. --trust-key: a minisign public key used instead\n"
+     "      of the release key; --ca-file: a PEM certificate trusted besides the system's",
+     RunUpdate},
 };
 
 void PrintHelp(std::ostream& out) {
-  out << "usage: boxhall-cli COMMAND ARGUMENTS\n\ncommands:\n";
+  out << "usage: boxhall-cli COMMAND ARGUMENTS\n       boxhall-cli --version\n\ncommands:\n";
   for (const TCommand& command : kCommands) {
     out << "  boxhall-cli " << command.name << ' ' << command.usage << "\n      " << command.summary
         << '\n';
@@ -52,6 +63,7 @@ int main(int argc, char** argv) {
     PrintHelp(std::cout);
     return argc < 2 ? 2 : 0;
   }
+  if (std::strcmp(argv[1], "--version") == 0) return RunVersion({});
   for (const TCommand& command : kCommands) {
     if (std::strcmp(argv[1], command.name) == 0) {
       try {

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Publishes a release for the game's updater: packs a program folder into a .tar.gz, writes the
+# control file TestWU.INF with every file's size and SHA-256, and signs it with minisign. Upload
+# the contents of OUT_DIR to the folder "wuTestWU" under the update address.
+#
+# usage: scripts/publish-release.sh PROGRAM_FOLDER OUT_DIR SECRET_KEY [options]
+#   --version V          the version offered (default: what PROGRAM_FOLDER/boxhall-cli --version says)
+#   --texts DIR          what's-new and licence texts: whatsnew-XX.txt and eula-XX.txt, XX one of
+#                        pt en fr sp ge it
+#   --expires-days N     the control file is refused N days from today (default 90)
+#   --expires DD/MM/YYYY the same as a date
+#   --arch ARCH          only for programs built for ARCH (such as x86_64)
+#   --legacy             a legacy (not prehashed) minisign signature
+set -euo pipefail
+
+die() { echo "publish-release: $*" >&2; exit 1; }
+(($# >= 3)) || die "usage: $0 PROGRAM_FOLDER OUT_DIR SECRET_KEY [--version V] [--texts DIR] [--expires-days N | --expires DD/MM/YYYY] [--arch ARCH] [--legacy]"
+folder=$(cd "$1" && pwd) || die "no program folder $1"
+out=$2
+key=$3
+shift 3
+version="" texts="" days=90 expires="" arch="" legacy=()
+while (($#)); do
+  case $1 in
+    --version) version=$2; shift 2 ;;
+    --texts) texts=$2; shift 2 ;;
+    --expires-days) days=$2; shift 2 ;;
+    --expires) expires=$2; shift 2 ;;
+    --arch) arch=$2; shift 2 ;;
+    --legacy) legacy=(-l); shift ;;
+    *) die "unknown option $1" ;;
+  esac
+done
+if [[ -z $version ]]; then
+  [[ -x $folder/boxhall-cli ]] || die "no --version and no $folder/boxhall-cli to ask"
+  version=$("$folder/boxhall-cli" --version | sed -n 's/^boxhall //p')
+fi
+[[ $version =~ ^[0-9]+(\.[0-9]+){0,3}$ ]] || die "\"$version\" is not a version like 1.2.0"
+[[ -n $expires ]] || expires=$(date -d "+$days days" +%d/%m/%Y)
+command -v minisign >/dev/null || die "minisign is missing (apt-get install minisign)"
+
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+package=boxhall-$version.tar.gz
+
+# Player data and the updater's own places never go into a package; links are refused by the
+# game, so they must not be there either.
+cd "$folder"
+exclude=(-path ./@ -o -path './@*' -o -path ./settings.dat -o -path ./stowbox.dll
+         -o -path ./WUPDATE.LOG -o -path './damaged-*' -o -path ./.update-new -o -path ./.update-old)
+links=$(find . -mindepth 1 \( "${exclude[@]}" \) -prune -o -type l -print)
+[[ -z $links ]] || die "the program folder holds links, which a package cannot: $links"
+find . -mindepth 1 \( "${exclude[@]}" \) -prune -o \( -type f -o -type d \) -print | sed 's|^\./||' |
+  LC_ALL=C sort >"$out/.entries"
+tar --no-recursion --owner=0 --group=0 --numeric-owner -czf "$out/$package" -T "$out/.entries"
+rm "$out/.entries"
+cd - >/dev/null
+
+listed() { echo "$1=$(stat -c %s "$out/$1") $(sha256sum "$out/$1" | cut -d' ' -f1)"; }
+files=("$(listed "$package")")
+sections=""
+if [[ -n $texts ]]; then
+  for kind in whatsnew eula; do
+    for code in PT EN FR SP GE IT; do
+      name=$kind-${code,,}.txt
+      [[ -f $texts/$name ]] || continue
+      cp "$texts/$name" "$out/$name"
+      files+=("$(listed "$name")")
+      sections+=$'\n'"[$kind$code]"$'\n'"file=$name"
+    done
+  done
+fi
+
+{
+  echo "[Update]"
+  echo "Version=$version"
+  echo "Date=$(date +%d/%m/%Y)"
+  echo "Expires=$expires"
+  echo "Package=$package"
+  [[ -z $arch ]] || echo "Arch=$arch"
+  echo "[Files]"
+  printf '%s\n' "${files[@]}"
+  [[ -z $sections ]] || echo "${sections#$'\n'}"
+} >"$out/TestWU.INF"
+
+minisign -S "${legacy[@]}" -s "$key" -m "$out/TestWU.INF" -x "$out/TestWU.INF.minisig" \
+  -t "boxhall $version" >/dev/null
+echo "published boxhall $version in $out: $package, TestWU.INF, TestWU.INF.minisig"
