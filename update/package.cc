@@ -65,6 +65,12 @@ bool CleanPath(std::string path, std::string& clean, std::string* err) {
   return true;
 }
 
+// libarchive's reason for the last failure; it has none for some damaged inputs.
+std::string ArchiveError(archive* a) {
+  const char* reason = archive_error_string(a);
+  return reason ? reason : "unreadable data";
+}
+
 struct TArchiveDeleter {
   void operator()(archive* a) const { archive_read_free(a); }
 };
@@ -80,7 +86,7 @@ bool WriteEntry(archive* a, const std::string& path, int mode, std::uint64_t& to
     const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
-      ok = Fail(err, std::string("the package is damaged: ") + archive_error_string(a));
+      ok = Fail(err, "the package is damaged: " + ArchiveError(a));
       break;
     }
     total += static_cast<std::uint64_t>(n);
@@ -120,7 +126,7 @@ bool ReadPackage(std::string_view bytes, const std::string& staging,
   archive_read_support_filter_gzip(a.get());
   archive_read_support_format_tar(a.get());
   if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) {
-    return Fail(err, std::string("the package is not a .tar.gz: ") + archive_error_string(a.get()));
+    return Fail(err, "the package is not a .tar.gz: " + ArchiveError(a.get()));
   }
   std::map<std::string, bool> seen;
   std::uint64_t total = 0;
@@ -150,7 +156,7 @@ bool ReadPackage(std::string_view bytes, const std::string& staging,
     if (!folder && !WriteEntry(a.get(), target.string(), mode, total, err)) return false;
   }
   if (r != ARCHIVE_EOF) {
-    return Fail(err, std::string("the package is damaged: ") + archive_error_string(a.get()));
+    return Fail(err, "the package is damaged: " + ArchiveError(a.get()));
   }
   if (files.empty()) return Fail(err, "the package holds no files");
   return true;

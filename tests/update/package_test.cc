@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QByteArray>
 #include <map>
 
 #include "update_fixture.h"
@@ -73,10 +74,20 @@ TEST(Package, RefusesEntriesThatAreNotPlainFilesInsideTheFolder) {
     EXPECT_NE(err.find(fault), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(dir.File("staging")));
   }
-  std::vector<std::string> files;
-  std::string err;
-  EXPECT_FALSE(UnpackPackage("not an archive", "", files, &err));
-  EXPECT_NE(err.find("package"), std::string::npos) << err;
+  // Damaged archives, one of which libarchive gives no reason for.
+  const std::string damaged = QByteArray::fromBase64(
+                                  "H4sIAAAAAAAAA+3RwQpCIRCFYdc9hW/QjCY+zy2iIskwgx4/kVZ3cYNAIvq/"
+                                  "zQwozIGTTpezGUyaGGOfzXz2XYOX6"
+                                  "INzGzWi6lSMdet93Y0Od7/VqVhrSs516d+79x+1zY/jlNLQG73/EBb6D/"
+                                  "P+1bf+ZWiqlz/v/1ryYfXtEAAAAAAAAA"
+                                  "AAAAAAAADADftsJCw1/ygAAA==")
+                                  .toStdString();
+  for (const std::string& bytes : {std::string("not an archive"), damaged}) {
+    std::vector<std::string> files;
+    std::string err;
+    EXPECT_FALSE(UnpackPackage(bytes, "", files, &err));
+    EXPECT_EQ(err.rfind("the package is", 0), 0u) << err;
+  }
 }
 
 // Unpacks version 2 into the program folder's staging place and swaps it in.
