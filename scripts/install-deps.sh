@@ -6,7 +6,7 @@ packages=(
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl1-mesa-dev qt6-multimedia-dev
   fonts-dejavu-core
-  libsodium-dev libarchive-dev minisign openssl
+  libsodium-dev libarchive-dev minisign
 )
 missing=()
 for p in "${packages[@]}"; do
