@@ -88,10 +88,7 @@ bool TUpdater::Busy() const {
 }
 
 void TUpdater::Log(const std::string& line) const {
-  if (FOptions.logFile.empty()) return;
-  std::ofstream log(FOptions.logFile, std::ios::app);
-  log << QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss ").toStdString() << line
-      << '\n';
+  AppendToLog(FOptions.logFile, line);
 }
 
 QUrl TUpdater::FileUrl(const std::string& name) const {
@@ -307,6 +304,13 @@ TTextResult TUpdater::FetchTextNow(TTextKind kind, const std::string& languageCo
 
 TInstallResult TUpdater::InstallNow(std::function<void(qint64, qint64)> progress) {
   return Wait<TInstallResult>([&](auto done) { Install(progress, done); });
+}
+
+void AppendToLog(const std::string& logFile, const std::string& line) {
+  if (logFile.empty()) return;
+  std::ofstream log(logFile, std::ios::app);
+  log << QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss ").toStdString() << line
+      << '\n';
 }
 
 bool StartProgram(const std::string& program, long pid, std::string* err) {

@@ -122,6 +122,10 @@ class TUpdater {
 inline constexpr char kSystemCopyMessage[] =
     "this copy of the game was installed by the system: the system's package manager updates it";
 
+// Appends "dd/mm/yyyy hh:mm:ss LINE" to the update log `logFile`, as the updater does for each
+// step (for the start-up's roll-back message, say).
+void AppendToLog(const std::string& logFile, const std::string& line);
+
 // Starts the program file `program` so that it waits for process `pid` to end ("/pid:PID"), in
 // the program's folder. False with the reason when it cannot be started.
 bool StartProgram(const std::string& program, long pid, std::string* err);

@@ -192,7 +192,8 @@ class THttpsServer {
     int status = 200;
     std::string headers;  // extra header lines, each ending in "\r\n"
     std::string body;
-    bool stall = false;  // send the headers and half the body, then nothing more
+    bool stall = false;          // send the headers and half the body, then nothing more
+    bool withoutLength = false;  // no Content-Length: the body ends when the connection does
   };
 
   explicit THttpsServer(std::string folder) : folder_(std::move(folder)) {
@@ -242,9 +243,8 @@ class THttpsServer {
       const TAnswer answer = AnswerFor(path);
       const std::string reply = "HTTP/1.1 " + std::to_string(answer.status) +
                                 (answer.status < 400 ? " OK" : " Not Found") + "\r\n" +
-                                answer.headers +
-                                "Content-Length: " + std::to_string(answer.body.size()) +
-                                "\r\nConnection: close\r\n\r\n" + answer.body;
+                                answer.headers + Length(answer) + "Connection: close\r\n\r\n" +
+                                answer.body;
       if (answer.stall) {
         socket->write(reply.data(), static_cast<qint64>(reply.size() - answer.body.size() / 2));
         return;
@@ -252,6 +252,11 @@ class THttpsServer {
       socket->write(reply.data(), static_cast<qint64>(reply.size()));
       socket->disconnectFromHost();
     });
+  }
+
+  static std::string Length(const TAnswer& answer) {
+    if (answer.withoutLength) return "";
+    return "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
   }
 
   TAnswer AnswerFor(const std::string& path) const {

@@ -133,6 +133,19 @@ TEST_F(UpdaterTest, TheSameOrAnOlderVersionIsNothingNewer) {
                        "nothing newer: version 0.9.9 is offered, this is 1.0.0"));
 }
 
+TEST_F(UpdaterTest, ACopyThatCannotBeWrittenReportsButDoesNotInstall) {
+  Publish();
+  TUpdateOptions options = Options();
+  options.programFolder = program.File("not there");
+  TUpdater updater(options);
+  EXPECT_FALSE(updater.CanInstall());
+  EXPECT_EQ(updater.CheckNow().status, TCheckStatus::Newer);
+  const TInstallResult install = updater.InstallNow();
+  EXPECT_EQ(install.status, TInstallStatus::Failed);
+  EXPECT_EQ(install.error, kSystemCopyMessage);
+  EXPECT_FALSE(fs::exists(options.programFolder));
+}
+
 TEST_F(UpdaterTest, ACheckThatCannotBeTrustedFailsWithItsReason) {
   // Given a server that cannot be reached or a control file that cannot be trusted, the check
   // should fail with the reason (and never read as "nothing newer").
@@ -246,7 +259,8 @@ TEST_F(UpdaterTest, ARefusedDownloadLeavesTheProgramAsItWas) {
        "larger than the"},
       {"larger than declared, without a length",
        [&package](UpdaterTest& t) {
-         t.server.Answer("/wuTestWU/boxhall-9.0.0.tar.gz", {200, "", package + "more"});
+         t.server.Answer("/wuTestWU/boxhall-9.0.0.tar.gz",
+                         {200, "", package + std::string(100000, 'x'), false, true});
        },
        "larger than the"},
       {"a path out of the folder",
