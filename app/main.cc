@@ -7,6 +7,7 @@
 #include <QLocalSocket>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "app/frm_begin.h"
@@ -120,18 +121,19 @@ void StoreAndRelease(TRun& run) {
   ::_exit(1);
 }
 
-TRun* gRun = nullptr;  // for the application's last-resort error handler only
-
+// The application with a last resort for errors that escape an event handler.
 class TApplication : public QApplication {
  public:
   using QApplication::QApplication;
+  std::function<void(const std::string&)> OnUnhandledError;
+
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-      if (gRun != nullptr) CloseOnError(*gRun, error.what());
+      if (OnUnhandledError) OnUnhandledError(error.what());
     } catch (...) {
-      if (gRun != nullptr) CloseOnError(*gRun, "unknown error");
+      if (OnUnhandledError) OnUnhandledError("unknown error");
     }
     return false;
   }
@@ -269,7 +271,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Boxhall");
   QApplication::setWindowIcon(QIcon(":/pictures/open-collection.png"));
   TRun run;
-  gRun = &run;
+  application.OnUnhandledError = [&run](const std::string& what) { CloseOnError(run, what); };
   try {
     return Run(run);
   } catch (const std::exception& error) {
