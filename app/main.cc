@@ -75,6 +75,14 @@ constexpr TText kUnexpectedError = {{
     "salvati, e il programma verrà chiuso.",
 }};
 
+void ShowSettingsWarning() {
+  ShowBox("ATTENTION",
+          "File \"settings.ini\" was not founded on computer.\n"
+          "The default settings will be used.\n"
+          "The file will be created when you close the program.\n"
+          "Please, do not change neither delete the file!");
+}
+
 // What a run has opened so far, so that it can be closed from any state.
 struct TRun {
   TProgramValues values;
@@ -208,6 +216,8 @@ int Run(TRun& run) {
   bool settingsMissing = false;
   const app::TOpenResult opened = app::OpenDataFiles(values, settingsMissing, &err);
   run.filesOpen = opened != app::TOpenResult::Failed;
+  // The settings warning comes first: with both files missing the player sees both, in order.
+  if (settingsMissing && opened != app::TOpenResult::Failed) ShowSettingsWarning();
   if (opened != app::TOpenResult::Ok) {
     if (opened == app::TOpenResult::DatabaseMissing) {
       ShowBox("Error",
@@ -218,13 +228,6 @@ int Run(TRun& run) {
       ShowBox("Error", err + "\nThe program will close.");
     }
     return 1;
-  }
-  if (settingsMissing) {
-    ShowBox("ATTENTION",
-            "File \"settings.ini\" was not founded on computer.\n"
-            "The default settings will be used.\n"
-            "The file will be created when you close the program.\n"
-            "Please, do not change neither delete the file!");
   }
 
   int status = 0;
