@@ -3,10 +3,13 @@
 // the window and scrolls it from the first page to the last, drawing every level once.
 // Run it under the offscreen platform and /usr/bin/time for the process's peak:
 //   QT_QPA_PLATFORM=offscreen /usr/bin/time -v build/bench/thumbnails_window 100000
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QScrollBar>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
