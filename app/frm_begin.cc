@@ -28,6 +28,7 @@ TfrmBegin::TfrmBegin(TProgramValues& values, TGameDatabase& database, TfrmMain& 
   auto* rows = new QGridLayout;
   auto addRow = [&](int row, const QString& text, const QString& caption) {
     auto* label = new QLabel(text, this);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     auto* button = new QPushButton(caption, this);
     button->setFixedSize(80, 24);

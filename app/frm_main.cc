@@ -23,6 +23,7 @@
 #include "app/help_window.h"
 #include "app/info_dialogs.h"
 #include "app/message_dialog.h"
+#include "core/text.h"
 #include "levels/saved_game.h"
 #include "skins/frm_thumbnails.h"
 #include "storage/frm_pontos.h"
@@ -38,6 +39,10 @@ constexpr int kCelebrationFrameMs = 125;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
+}
+// A text for a caption, a panel or a list entry: it may carry outside text of any length.
+QString Line(const std::string& text) {
+  return Q(ShownText(text, TShown::Line));
 }
 
 // "Description (*.a;*.b)|*.a;*.b" as a Qt file dialog filter.
@@ -546,6 +551,7 @@ void TfrmMain::CreateMenusAndBars() {
   });
   auto panel = [this](int width) {
     auto* label = new QLabel(StandardBar);
+    label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(width);  // wider where the font needs it
     StandardBar->addSeparator();
@@ -562,6 +568,7 @@ void TfrmMain::CreateMenusAndBars() {
   const int widths[6] = {200, 150, 150, 170, 30, 120};
   for (int i = 0; i < 6; ++i) {
     FPanels[i] = new QLabel(statusBar());
+    FPanels[i]->setTextFormat(Qt::PlainText);  // the player's name, the collection's copyright
     FPanels[i]->setMinimumWidth(widths[i]);
     statusBar()->addWidget(FPanels[i]);
   }
@@ -775,7 +782,7 @@ void TfrmMain::LevelListClear() {
 }
 void TfrmMain::LevelListAppend(const std::string& text) {
   FUpdatingList = true;
-  LevelCB->addItem(Q(text));
+  LevelCB->addItem(Line(text));
   FUpdatingList = false;
 }
 void TfrmMain::LevelListSelect(int index) {
@@ -790,19 +797,19 @@ void TfrmMain::ClearFocus() {
   FBoard->setFocus(Qt::OtherFocusReason);
 }
 void TfrmMain::SetCaption(const std::string& text) {
-  setWindowTitle(Q(text));
+  setWindowTitle(Line(text));
 }
 void TfrmMain::SetStatusPanel(int panel, const std::string& text) {
-  if (panel >= 0 && panel < 6) FPanels[panel]->setText(Q(text));
+  if (panel >= 0 && panel < 6) FPanels[panel]->setText(Line(text));
 }
 void TfrmMain::SetClockPanel(const std::string& text) {
-  pCrono->setText(Q(text));
+  pCrono->setText(Line(text));
 }
 void TfrmMain::SetCounters(const std::string& keeper, const std::string& boxes,
                            const std::string& points) {
-  pPeao->setText(Q(keeper));
-  pCaixas->setText(Q(boxes));
-  pPontos->setText(Q(points));
+  pPeao->setText(Line(keeper));
+  pCaixas->setText(Line(boxes));
+  pPontos->setText(Line(points));
 }
 void TfrmMain::StartClock() {
   if (!Timer.isActive()) Timer.start(1000);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/clock.h"
+#include "core/text.h"
 #include "core/version.h"
 
 namespace boxhall::app {
@@ -21,6 +22,16 @@ namespace {
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
+}
+// A text from outside (a collection's, a skin's) as a one-line label shows it.
+QString Line(const std::string& text) {
+  return Q(ShownText(text, TShown::Line));
+}
+// A label that shows its text as it is: never read as rich text.
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
 }
 // The texts of one window in its language.
 struct TTexts {
@@ -46,9 +57,9 @@ TInfoWindow::TInfoWindow(QWidget* parent, int width, int height) : QDialog(paren
 
 QLabel* TInfoWindow::AddRow(const QString& label) {
   const int row = FRows->rowCount();
-  auto* name = new QLabel(label, this);
+  auto* name = PlainLabel(label, this);
   name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  auto* value = new QLabel("---", this);
+  auto* value = PlainLabel("---", this);
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
   FRows->addWidget(name, row, 0);
   FRows->addWidget(value, row, 1);
@@ -57,7 +68,7 @@ QLabel* TInfoWindow::AddRow(const QString& label) {
 
 QPlainTextEdit* TInfoWindow::AddTextBox(const QString& label, int width, int height) {
   const int row = FRows->rowCount();
-  auto* name = new QLabel(label, this);
+  auto* name = PlainLabel(label, this);
   name->setAlignment(Qt::AlignRight | Qt::AlignTop);
   auto* box = new QPlainTextEdit("---", this);
   box->setReadOnly(true);
@@ -103,8 +114,8 @@ TfrmLevInfo::TfrmLevInfo(QWidget* parent, int language) : TInfoWindow(parent, 50
 
 void TfrmLevInfo::Fill(const TPuzzleCollectionData& t) {
   const std::string* texts[4] = {&t.FTitle, &t.FCopyright, &t.FEmail, &t.FUrl};
-  for (int i = 0; i < 4; ++i) FValues[i]->setText(Q(*texts[i]));
-  FDescription->setPlainText(Q(t.FDescription));
+  for (int i = 0; i < 4; ++i) FValues[i]->setText(Line(*texts[i]));
+  FDescription->setPlainText(Q(ShownText(t.FDescription, TShown::Box)));
 }
 
 TfrmSkinInfo::TfrmSkinInfo(QWidget* parent, int language) : TInfoWindow(parent, 451, 259) {
@@ -127,8 +138,8 @@ TfrmSkinInfo::TfrmSkinInfo(QWidget* parent, int language) : TInfoWindow(parent, 
 
 void TfrmSkinInfo::Fill(const TSkinData& s) {
   const std::string* texts[5] = {&s.FName, &s.FAuthor, &s.FCopyright, &s.FWebsite, &s.FEmail};
-  for (int i = 0; i < 5; ++i) FValues[i]->setText(Q(*texts[i]));
-  FDescription->setPlainText(Q(s.FDescription));
+  for (int i = 0; i < 5; ++i) FValues[i]->setText(Line(*texts[i]));
+  FDescription->setPlainText(Q(ShownText(s.FDescription, TShown::Box)));
 }
 
 TfrmGameDetails::TfrmGameDetails(QWidget* parent, int language) : TInfoWindow(parent, 332, 278) {
@@ -181,7 +192,7 @@ TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) 
   FPicture = new QLabel(this);
   FPicture->setFixedSize(336, 105);
   FPicture->setScaledContents(true);
-  auto* version = new QLabel(versionLine, FPicture);
+  auto* version = PlainLabel(versionLine, FPicture);
   version->setGeometry(0, 2, 330, 18);
   version->setAlignment(Qt::AlignRight | Qt::AlignTop);
   version->setStyleSheet("color: white; font-weight: bold;");
@@ -189,13 +200,17 @@ TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) 
   ShowSecond(false);
 
   auto* credits = new QLabel(this);
+  // The one window text built as rich text, for its mail links: the sentences are escaped, so
+  // nothing in them is read as markup.
   credits->setText(
       "<p>" +
       Text({{"Concebido e feito pela equipa Boxhall", "Designed and made by the Boxhall team",
              "Conçu et réalisé par l'équipe Boxhall", "Diseñado y hecho por el equipo de Boxhall",
-             "Entworfen und gebaut vom Boxhall-Team", "Ideato e realizzato dal team di Boxhall"}}) +
+             "Entworfen und gebaut vom Boxhall-Team", "Ideato e realizzato dal team di Boxhall"}})
+          .toHtmlEscaped() +
       "<br><a href=\"mailto:team@boxhall.example\">team@boxhall.example</a></p><p>" +
-      Text({{"Suporte", "Support", "Assistance", "Soporte", "Support", "Assistenza"}}) +
+      Text({{"Suporte", "Support", "Assistance", "Soporte", "Support", "Assistenza"}})
+          .toHtmlEscaped() +
       "<br><a href=\"mailto:support@boxhall.example\">" + "support@boxhall.example</a></p>");
   credits->setTextFormat(Qt::RichText);
   credits->setOpenExternalLinks(false);
@@ -204,21 +219,21 @@ TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) 
   credits->setAlignment(Qt::AlignHCenter);
   layout->addWidget(credits);
   auto* rows = new QGridLayout;
-  rows->addWidget(new QLabel(Text({{"Película activa:", "Active skin:", "Habillage actif :",
+  rows->addWidget(PlainLabel(Text({{"Película activa:", "Active skin:", "Habillage actif :",
                                     "Apariencia activa:", "Aktives Design:", "Aspetto attivo:"}}),
                              this),
                   0, 0);
-  FSkinAuthor = new QLabel("---", this);
+  FSkinAuthor = PlainLabel("---", this);
   rows->addWidget(FSkinAuthor, 0, 1);
-  rows->addWidget(new QLabel(Text({{"Conjunto em uso:", "Set in use:", "Série en cours :",
+  rows->addWidget(PlainLabel(Text({{"Conjunto em uso:", "Set in use:", "Série en cours :",
                                     "Conjunto en uso:", "Aktuelle Sammlung:", "Raccolta in uso:"}}),
                              this),
                   1, 0);
-  FSetCopyright = new QLabel("---", this);
+  FSetCopyright = PlainLabel("---", this);
   rows->addWidget(FSetCopyright, 1, 1);
   layout->addLayout(rows);
   auto* publisher =
-      new QLabel(Text({{"Publicado pela equipa Boxhall.", "Published by the Boxhall team.",
+      PlainLabel(Text({{"Publicado pela equipa Boxhall.", "Published by the Boxhall team.",
                         "Publié par l'équipe Boxhall.", "Publicado por el equipo de Boxhall.",
                         "Veröffentlicht vom Boxhall-Team.", "Pubblicato dal team di Boxhall."}}),
                  this);
@@ -241,8 +256,8 @@ void TAboutBox::ShowSecond(bool second) {
 }
 
 void TAboutBox::Open(const TSkinData& skin, const TPuzzleCollectionData& texts) {
-  FSkinAuthor->setText(Q(skin.FAuthor));
-  FSetCopyright->setText(Q(texts.FCopyright));
+  FSkinAuthor->setText(Line(skin.FAuthor));
+  FSetCopyright->setText(Line(texts.FCopyright));
   setWindowOpacity(0.0);
   show();
   raise();

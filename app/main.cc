@@ -7,6 +7,7 @@
 #include <QLocalSocket>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "app/frm_begin.h"
@@ -74,6 +75,14 @@ constexpr TText kUnexpectedError = {{
     "salvati, e il programma verrà chiuso.",
 }};
 
+void ShowSettingsWarning() {
+  ShowBox("ATTENTION",
+          "File \"settings.ini\" was not founded on computer.\n"
+          "The default settings will be used.\n"
+          "The file will be created when you close the program.\n"
+          "Please, do not change neither delete the file!");
+}
+
 // What a run has opened so far, so that it can be closed from any state.
 struct TRun {
   TProgramValues values;
@@ -120,18 +129,19 @@ void StoreAndRelease(TRun& run) {
   ::_exit(1);
 }
 
-TRun* gRun = nullptr;  // for the application's last-resort error handler only
-
+// The application with a last resort for errors that escape an event handler.
 class TApplication : public QApplication {
  public:
   using QApplication::QApplication;
+  std::function<void(const std::string&)> OnUnhandledError;
+
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-      if (gRun != nullptr) CloseOnError(*gRun, error.what());
+      if (OnUnhandledError) OnUnhandledError(error.what());
     } catch (...) {
-      if (gRun != nullptr) CloseOnError(*gRun, "unknown error");
+      if (OnUnhandledError) OnUnhandledError("unknown error");
     }
     return false;
   }
@@ -206,6 +216,8 @@ int Run(TRun& run) {
   bool settingsMissing = false;
   const app::TOpenResult opened = app::OpenDataFiles(values, settingsMissing, &err);
   run.filesOpen = opened != app::TOpenResult::Failed;
+  // The settings warning comes first: with both files missing the player sees both, in order.
+  if (settingsMissing && opened != app::TOpenResult::Failed) ShowSettingsWarning();
   if (opened != app::TOpenResult::Ok) {
     if (opened == app::TOpenResult::DatabaseMissing) {
       ShowBox("Error",
@@ -216,13 +228,6 @@ int Run(TRun& run) {
       ShowBox("Error", err + "\nThe program will close.");
     }
     return 1;
-  }
-  if (settingsMissing) {
-    ShowBox("ATTENTION",
-            "File \"settings.ini\" was not founded on computer.\n"
-            "The default settings will be used.\n"
-            "The file will be created when you close the program.\n"
-            "Please, do not change neither delete the file!");
   }
 
   int status = 0;
@@ -269,7 +274,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Boxhall");
   QApplication::setWindowIcon(QIcon(":/pictures/open-collection.png"));
   TRun run;
-  gRun = &run;
+  application.OnUnhandledError = [&run](const std::string& what) { CloseOnError(run, what); };
   try {
     return Run(run);
   } catch (const std::exception& error) {

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/text.h"
+
 namespace boxhall::app {
 
 namespace {
@@ -19,7 +21,9 @@ QString Q(const std::string& text) {
 TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box, const QString& yes,
                           const QString& no) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(Q(box.title));
+  // Messages often carry outside text (a file name, a collection's title): they are shown as
+  // plain text, cut to what a box can show.
+  dialog.setWindowTitle(Q(ShownText(box.title, TShown::Line)));
   dialog.setModal(true);
   auto* layout = new QVBoxLayout(&dialog);
   auto* row = new QHBoxLayout;
@@ -29,7 +33,8 @@ TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box, const QString
                                           : QStyle::SP_MessageBoxQuestion;
   icon->setPixmap(dialog.style()->standardIcon(kind).pixmap(32, 32));
   icon->setAlignment(Qt::AlignTop);
-  auto* text = new QLabel(Q(box.text), &dialog);
+  auto* text = new QLabel(Q(ShownText(box.text, TShown::Message)), &dialog);
+  text->setTextFormat(Qt::PlainText);
   text->setWordWrap(true);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse);
   row->addWidget(icon);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 namespace boxhall {
 
@@ -145,6 +146,41 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
 std::string FileNameOf(std::string_view path) {
   const std::size_t slash = path.find_last_of("/\\");
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string ShownText(std::string_view text, TShown where) {
+  const std::size_t maxChars = where == TShown::Line      ? kShownLineLength
+                               : where == TShown::Message ? kShownMessageLength
+                                                          : kShownBoxLength;
+  const std::size_t maxLines =
+      where == TShown::Message ? kShownMessageLines : std::numeric_limits<std::size_t>::max();
+  std::string out;
+  std::size_t chars = 0;
+  std::size_t lines = 1;
+  std::size_t i = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    // A character starts at every byte that does not continue a UTF-8 sequence, so a cut
+    // there never splits one; a run of stray continuation bytes is cut as well.
+    const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    const bool full =
+        starts ? chars == maxChars || (c == '\n' && lines == maxLines) : out.size() >= 4 * maxChars;
+    if (full) break;
+    if (starts) ++chars;
+    if (c == '\n') ++lines;
+    const bool lineBreak = c == '\n' || c == '\r' || c == '\t';
+    out += where == TShown::Line && lineBreak ? ' ' : c;
+  }
+  if (i == text.size()) return out;
+  // The ellipsis takes the place of the last character shown, or starts the line that is cut.
+  if (chars == maxChars) {
+    std::size_t lead = out.size() - 1;
+    while (lead > 0 && (static_cast<unsigned char>(out[lead]) & 0xC0) == 0x80) --lead;
+    out.resize(lead);
+  } else if (text[i] == '\n') {
+    out += '\n';
+  }
+  return out + "\u2026";
 }
 
 bool ParseWholeNumber(std::string_view text, int& value) {

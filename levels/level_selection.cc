@@ -37,7 +37,8 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
     texts.FCopyright = copyright.value();
     texts.FUrl = FDocument.RootText("Url");
     for (std::size_t n = 1; n <= levels.size(); ++n) {
-      window.LevelListAppend(values.Msg(3) + " " + std::to_string(n) + "   -   " + texts.FTitle);
+      window.LevelListAppend(values.Msg(3) + " " + std::to_string(n) + "   -   " +
+                             ShownText(texts.FTitle, TShown::Line));
     }
     window.LevelListSelect(values.ActiveLevel - 1);
     window.SetStatusPanel(

@@ -1,8 +1,9 @@
 #include "skins/frm_thumbnails.h"
 
+#include <QAbstractListModel>
+#include <QCache>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QListWidget>
+#include <QListView>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -13,6 +14,9 @@ namespace boxhall {
 
 namespace {
 
+// How many drawn pictures are kept: a few screens' worth, so scrolling back is quick.
+constexpr int kCachedPictures = 512;
+
 constexpr int kClientWidth = 809;
 constexpr int kClientHeight = 465;
 constexpr int kListWidth = 691;
@@ -21,6 +25,55 @@ constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 24;
 
 }  // namespace
+
+// The levels of the collection as list rows: the number as the text, the picture as the
+// decoration, drawn when the view first asks for it.
+class TThumbnailModel : public QAbstractListModel {
+ public:
+  explicit TThumbnailModel(QObject* parent) : QAbstractListModel(parent) {}
+
+  const TThumbnailIndex& Index() const { return FIndex; }
+
+  void Reset(TThumbnailIndex index) {
+    beginResetModel();
+    FIndex = std::move(index);
+    FPictures.clear();
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(FIndex.Count());
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount({})) return {};
+    if (role == Qt::DisplayRole) return QString::number(index.row() + 1);
+    if (role != Qt::DecorationRole) return {};
+    if (const QPixmap* cached = FPictures.object(index.row())) return *cached;
+    const QImage icon = ThumbnailIcon(FIndex.Draw(static_cast<std::size_t>(index.row())));
+    // A picture that could not be allocated is shown as an empty square, and tried again
+    // when it next comes into view.
+    if (icon.isNull()) return Placeholder();
+    auto* picture = new QPixmap(QPixmap::fromImage(icon));
+    const QPixmap shown = *picture;
+    FPictures.insert(index.row(), picture);
+    return shown;
+  }
+
+ private:
+  QPixmap Placeholder() const {
+    QPixmap empty(kThumbnailSize, kThumbnailSize);
+    empty.fill(Qt::transparent);  // does nothing when the pixmap is null
+    return empty;
+  }
+
+  TThumbnailIndex FIndex;
+  mutable QCache<int, QPixmap> FPictures{kCachedPictures};
+};
 
 TfrmThumbnails::TfrmThumbnails(TProgramValues& values, TLevelSelection& selection,
                                std::function<TMsgResult(const TMessageBox&)> showMessage,
@@ -34,9 +87,14 @@ TfrmThumbnails::TfrmThumbnails(TProgramValues& values, TLevelSelection& selectio
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
 
-  FListView = new QListWidget(this);
+  FModel = new TThumbnailModel(this);
+  FListView = new QListView(this);
+  FListView->setModel(FModel);
   FListView->setGeometry(0, 0, kListWidth, kClientHeight);
   FListView->setViewMode(QListView::IconMode);
+  // Every item has the size of the first, so the view lays out a collection of any size
+  // without asking for each picture.
+  FListView->setUniformItemSizes(true);
   FListView->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
   FListView->setMovement(QListView::Static);
   FListView->setResizeMode(QListView::Adjust);
@@ -58,6 +116,8 @@ TfrmThumbnails::TfrmThumbnails(TProgramValues& values, TLevelSelection& selectio
   LMDsbClose->setAutoDefault(false);
   connect(LMDsbOpenLevel, &QPushButton::clicked, this, [this] { LMDsbOpenLevelClick(); });
   connect(LMDsbClose, &QPushButton::clicked, this, [this] { LMDsbCloseClick(); });
+  // A double click on a picture opens its level, as "Open Level" does.
+  connect(FListView, &QListView::doubleClicked, this, [this] { LMDsbOpenLevelClick(); });
   ApplyTexts();
 }
 
@@ -73,17 +133,8 @@ void TfrmThumbnails::ApplyTexts() {
 
 bool TfrmThumbnails::LoadThumbnails() {
   ApplyTexts();
-  FListView->clear();
-  const TThumbnailList list =
-      boxhall::LoadThumbnails(FSelection.Document(), FValues.ActiveLevelSet);
-  for (std::size_t i = 0; i < list.thumbnails.size(); ++i) {
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(ThumbnailIcon(list.thumbnails[i]))),
-                                     QString::number(i + 1));
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    FListView->addItem(item);
-  }
-  FLastError = list.error;
-  if (list.error.empty()) return true;
+  Reindex();
+  if (FLastError.empty()) return true;
 
   TMessageBox box;
   box.title = FValues.Msg(26);
@@ -95,16 +146,26 @@ bool TfrmThumbnails::LoadThumbnails() {
   return false;
 }
 
+void TfrmThumbnails::Reindex() {
+  FModel->Reset(TThumbnailIndex(FSelection.Document(), FValues.ActiveLevelSet));
+  FLastError = FModel->Index().Error();
+}
+
 void TfrmThumbnails::LMDsbOpenLevelClick() {
-  const QList<QListWidgetItem*> selected = FListView->selectedItems();
+  const QModelIndexList selected = FListView->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
-  FValues.ActiveLevel = FListView->row(selected.front()) + 1;
+  const int row = selected.front().row();
+  FValues.ActiveLevel = row + 1;
   std::string err;
-  if (!FSelection.LoadPuzzle(FValues.ActiveLevelSet, &err)) {
-    if (OnLoadError) OnLoadError(err);
+  if (FSelection.LoadPuzzle(FValues.ActiveLevelSet, &err)) {
+    accept();
     return;
   }
-  accept();
+  // Loading read the collection file again, and the list's pictures are drawn from the
+  // document: the list follows the document now in play before anything can repaint it.
+  Reindex();
+  if (row < FModel->rowCount({})) FListView->setCurrentIndex(FModel->index(row));
+  if (OnLoadError) OnLoadError(err);
 }
 
 void TfrmThumbnails::LMDsbCloseClick() {

@@ -1,5 +1,6 @@
 // The thumbnails window: every level of the collection in play as a small picture with its
-// number, and "Open Level" to play the chosen one.
+// number, and "Open Level" to play the chosen one. The pictures are drawn as they come into
+// view and only the last few hundred are kept, so a collection of any size fits in memory.
 #pragma once
 
 #include <QDialog>
@@ -10,10 +11,12 @@
 #include "core/program_values.h"
 #include "levels/level_selection.h"
 
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace boxhall {
+
+class TThumbnailModel;
 
 class TfrmThumbnails : public QDialog {
  public:
@@ -29,18 +32,21 @@ class TfrmThumbnails : public QDialog {
   // and the game is out of play until a level loads.
   std::function<void(const std::string&)> OnLoadError;
 
-  // Empties the list and fills it from the collection document in play. A fault in the document
-  // is reported in a message box; the list keeps the levels drawn before the fault. Returns
-  // false after such a fault; LastError() then holds its message.
+  // Empties the list and fills it from the collection document in play (which must stay loaded
+  // while the window shows it). A fault in the document is reported in a message box; the list
+  // keeps the levels before the fault. Returns false after such a fault; LastError() then holds
+  // its message.
   bool LoadThumbnails();
   const std::string& LastError() const { return FLastError; }
 
-  // "Open Level": loads the selected level and closes the window; nothing without a selection.
+  // "Open Level" (or a double click on a picture): loads the selected level and closes the
+  // window; nothing without a selection.
   void LMDsbOpenLevelClick();
   // "Close".
   void LMDsbCloseClick();
 
-  QListWidget& ListView() const { return *FListView; }
+  // One row per level: its number, and its picture as the decoration.
+  QListView& ListView() const { return *FListView; }
 
   void done(int result) override;
 
@@ -50,12 +56,15 @@ class TfrmThumbnails : public QDialog {
  private:
   QString Text(const char* portuguese, const char* english) const;
   void ApplyTexts();
+  // Reads the levels of the document in play into the list, keeping the fault in FLastError.
+  void Reindex();
 
   TProgramValues& FValues;
   TLevelSelection& FSelection;
   std::function<TMsgResult(const TMessageBox&)> FShowMessage;
   std::string FLastError;
-  QListWidget* FListView = nullptr;
+  QListView* FListView = nullptr;
+  TThumbnailModel* FModel = nullptr;
   QPushButton* LMDsbOpenLevel = nullptr;
   QPushButton* LMDsbClose = nullptr;
 };

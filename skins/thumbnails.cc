@@ -70,6 +70,17 @@ bool ReadSize(pugi::xml_node level, const char* name, int& value, std::string& f
   return true;
 }
 
+// Calls `visit(x, y, square)` for each character of the first `height` rows, x counted as the
+// level loader counts it (in UTF-16 units) and not bounded by the level's width.
+template <class Visit>
+void ForEachSquare(pugi::xml_node level, int height, Visit visit) {
+  const std::vector<pugi::xml_node> rows = TCollectionFile::ChildNodes(level);
+  for (int y = 0; y < height && static_cast<std::size_t>(y) < rows.size(); ++y) {
+    const std::u16string text = Utf8ToUtf16(TCollectionFile::NodeText(rows[y]));
+    for (std::size_t x = 0; x < text.size(); ++x) visit(x, y, SquareOf(text[x]));
+  }
+}
+
 void FillBlock(QImage& picture, int x, int y, QRgb pixel) {
   for (int dy = 0; dy < kThumbnailSquarePixels; ++dy) {
     auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y * kThumbnailSquarePixels + dy));
@@ -79,12 +90,11 @@ void FillBlock(QImage& picture, int x, int y, QRgb pixel) {
 
 }  // namespace
 
-TThumbnailList LoadThumbnails(const TCollectionFile& collection, const std::string& fileName) {
-  TThumbnailList result;
+TThumbnailIndex::TThumbnailIndex(const TCollectionFile& collection, const std::string& fileName) {
   const pugi::xml_node levelCollection = collection.LevelCollection();
   if (!levelCollection) {
-    result.error = fileName + ": there is no LevelCollection element";
-    return result;
+    FError = fileName + ": there is no LevelCollection element";
+    return;
   }
 
   // The keeper square of the last level that had one; a level without a keeper fills from here.
@@ -98,83 +108,97 @@ TThumbnailList LoadThumbnails(const TCollectionFile& collection, const std::stri
     int height = 0;
     std::string fault;
     if (!ReadSize(level, "Width", width, fault) || !ReadSize(level, "Height", height, fault)) {
-      result.error = where + fault;
-      return result;
+      FError = where + fault;
+      return;
     }
     if (static_cast<long long>(width) * height > kMaxLevelSquares) {
-      result.error = where + " is too large (" + std::to_string(width) + " x " +
-                     std::to_string(height) + " squares; at most " +
-                     std::to_string(kMaxLevelSquares) + ")";
-      return result;
+      FError = where + " is too large (" + std::to_string(width) + " x " + std::to_string(height) +
+               " squares; at most " + std::to_string(kMaxLevelSquares) + ")";
+      return;
     }
-    const std::vector<pugi::xml_node> rows = TCollectionFile::ChildNodes(level);
-    if (rows.size() < static_cast<std::size_t>(height)) {
-      result.error = where + " has " + std::to_string(rows.size()) + " rows but a Height of " +
-                     std::to_string(height);
-      return result;
+    const std::size_t rows = TCollectionFile::ChildNodes(level).size();
+    if (rows < static_cast<std::size_t>(height)) {
+      FError = where + " has " + std::to_string(rows) + " rows but a Height of " +
+               std::to_string(height);
+      return;
     }
-
-    const auto at = [width](int x, int y) {
-      return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-             static_cast<std::size_t>(x);
-    };
-    std::vector<TThumbSquare> squares(static_cast<std::size_t>(width) * height, TThumbSquare::None);
-    for (int y = 0; y < height; ++y) {
-      const std::u16string text = Utf8ToUtf16(TCollectionFile::NodeText(rows[y]));
-      for (std::size_t x = 0; x < text.size(); ++x) {
-        const TThumbSquare square = SquareOf(text[x]);
-        // A keeper beyond Width still moves the start square, which then lies outside the
-        // level and reaches nothing.
-        if (square == TThumbSquare::Keeper) {
-          keeperX = static_cast<int>(std::min<std::size_t>(x, static_cast<std::size_t>(width)));
-          keeperY = y;
-        }
-        if (x < static_cast<std::size_t>(width)) squares[at(static_cast<int>(x), y)] = square;
-      }
-    }
-
-    // Every square the keeper can walk to; an explicit stack, so a large open level cannot
-    // exhaust the call stack.
-    std::vector<bool> reached(squares.size(), false);
-    const bool startInside = keeperX >= 0 && keeperX < width && keeperY >= 0 && keeperY < height;
-    if (startInside && squares[at(keeperX, keeperY)] != TThumbSquare::Wall) {
-      std::vector<std::pair<int, int>> stack{{keeperX, keeperY}};
-      reached[at(keeperX, keeperY)] = true;
-      while (!stack.empty()) {
-        const auto [x, y] = stack.back();
-        stack.pop_back();
-        for (const auto& [dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}}) {
-          const int nx = x + dx;
-          const int ny = y + dy;
-          if (nx < 0 || nx >= width || ny < 0 || ny >= height) continue;
-          const std::size_t i = at(nx, ny);
-          if (reached[i] || squares[i] == TThumbSquare::Wall) continue;
-          reached[i] = true;
-          stack.emplace_back(nx, ny);
-        }
-      }
-    }
-
-    TThumbnail thumbnail{QImage(kThumbnailSize, kThumbnailSize, platform::kPictureFormat),
-                         QImage(kThumbnailSize, kThumbnailSize, platform::kPictureFormat)};
-    thumbnail.image.fill(kThumbWhite);
-    thumbnail.mask.fill(kThumbClear);
-    for (int y = 0; y < std::min(height, kShownSquares); ++y) {
-      for (int x = 0; x < std::min(width, kShownSquares); ++x) {
-        const TThumbSquare square = squares[at(x, y)];
-        if (square != TThumbSquare::None) FillBlock(thumbnail.image, x, y, ColourOf(square));
-        if (square != TThumbSquare::None || reached[at(x, y)]) {
-          FillBlock(thumbnail.mask, x, y, kThumbDrawn);
-        }
-      }
-    }
-    result.thumbnails.push_back(std::move(thumbnail));
+    // A keeper beyond Width still moves the start square, which then lies outside the level
+    // and reaches nothing.
+    ForEachSquare(level, height, [&](std::size_t x, int y, TThumbSquare square) {
+      if (square != TThumbSquare::Keeper) return;
+      keeperX = static_cast<int>(std::min<std::size_t>(x, static_cast<std::size_t>(width)));
+      keeperY = y;
+    });
+    FLevels.push_back({level, width, height, keeperX, keeperY});
   }
+}
+
+TThumbnail TThumbnailIndex::Draw(std::size_t index) const {
+  const TLevel& level = FLevels.at(index);
+  const int width = level.width;
+  const int height = level.height;
+  const auto at = [width](int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(x);
+  };
+  std::vector<TThumbSquare> squares(static_cast<std::size_t>(width) * height, TThumbSquare::None);
+  ForEachSquare(level.node, height, [&](std::size_t x, int y, TThumbSquare square) {
+    if (x < static_cast<std::size_t>(width)) squares[at(static_cast<int>(x), y)] = square;
+  });
+
+  // Every square the keeper can walk to; an explicit stack, so a large open level cannot
+  // exhaust the call stack.
+  std::vector<bool> reached(squares.size(), false);
+  const int startX = level.fillX;
+  const int startY = level.fillY;
+  const bool startInside = startX >= 0 && startX < width && startY >= 0 && startY < height;
+  if (startInside && squares[at(startX, startY)] != TThumbSquare::Wall) {
+    std::vector<std::pair<int, int>> stack{{startX, startY}};
+    reached[at(startX, startY)] = true;
+    while (!stack.empty()) {
+      const auto [x, y] = stack.back();
+      stack.pop_back();
+      for (const auto& [dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}}) {
+        const int nx = x + dx;
+        const int ny = y + dy;
+        if (nx < 0 || nx >= width || ny < 0 || ny >= height) continue;
+        const std::size_t i = at(nx, ny);
+        if (reached[i] || squares[i] == TThumbSquare::Wall) continue;
+        reached[i] = true;
+        stack.emplace_back(nx, ny);
+      }
+    }
+  }
+
+  TThumbnail thumbnail{QImage(kThumbnailSize, kThumbnailSize, platform::kPictureFormat),
+                       QImage(kThumbnailSize, kThumbnailSize, platform::kPictureFormat)};
+  if (thumbnail.IsNull()) return {};  // out of memory: nothing to draw into
+  thumbnail.image.fill(kThumbWhite);
+  thumbnail.mask.fill(kThumbClear);
+  for (int y = 0; y < std::min(height, kShownSquares); ++y) {
+    for (int x = 0; x < std::min(width, kShownSquares); ++x) {
+      const TThumbSquare square = squares[at(x, y)];
+      if (square != TThumbSquare::None) FillBlock(thumbnail.image, x, y, ColourOf(square));
+      if (square != TThumbSquare::None || reached[at(x, y)]) {
+        FillBlock(thumbnail.mask, x, y, kThumbDrawn);
+      }
+    }
+  }
+  return thumbnail;
+}
+
+TThumbnailList LoadThumbnails(const TCollectionFile& collection, const std::string& fileName) {
+  const TThumbnailIndex index(collection, fileName);
+  TThumbnailList result;
+  for (std::size_t i = 0; i < index.Count(); ++i) result.thumbnails.push_back(index.Draw(i));
+  result.error = index.Error();
   return result;
 }
 
 QImage ThumbnailIcon(const TThumbnail& thumbnail) {
+  if (thumbnail.IsNull() || thumbnail.image.size() != thumbnail.mask.size()) return {};
   QImage icon(thumbnail.image.size(), QImage::Format_ARGB32);
+  if (icon.isNull()) return {};
   for (int y = 0; y < icon.height(); ++y) {
     const auto* image = reinterpret_cast<const QRgb*>(thumbnail.image.constScanLine(y));
     const auto* mask = reinterpret_cast<const QRgb*>(thumbnail.mask.constScanLine(y));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/text.h"
 
 namespace boxhall {
 
@@ -140,7 +141,7 @@ void TfrmPontos::Refresh() {
   }
   FPositions->setRowCount(0);
   for (const std::string& label : labels) {
-    auto* item = new QStandardItem(QString::fromStdString(label));
+    auto* item = new QStandardItem(QString::fromStdString(ShownText(label, TShown::Line)));
     item->setTextAlignment(Qt::AlignCenter);
     FPositions->appendRow(item);
   }
@@ -148,9 +149,9 @@ void TfrmPontos::Refresh() {
   for (const TScoreRow& row : rows) {
     auto* date = new QStandardItem(ScoreDateText(row.ddate));
     date->setTextAlignment(Qt::AlignCenter);
-    FScores->appendRow({new QStandardItem(QString::number(row.ID)),
-                        new QStandardItem(QString::number(row.points)),
-                        new QStandardItem(QString::fromStdString(row.user)), date});
+    FScores->appendRow(
+        {new QStandardItem(QString::number(row.ID)), new QStandardItem(QString::number(row.points)),
+         new QStandardItem(QString::fromStdString(ShownText(row.user, TShown::Line))), date});
   }
   // Once there was something to delete, "Delete" stays enabled.
   if (!rows.empty()) LMDsbDelete->setEnabled(true);

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -263,6 +264,11 @@ bool TGameDatabase::FindPlayer(const std::string& typed, std::vector<TScoreRow>&
   for (TScoreRow& row : all) {
     if (Text(row.user).contains(part, Qt::CaseInsensitive)) rows.push_back(std::move(row));
   }
+  // A name typed in full is that player, even when another name containing it has fewer
+  // points: "Ana" must not continue Mariana's score.
+  std::stable_partition(rows.begin(), rows.end(), [&part](const TScoreRow& row) {
+    return Text(row.user).compare(part, Qt::CaseInsensitive) == 0;
+  });
   FPlayerID.reset();
   if (!rows.empty()) FPlayerID = rows.front().ID;
   return true;

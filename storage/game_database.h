@@ -70,7 +70,8 @@ class TGameDatabase {
   // Whether `score` has any row (the start dialog enables "Restart" by it).
   bool HasScores(bool& any, std::string* err);
   // Every score row whose user contains `typed` as plain text (no wildcards), letters compared
-  // without regard to case; lowest points first, equal points in the order they were added.
+  // without regard to case: rows whose user is exactly `typed` (ignoring case) first, then the
+  // rest; within each, lowest points first, equal points in the order they were added.
   // The first row found becomes the returning player's row that SaveScoreRow writes (none when
   // nothing matches).
   bool FindPlayer(const std::string& typed, std::vector<TScoreRow>& rows, std::string* err);

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPixmap>
 
 #include "core/game.h"
 #include "core/recording_window.h"
@@ -43,10 +45,12 @@ struct ThumbsFixture {
   void Open(const std::string& name, const std::vector<std::string>& levels) {
     ASSERT_TRUE(selection.OpenCollection(dir.Write(name, CollectionXml(levels))));
   }
+  QModelIndex Item(int row) const { return form.ListView().model()->index(row, 0); }
+  void Select(int row) { form.ListView().setCurrentIndex(Item(row)); }
   std::vector<std::string> Captions() const {
     std::vector<std::string> captions;
-    for (int i = 0; i < form.ListView().count(); ++i) {
-      captions.push_back(form.ListView().item(i)->text().toStdString());
+    for (int i = 0; i < form.ListView().model()->rowCount(); ++i) {
+      captions.push_back(Item(i).data().toString().toStdString());
     }
     return captions;
   }
@@ -61,7 +65,8 @@ std::string Room(int crates) {
 TEST(TfrmThumbnails, OpenLevelLoadsTheSelectedLevelAndCloses) {
   // Given a collection of 50 levels, the window should list "1" to "50" with read-only
   // captions; "Open Level" without a selection does nothing, and with the item "7" selected it
-  // makes level 7 the level in play and closes the window once.
+  // makes level 7 the level in play and closes the window once; a double click on item "12"
+  // does the same for level 12.
   ThumbsFixture f;
   std::vector<std::string> levels(50, LevelXml(5, 3, {"#####", "#@$.#", "#####"}));
   f.Open("Fifty.xml", levels);
@@ -70,7 +75,7 @@ TEST(TfrmThumbnails, OpenLevelLoadsTheSelectedLevelAndCloses) {
   std::vector<std::string> numbers;
   for (int n = 1; n <= 50; ++n) numbers.push_back(std::to_string(n));
   EXPECT_EQ(f.Captions(), numbers);
-  EXPECT_FALSE(f.form.ListView().item(6)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(f.Item(6).flags() & Qt::ItemIsEditable);
   EXPECT_EQ(f.form.windowTitle(), "Thumbnail viewer");
 
   f.window.calls.clear();
@@ -80,7 +85,7 @@ TEST(TfrmThumbnails, OpenLevelLoadsTheSelectedLevelAndCloses) {
   EXPECT_TRUE(f.form.isVisible());
   EXPECT_EQ(f.closed, 0);
 
-  f.form.ListView().item(6)->setSelected(true);
+  f.Select(6);
   f.form.LMDsbOpenLevelClick();
   EXPECT_EQ(f.values.ActiveLevel, 7);
   EXPECT_TRUE(f.game.FIsPlaying);
@@ -88,6 +93,21 @@ TEST(TfrmThumbnails, OpenLevelLoadsTheSelectedLevelAndCloses) {
   EXPECT_FALSE(f.form.isVisible());
   EXPECT_EQ(f.closed, 1);
   EXPECT_TRUE(f.loadErrors.empty());
+
+  // A double click on the picture of level 12 opens it the same way.
+  f.form.show();
+  QWidget& viewport = *f.form.ListView().viewport();
+  const QPoint at = f.form.ListView().visualRect(f.Item(11)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, viewport.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &event);
+  }
+  EXPECT_EQ(f.values.ActiveLevel, 12);
+  EXPECT_FALSE(f.form.isVisible());
+  EXPECT_EQ(f.closed, 2);
 }
 
 TEST(TfrmThumbnails, EveryWayOfClosingRunsOnClosed) {
@@ -138,7 +158,7 @@ TEST(TfrmThumbnails, ALevelThatCannotLoadIsReportedAndTheWindowStaysOpen) {
   f.Open("Keeperless.xml", {Room(1), LevelXml(3, 3, {"###", "# #", "###"})});
   f.form.show();
   ASSERT_TRUE(f.form.LoadThumbnails());
-  f.form.ListView().item(1)->setSelected(true);
+  f.Select(1);
   f.form.LMDsbOpenLevelClick();
   EXPECT_EQ(f.values.ActiveLevel, 2);
   ASSERT_EQ(f.loadErrors.size(), 1u);
@@ -146,6 +166,11 @@ TEST(TfrmThumbnails, ALevelThatCannotLoadIsReportedAndTheWindowStaysOpen) {
   EXPECT_TRUE(f.form.isVisible());
   EXPECT_EQ(f.closed, 0);
   EXPECT_FALSE(f.game.FIsPlaying);
+  // Loading read the file again; the pictures still shown come from the document now loaded.
+  f.form.grab();
+  EXPECT_EQ(f.Captions(), (std::vector<std::string>{"1", "2"}));
+  EXPECT_FALSE(f.Item(0).data(Qt::DecorationRole).value<QPixmap>().isNull());
+  EXPECT_EQ(f.form.ListView().currentIndex().row(), 1);
 }
 
 TEST(TfrmThumbnails, SpeaksThePlayersLanguage) {

@@ -154,6 +154,36 @@ TEST(LoadThumbnails, AFaultEndsTheBuildAndKeepsTheLevelsBefore) {
   EXPECT_TRUE(none.thumbnails.empty());
 }
 
+TEST(TThumbnailIndex, DrawsAnyLevelAloneAsInOrder) {
+  // Given levels whose start squares carry over, drawing them one at a time in any order (as
+  // the window does when they come into view) should give the pictures drawn in order.
+  TTempDir dir;
+  TCollectionFile file;
+  std::string err;
+  ASSERT_TRUE(file.Load(dir.Write("set.xml", CollectionXml({
+                                                 LevelXml(4, 3, {"####", "#@ #", "# @#"}),
+                                                 LevelXml(4, 3, {" #  ", " #  ", " #  "}),
+                                                 LevelXml(3, 2, {"  #", " ##"}),
+                                                 LevelXml(4, 3, {"# ##", "#   ", "####"}),
+                                             })),
+                        &err))
+      << err;
+  const TThumbnailList inOrder = LoadThumbnails(file, "set.xml");
+  const TThumbnailIndex index(file, "set.xml");
+  ASSERT_EQ(index.Count(), inOrder.thumbnails.size());
+  for (std::size_t i = index.Count(); i-- > 0;) {
+    EXPECT_EQ(Squares(index.Draw(i)), Squares(inOrder.thumbnails[i])) << "level " << i + 1;
+  }
+}
+
+TEST(ThumbnailIcon, IsNullForAThumbnailThatCouldNotBeAllocated) {
+  // Given a thumbnail whose pictures are null (memory ran out), the icon should be null rather
+  // than drawn from or into them.
+  EXPECT_TRUE(ThumbnailIcon(TThumbnail{}).isNull());
+  EXPECT_TRUE(
+      ThumbnailIcon({QImage(kThumbnailSize, kThumbnailSize, QImage::Format_RGB32), {}}).isNull());
+}
+
 TEST(ThumbnailIcon, IsTransparentWhereTheMaskIsClear) {
   // Given a level whose outside floor is clear, the icon should keep the image's colours where
   // the mask is drawn (white floor included) and be fully transparent elsewhere.

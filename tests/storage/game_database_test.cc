@@ -124,9 +124,15 @@ TEST(GameDatabaseTest, FindPlayerMatchesPlainTextInAnyCase) {
                 {"ÉLODIE", 8},
                 {"Zoë", 9},
                 {"Ωmega", 10},
-                {"axb", 11}});
+                {"axb", 11},
+                {"Mariana", 1},
+                {"Bia", 900},
+                {"Fabiana", 2}});
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"ANA", {"ana:100", "Anabel:300"}},
+      // A name typed in full wins over names that contain it with fewer points.
+      {"ANA", {"ana:100", "Mariana:1", "Fabiana:2", "Anabel:300"}},
+      {"bia", {"Bia:900", "Fabiana:2"}},
+      {"ia", {"Mariana:1", "Fabiana:2", "Bia:900"}},
       {"%", {"50%off:5"}},
       {"_", {"a_b:6"}},
       {"'", {"O'Brien:7"}},
