@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
@@ -23,6 +22,7 @@
 #include "app/help_window.h"
 #include "app/info_dialogs.h"
 #include "app/message_dialog.h"
+#include "app/update_ui.h"
 #include "core/text.h"
 #include "levels/saved_game.h"
 #include "skins/frm_thumbnails.h"
@@ -137,6 +137,7 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
   setCentralWidget(FBoard);
   Timer.setInterval(1000);
   connect(&Timer, &QTimer::timeout, this, [this] { FGame.TimerTimer(); });
+  FUpdates = new TUpdateUi(*this, values);
   CreateCommands();
   CreateMenusAndBars();
   ActionManagerUpdate();
@@ -166,6 +167,9 @@ void TfrmMain::Construct() {
     Report(FSelection.LoadPuzzle(FValues.ActiveLevelSet, &err), err);
   }
   ActionManagerUpdate();
+  // In the background: the question waits until this window is up and idle.
+  FUpdates->Configure(FValues.UpdateUrl, FValues.UpdateCheck);
+  FUpdates->StartupCheck();
 }
 
 void TfrmMain::WriteSettings() {
@@ -416,6 +420,15 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
      "help",
      false,
      [](TfrmMain& m) { m.HelpFileActionExecute(); }},
+    {"ActionUpdates",
+     {{"&Verificar Actualização...", "Check Update…", "Rechercher une &mise à jour...",
+       "&Buscar actualización...", "Nach &Aktualisierung suchen...",
+       "Verifica &aggiornamenti..."}},
+     "",
+     kNoHint,
+     "check-updates",
+     false,
+     [](TfrmMain& m) { m.FUpdates->CheckCommand(); }},
     {"AboutBoxAction",
      {{"&Acerca do Boxhall...", "About Boxhall...", "À &propos de Boxhall...",
        "&Acerca de Boxhall...", "&Über Boxhall...", "&Informazioni su Boxhall..."}},
@@ -503,7 +516,7 @@ void TfrmMain::CreateMenusAndBars() {
            "StatusBarAction", "UpdateStatisticsAction", "ScoreAction"});
   menu(4, {"DeutschAction", "", "EnglishAction", "", "SpanishAction", "", "FrenchAction", "",
            "ItalianAction", "", "PortugueseAction"});
-  menu(5, {"HelpFileAction", "", "AboutBoxAction"});
+  menu(5, {"HelpFileAction", "", "ActionUpdates", "", "AboutBoxAction"});
 
   StandardBar = addToolBar("StandardBar");
   StandardBar->setMovable(false);
@@ -664,11 +677,27 @@ void TfrmMain::ChangeLanguage(int language) {
   if (ShowMessage(box) != TMsgResult::Yes) return;
   FGame.sHelp = FValues.ProgramFolder + "/" + HelpFileName(language);
   SetLanguage(language);
+  RestartProgram();
+}
+
+void TfrmMain::RestartProgram() {
   // The new copy waits for this one to store its files before it reads them.
-  const bool started = QProcess::startDetached(
-      QApplication::applicationFilePath(), {QString("/pid:%1").arg(QApplication::applicationPid())},
-      QDir::currentPath());
-  if (started) close();
+  std::string err;
+  if (!update::StartProgram(QApplication::applicationFilePath().toStdString(),
+                            QApplication::applicationPid(), &err)) {
+    Report(false, err);
+    return;
+  }
+  FRestarting = true;
+  close();
+}
+
+bool TfrmMain::ReadyForQuestion() const {
+  if (!isVisible() || FGame.FCelebrating || QApplication::activePopupWidget() != nullptr) {
+    return false;
+  }
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal == nullptr || modal == this;
 }
 
 void TfrmMain::HelpFileActionExecute() {
@@ -763,6 +792,10 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     const QString name = AskForName(this, Q(FValues.Msg(27)), Q(FValues.Msg(28)), kMaxUserLength);
     if (!name.isEmpty()) {
       Report(FDatabase.NamePlayerRow(name.toStdString(), FGame.iScores, now, &err), err);
+    } else if (FRestarting) {
+      // Closing only to restart (a new language, a new version): the player did not choose
+      // to leave, so the points stay under their provisional name.
+      Report(StorePlayerScore(FGame, FDatabase, now, &err), err);
     } else {
       Report(FDatabase.DeletePlayerRow(&err), err);
     }

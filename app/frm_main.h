@@ -29,6 +29,7 @@ class QToolBar;
 namespace boxhall::app {
 
 class TBoardWidget;
+class TUpdateUi;
 
 class TfrmMain : public QMainWindow, public IMainWindow {
  public:
@@ -44,6 +45,12 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void WriteSettings();
   // Keeps the protected settings file in the data folder up to date with every settings write.
   void ProtectSettings(const std::string& protectedPath) { FSettings.ProtectWith(protectedPath); }
+  // Starts a new copy of the program that waits for this one ("/pid:") and closes this one
+  // through the normal close; a new player's points stay kept when no name is given.
+  void RestartProgram();
+  // Whether a question may be put to the player now: the window is up, no box, dialog or menu
+  // of its own is open and no celebration plays.
+  bool ReadyForQuestion() const;
   // A close that must not ask anything (a signal, an unexpected error): stores the player's
   // points, a new player's under a provisional name, and the settings, without any dialog.
   void StoreWithoutAsking();
@@ -93,6 +100,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
 
  private:
   friend class TBoardWidget;
+class TUpdateUi;
   struct TCommand;
   static const TCommand kCommands[];
   void CreateCommands();
@@ -146,6 +154,8 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   int FCelebrationFrame = 0;
   bool FUpdatingList = false;
   bool FShownOnce = false;
+  bool FRestarting = false;
+  TUpdateUi* FUpdates = nullptr;
   int FSolvedLight = -1;
   std::map<QString, QDialog*> FInfoWindows;  // by command name
   int FInfoLanguage =

@@ -15,6 +15,8 @@
 #include "app/message_dialog.h"
 #include "app/startup.h"
 #include "storage/game_database.h"
+#include "update/package.h"
+#include "update/updater.h"
 
 namespace {
 
@@ -82,6 +84,32 @@ void ShowSettingsWarning() {
           "The file will be created when you close the program.\n"
           "Please, do not change neither delete the file!");
 }
+
+constexpr TText kRolledBack = {{
+    "A nova versão do Boxhall não arrancou; a versão anterior foi reposta e vai abrir agora.",
+    "The new version of Boxhall did not start; the previous version has been put back and "
+    "starts now.",
+    "La nouvelle version de Boxhall n'a pas démarré ; la version précédente a été remise en "
+    "place et démarre maintenant.",
+    "La nueva versión de Boxhall no arrancó; se ha restaurado la versión anterior, que se "
+    "inicia ahora.",
+    "Die neue Version von Boxhall ist nicht gestartet; die vorherige Version wurde "
+    "wiederhergestellt und startet jetzt.",
+    "La nuova versione di Boxhall non si è avviata; la versione precedente è stata ripristinata "
+    "e si avvia ora.",
+}};
+
+constexpr TText kRollBackFailed = {{
+    "Não foi possível repor a versão anterior do Boxhall depois de uma atualização falhada:",
+    "The previous version of Boxhall could not be put back after a failed update:",
+    "La version précédente de Boxhall n'a pas pu être remise en place après une mise à jour "
+    "manquée :",
+    "No se pudo restaurar la versión anterior de Boxhall tras una actualización fallida:",
+    "Die vorherige Version von Boxhall konnte nach einer fehlgeschlagenen Aktualisierung nicht "
+    "wiederhergestellt werden:",
+    "Non è stato possibile ripristinare la versione precedente di Boxhall dopo un aggiornamento "
+    "non riuscito:",
+}};
 
 // What a run has opened so far, so that it can be closed from any state.
 struct TRun {
@@ -201,6 +229,26 @@ int Run(TRun& run) {
   }
   ListenForSecondCopies(run);
 
+  // An update that was installed but never confirmed its start is undone before anything reads
+  // the program folder; the previous version then starts in this one's place.
+  std::string installNote;
+  const update::TStartCheck install =
+      update::CheckInstallAtStart(values.ProgramFolder, &installNote);
+  if (install == update::TStartCheck::RolledBack || install == update::TStartCheck::Failed) {
+    const int language = app::StoredLanguage(values);
+    ShowBox(kAttention.In(language), std::string(install == update::TStartCheck::RolledBack
+                                                     ? kRolledBack.In(language)
+                                                     : kRollBackFailed.In(language)) +
+                                         "\n" + installNote);
+  }
+  if (install == update::TStartCheck::RolledBack) {
+    run.server.reset();
+    run.lock->Release();
+    update::StartProgram(QApplication::applicationFilePath().toStdString(),
+                         QApplication::applicationPid(), &err);
+    return 0;
+  }
+
   const app::TRecovery recovery = app::RecoverWorkingFolder(values);
   if (!recovery.ok) {
     ShowBox("Error", recovery.err + "\nThe program will close.");
@@ -250,6 +298,10 @@ int Run(TRun& run) {
       app::TfrmBegin begin(values, database, main);
       begin.show();
       begin.raise();
+      if (install == update::TStartCheck::NewVersion) {
+        // This version is up: the kept previous one is no longer needed.
+        update::ConfirmInstall(values.ProgramFolder, &err);
+      }
       begin.exec();
       main.WriteSettings();
       run.main = nullptr;

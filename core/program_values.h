@@ -37,6 +37,10 @@ struct TProgramValues {
   std::string ActiveLevelSet;
   std::string ActiveSkin;
   int ActiveLanguage = langPortuguese;
+  // The update address from the settings (empty: the built-in one) and whether the game looks
+  // for a new version at start-up.
+  std::string UpdateUrl;
+  bool UpdateCheck = true;
   TSkinData SkinData;
 
   const std::string& Msg(int n) const { return MainMessage(ActiveLanguage, n); }

@@ -54,6 +54,8 @@ bool TSettingsFile::ReadSettings(std::string* err) {
   values.ActiveSkin = file.ReadString(kSettingsSection, "ActiveSkin", values.DefaultSkin());
   values.ActiveLevelSet =
       file.ReadString(kSettingsSection, "ActiveLevelSet", values.DefaultLevelSet());
+  values.UpdateUrl = file.ReadString(kSettingsSection, "UpdateUrl", "");
+  values.UpdateCheck = file.ReadInteger(kSettingsSection, "UpdateCheck", 1) != 0;
   const int language = file.ReadInteger(kSettingsSection, "AL", values.ActiveLanguage);
   SetLanguage(IsLanguage(language) ? language : values.ActiveLanguage);
   return true;

@@ -1,0 +1,386 @@
+#include "app/update_ui.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWizard>
+#include <QWizardPage>
+
+#include "app/frm_main.h"
+#include "app/message_dialog.h"
+#include "core/text.h"
+
+namespace boxhall::app {
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+constexpr TText kCheckFailed = {{
+    "Não foi possível concluir a verificação de uma nova versão:",
+    "The check for a new version could not be completed:",
+    "La recherche d'une nouvelle version n'a pas pu aboutir :",
+    "No se pudo completar la búsqueda de una nueva versión:",
+    "Die Suche nach einer neuen Version konnte nicht abgeschlossen werden:",
+    "Non è stato possibile completare la ricerca di una nuova versione:",
+}};
+constexpr TText kInstallFailed = {{
+    "A nova versão não foi instalada; o programa continua como estava:",
+    "The new version was not installed; the program stays as it was:",
+    "La nouvelle version n'a pas été installée ; le programme reste tel qu'il était :",
+    "La nueva versión no se instaló; el programa sigue como estaba:",
+    "Die neue Version wurde nicht installiert; das Programm bleibt, wie es war:",
+    "La nuova versione non è stata installata; il programma resta com'era:",
+}};
+constexpr TText kSystemCopy = {{
+    "Esta cópia do Boxhall foi instalada pelo sistema: atualize-a com o gestor de pacotes do "
+    "sistema.",
+    "This copy of Boxhall was installed by the system: update it with the system's package "
+    "manager.",
+    "Cette copie de Boxhall a été installée par le système : mettez-la à jour avec le "
+    "gestionnaire de paquets du système.",
+    "Esta copia de Boxhall la instaló el sistema: actualícela con el gestor de paquetes del "
+    "sistema.",
+    "Diese Kopie von Boxhall wurde vom System installiert: Aktualisieren Sie sie mit der "
+    "Paketverwaltung des Systems.",
+    "Questa copia di Boxhall è stata installata dal sistema: aggiornala con il gestore di "
+    "pacchetti del sistema.",
+}};
+constexpr TText kChecking = {{
+    "A procurar uma nova versão...",
+    "Looking for a new version...",
+    "Recherche d'une nouvelle version...",
+    "Buscando una nueva versión...",
+    "Suche nach einer neuen Version...",
+    "Ricerca di una nuova versione...",
+}};
+constexpr TText kDownloading = {{
+    "A transferir e instalar a versão %1...",
+    "Downloading and installing version %1...",
+    "Téléchargement et installation de la version %1...",
+    "Descargando e instalando la versión %1...",
+    "Version %1 wird heruntergeladen und installiert...",
+    "Download e installazione della versione %1...",
+}};
+constexpr TText kCancel = {{"Cancelar", "Cancel", "Annuler", "Cancelar", "Abbrechen", "Annulla"}};
+constexpr TText kWhatsNewTitle = {{
+    "Novidades da versão %1",
+    "What's new in version %1",
+    "Nouveautés de la version %1",
+    "Novedades de la versión %1",
+    "Neu in Version %1",
+    "Novità della versione %1",
+}};
+constexpr TText kLicenceTitle = {{
+    "Contrato de licença",
+    "Licence agreement",
+    "Contrat de licence",
+    "Contrato de licencia",
+    "Lizenzvereinbarung",
+    "Contratto di licenza",
+}};
+constexpr TText kAccept = {{
+    "Aceito o contrato de licença",
+    "I accept the licence agreement",
+    "J'accepte le contrat de licence",
+    "Acepto el contrato de licencia",
+    "Ich akzeptiere die Lizenzvereinbarung",
+    "Accetto il contratto di licenza",
+}};
+constexpr TText kDownloadTitle = {{
+    "Transferência e instalação",
+    "Download and installation",
+    "Téléchargement et installation",
+    "Descarga e instalación",
+    "Herunterladen und Installieren",
+    "Download e installazione",
+}};
+constexpr TText kInstalled = {{
+    "A versão %1 está instalada. O Boxhall vai fechar e abrir a nova versão; os seus recordes "
+    "e pontos ficam guardados.",
+    "Version %1 is installed. Boxhall will close and start the new version; your records and "
+    "points are kept.",
+    "La version %1 est installée. Boxhall va se fermer et démarrer la nouvelle version ; vos "
+    "records et vos points sont conservés.",
+    "La versión %1 está instalada. Boxhall se cerrará e iniciará la nueva versión; sus récords "
+    "y puntos se conservan.",
+    "Version %1 ist installiert. Boxhall wird beendet und startet die neue Version; Ihre "
+    "Rekorde und Punkte bleiben erhalten.",
+    "La versione %1 è installata. Boxhall si chiuderà e avvierà la nuova versione; i tuoi "
+    "record e punti restano salvati.",
+}};
+constexpr TText kRestartTitle = {{
+    "Reiniciar",
+    "Restart",
+    "Redémarrage",
+    "Reinicio",
+    "Neustart",
+    "Riavvio",
+}};
+
+// The caption of the wizard, the same in every language.
+constexpr const char* kWizardCaption = "New version available";
+
+// The keeper from the start picture, 220 pixels high, beside every page of the wizard.
+QPixmap WizardPicture() {
+  const QPixmap start(":/pictures/start.png");
+  if (start.isNull()) return {};
+  return start.copy(QRect(start.width() / 10, 0, start.width() * 4 / 10, start.height()))
+      .scaledToHeight(220, Qt::SmoothTransformation);
+}
+
+QPlainTextEdit* ReadOnlyText(const std::string& text, QWidget* parent) {
+  auto* view = new QPlainTextEdit(parent);
+  view->setReadOnly(true);
+  view->setPlainText(Q(text));
+  QFont font = view->font();
+  font.setBold(false);
+  view->setFont(font);
+  return view;
+}
+
+// The download page: starts the install when shown and lets the wizard go on only once it is
+// done.
+class TDownloadPage : public QWizardPage {
+ public:
+  TDownloadPage(update::TUpdater& updater, std::function<QString(const TText&)> text)
+      : FUpdater(updater), FText(std::move(text)) {
+    setTitle(FText(kDownloadTitle));
+    auto* layout = new QVBoxLayout(this);
+    FStatus = new QLabel(this);
+    FStatus->setTextFormat(Qt::PlainText);
+    FStatus->setWordWrap(true);
+    FBar = new QProgressBar(this);
+    layout->addWidget(FStatus);
+    layout->addWidget(FBar);
+    layout->addStretch(1);
+  }
+  void initializePage() override {
+    const std::string version = FUpdater.LastCheck().version;
+    FStatus->setText(FText(kDownloading).arg(Q(version)));
+    FBar->setRange(0, 0);
+    FDone = false;
+    FUpdater.Install(
+        [this](qint64 received, qint64 total) {
+          if (total > 0) {
+            FBar->setRange(0, 1000);
+            FBar->setValue(static_cast<int>(received * 1000 / total));
+          }
+        },
+        [this, version](const update::TInstallResult& result) {
+          FBar->setRange(0, 1000);
+          if (result.status == update::TInstallStatus::Installed) {
+            FBar->setValue(1000);
+            FStatus->setText(FText(kInstalled).arg(Q(version)));
+            FDone = true;
+            emit completeChanged();
+          } else if (result.status == update::TInstallStatus::Failed) {
+            FBar->setValue(0);
+            FStatus->setText(FText(kInstallFailed) + "\n" + Q(result.error));
+          }
+        });
+  }
+  void cleanupPage() override { FUpdater.Cancel(); }
+  bool isComplete() const override { return FDone; }
+  bool Done() const { return FDone; }
+
+ private:
+  update::TUpdater& FUpdater;
+  std::function<QString(const TText&)> FText;
+  QLabel* FStatus = nullptr;
+  QProgressBar* FBar = nullptr;
+  bool FDone = false;
+};
+
+}  // namespace
+
+TUpdateUi::TUpdateUi(TfrmMain& main, TProgramValues& values)
+    : QObject(&main), FMain(main), FValues(values) {
+  FIdleTimer.setInterval(500);
+  connect(&FIdleTimer, &QTimer::timeout, this, [this] { AskWhenIdle(); });
+}
+
+TUpdateUi::~TUpdateUi() = default;
+
+void TUpdateUi::Configure(const std::string& urlSetting, bool checkAtStart) {
+  FUrlSetting = urlSetting;
+  FCheckAtStart = checkAtStart;
+  FUpdater.reset();
+}
+
+update::TUpdater& TUpdateUi::Updater() {
+  if (!FUpdater) {
+    update::TUpdateOptions options;
+    options.baseUrl = update::UpdateBaseUrl(FUrlSetting);
+    options.programFolder = FValues.ProgramFolder;
+    options.logFile = FValues.DataFiles() + "/" + update::kUpdateLogName;
+    FUpdater = std::make_unique<update::TUpdater>(std::move(options));
+  }
+  return *FUpdater;
+}
+
+QString TUpdateUi::Text(const TText& text) const {
+  return QString::fromUtf8(text.In(FValues.ActiveLanguage));
+}
+
+void TUpdateUi::StartupCheck() {
+  if (!FCheckAtStart || !Updater().CanInstall() || Updater().Busy()) return;
+  Updater().Check([this](const update::TCheckResult& result) {
+    if (result.status == update::TCheckStatus::Newer) FIdleTimer.start();
+  });
+}
+
+void TUpdateUi::AskWhenIdle() {
+  if (!FMain.ReadyForQuestion()) return;
+  FIdleTimer.stop();
+  TMessageBox box;
+  box.title = FValues.Msg(21);
+  box.text = FValues.Msg(33) + "\n\n" + FValues.Msg(34);
+  box.buttons = TMsgButtons::YesNo;
+  box.sound = TSound::DingDong;
+  if (FMain.ShowMessage(box) == TMsgResult::Yes) InstallWithProgress();
+}
+
+void TUpdateUi::InstallWithProgress() {
+  const std::string version = Updater().LastCheck().version;
+  QProgressDialog progress(Text(kDownloading).arg(Q(version)), Text(kCancel), 0, 0, &FMain);
+  progress.setWindowTitle(Q(FValues.Msg(21)));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  update::TInstallResult outcome;
+  bool finished = false;
+  connect(&progress, &QProgressDialog::canceled, this, [this] { Updater().Cancel(); });
+  Updater().Install(
+      [&progress](qint64 received, qint64 total) {
+        if (total <= 0) return;
+        progress.setRange(0, 1000);
+        progress.setValue(static_cast<int>(received * 1000 / total));
+      },
+      [&](const update::TInstallResult& result) {
+        outcome = result;
+        finished = true;
+        progress.reset();
+        progress.close();
+      });
+  progress.exec();
+  while (!finished) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (outcome.status == update::TInstallStatus::Installed) {
+    FMain.RestartProgram();
+  } else if (outcome.status == update::TInstallStatus::Failed) {
+    ShowFailure(Text(kInstallFailed).toStdString() + "\n" + outcome.error);
+  }
+}
+
+void TUpdateUi::CheckCommand() {
+  if (Updater().Busy()) return;
+  QProgressDialog waiting(Text(kChecking), Text(kCancel), 0, 0, &FMain);
+  waiting.setWindowTitle(Q(FValues.Msg(21)));
+  waiting.setWindowModality(Qt::WindowModal);
+  waiting.setMinimumDuration(500);
+  update::TCheckResult outcome;
+  bool finished = false;
+  connect(&waiting, &QProgressDialog::canceled, this, [this] { Updater().Cancel(); });
+  Updater().Check([&](const update::TCheckResult& result) {
+    outcome = result;
+    finished = true;
+    waiting.reset();
+  });
+  while (!finished) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  waiting.close();
+
+  if (outcome.status == update::TCheckStatus::Failed) {
+    ShowFailure(Text(kCheckFailed).toStdString() + "\n" + outcome.error);
+    return;
+  }
+  if (outcome.status == update::TCheckStatus::NothingNewer) {
+    TMessageBox box;
+    box.title = FValues.Msg(21);
+    box.text = FValues.Msg(36) + "\n\n" + FValues.Msg(37);
+    box.sound = TSound::Okay;
+    FMain.ShowMessage(box);
+    return;
+  }
+  // The texts the wizard shows are fetched and verified before it opens.
+  const std::string code = update::kLanguageCodes[std::clamp(FValues.ActiveLanguage, 1, 6) - 1];
+  update::TTextResult texts[2];
+  const update::TTextKind kinds[2] = {update::TTextKind::WhatsNew, update::TTextKind::Licence};
+  for (int i = 0; i < 2; ++i) {
+    texts[i] = Updater().FetchTextNow(kinds[i], code);
+    if (!texts[i].ok) {
+      ShowFailure(Text(kCheckFailed).toStdString() + "\n" + texts[i].error);
+      return;
+    }
+  }
+  RunWizard(texts[0].text, texts[1].text);
+}
+
+void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licence) {
+  if (!Updater().CanInstall()) {
+    ShowFailure(Text(kSystemCopy).toStdString());
+    return;
+  }
+  const std::string version = Updater().LastCheck().version;
+  QWizard wizard(&FMain);
+  wizard.setWindowTitle(kWizardCaption);
+  QFont font("Arial");
+  font.setPixelSize(13);
+  font.setBold(true);
+  wizard.setFont(font);
+  wizard.setWizardStyle(QWizard::ClassicStyle);
+  auto* picture = new QLabel(&wizard);
+  picture->setPixmap(WizardPicture());
+  picture->setFixedHeight(220);
+  picture->setAlignment(Qt::AlignTop);
+  wizard.setSideWidget(picture);
+  wizard.setButtonText(QWizard::CancelButton, Text(kCancel));
+
+  if (!whatsNew.empty()) {
+    auto* page = new QWizardPage;
+    page->setTitle(Text(kWhatsNewTitle).arg(Q(version)));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(ReadOnlyText(whatsNew, page));
+    wizard.addPage(page);
+  }
+  if (!licence.empty()) {
+    auto* page = new QWizardPage;
+    page->setTitle(Text(kLicenceTitle));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(ReadOnlyText(licence, page));
+    auto* accept = new QCheckBox(Text(kAccept), page);
+    layout->addWidget(accept);
+    page->registerField("accept*", accept);
+    wizard.addPage(page);
+  }
+  auto* download = new TDownloadPage(Updater(), [this](const TText& t) { return Text(t); });
+  download->setFinalPage(true);
+  wizard.addPage(download);
+  auto* restart = new QWizardPage;
+  restart->setTitle(Text(kRestartTitle));
+  auto* restartText = new QLabel(Text(kInstalled).arg(Q(version)), restart);
+  restartText->setTextFormat(Qt::PlainText);
+  restartText->setWordWrap(true);
+  (new QVBoxLayout(restart))->addWidget(restartText);
+  wizard.addPage(restart);
+
+  const int answer = wizard.exec();
+  Updater().Cancel();
+  if (answer == QDialog::Accepted && download->Done()) FMain.RestartProgram();
+  // A cancelled or failed install has left the program as it was.
+}
+
+void TUpdateUi::ShowFailure(const std::string& reason) {
+  TMessageBox box;
+  box.title = FValues.Msg(26);
+  box.text = reason;
+  box.sound = TSound::Oooh;
+  FMain.ShowMessage(box);
+}
+
+}  // namespace boxhall::app
