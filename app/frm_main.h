@@ -100,7 +100,6 @@ class TfrmMain : public QMainWindow, public IMainWindow {
 
  private:
   friend class TBoardWidget;
-class TUpdateUi;
   struct TCommand;
   static const TCommand kCommands[];
   void CreateCommands();

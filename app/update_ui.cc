@@ -146,6 +146,20 @@ QPlainTextEdit* ReadOnlyText(const std::string& text, QWidget* parent) {
   return view;
 }
 
+// The licence: the wizard goes on only once it is accepted.
+class TLicencePage : public QWizardPage {
+ public:
+  TLicencePage(const std::string& licence, const QString& title, const QString& accept) {
+    setTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ReadOnlyText(licence, this));
+    auto* box = new QCheckBox(accept, this);
+    box->setObjectName("accept");
+    layout->addWidget(box);
+    registerField("accept*", box);
+  }
+};
+
 // The download page: starts the install when shown and lets the wizard go on only once it is
 // done.
 class TDownloadPage : public QWizardPage {
@@ -256,7 +270,9 @@ void TUpdateUi::InstallWithProgress() {
   progress.setMinimumDuration(0);
   update::TInstallResult outcome;
   bool finished = false;
-  connect(&progress, &QProgressDialog::canceled, this, [this] { Updater().Cancel(); });
+  connect(&progress, &QProgressDialog::canceled, this, [this, &finished] {
+    if (!finished) Updater().Cancel();
+  });
   Updater().Install(
       [&progress](qint64 received, qint64 total) {
         if (total <= 0) return;
@@ -286,7 +302,13 @@ void TUpdateUi::CheckCommand() {
   waiting.setMinimumDuration(500);
   update::TCheckResult outcome;
   bool finished = false;
-  connect(&waiting, &QProgressDialog::canceled, this, [this] { Updater().Cancel(); });
+  bool cancelled = false;
+  // Closing the dialog also reports "canceled": only a cancel before the answer counts.
+  connect(&waiting, &QProgressDialog::canceled, this, [this, &cancelled, &finished] {
+    if (finished) return;
+    cancelled = true;
+    Updater().Cancel();
+  });
   Updater().Check([&](const update::TCheckResult& result) {
     outcome = result;
     finished = true;
@@ -294,6 +316,7 @@ void TUpdateUi::CheckCommand() {
   });
   while (!finished) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   waiting.close();
+  if (cancelled) return;
 
   if (outcome.status == update::TCheckStatus::Failed) {
     ShowFailure(Text(kCheckFailed).toStdString() + "\n" + outcome.error);
@@ -348,16 +371,8 @@ void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licenc
     layout->addWidget(ReadOnlyText(whatsNew, page));
     wizard.addPage(page);
   }
-  if (!licence.empty()) {
-    auto* page = new QWizardPage;
-    page->setTitle(Text(kLicenceTitle));
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(ReadOnlyText(licence, page));
-    auto* accept = new QCheckBox(Text(kAccept), page);
-    layout->addWidget(accept);
-    page->registerField("accept*", accept);
-    wizard.addPage(page);
-  }
+  if (!licence.empty())
+    wizard.addPage(new TLicencePage(licence, Text(kLicenceTitle), Text(kAccept)));
   auto* download = new TDownloadPage(Updater(), [this](const TText& t) { return Text(t); });
   download->setFinalPage(true);
   wizard.addPage(download);
@@ -369,10 +384,11 @@ void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licenc
   (new QVBoxLayout(restart))->addWidget(restartText);
   wizard.addPage(restart);
 
-  const int answer = wizard.exec();
+  wizard.exec();
   Updater().Cancel();
-  if (answer == QDialog::Accepted && download->Done()) FMain.RestartProgram();
-  // A cancelled or failed install has left the program as it was.
+  // Once installed, the files on disk are the new version's: the new version starts at once,
+  // whichever way the wizard was left. A cancelled or failed install left the program as it was.
+  if (download->Done()) FMain.RestartProgram();
 }
 
 void TUpdateUi::ShowFailure(const std::string& reason) {
