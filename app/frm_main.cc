@@ -422,8 +422,7 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
      [](TfrmMain& m) { m.HelpFileActionExecute(); }},
     {"ActionUpdates",
      {{"&Verificar Actualização...", "Check Update…", "Rechercher une &mise à jour...",
-       "&Buscar actualización...", "Nach &Aktualisierung suchen...",
-       "Verifica &aggiornamenti..."}},
+       "&Buscar actualización...", "Nach &Aktualisierung suchen...", "Verifica &aggiornamenti..."}},
      "",
      kNoHint,
      "check-updates",
@@ -683,8 +682,11 @@ void TfrmMain::ChangeLanguage(int language) {
 void TfrmMain::RestartProgram() {
   // The new copy waits for this one to store its files before it reads them.
   std::string err;
-  if (!update::StartProgram(QApplication::applicationFilePath().toStdString(),
-                            QApplication::applicationPid(), &err)) {
+  const std::string program = QApplication::applicationFilePath().toStdString();
+  const bool started = StartNewCopy
+                           ? StartNewCopy(program, &err)
+                           : update::StartProgram(program, QApplication::applicationPid(), &err);
+  if (!started) {
     Report(false, err);
     return;
   }

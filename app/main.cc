@@ -236,10 +236,10 @@ int Run(TRun& run) {
       update::CheckInstallAtStart(values.ProgramFolder, &installNote);
   if (install == update::TStartCheck::RolledBack || install == update::TStartCheck::Failed) {
     const int language = app::StoredLanguage(values);
-    ShowBox(kAttention.In(language), std::string(install == update::TStartCheck::RolledBack
-                                                     ? kRolledBack.In(language)
-                                                     : kRollBackFailed.In(language)) +
-                                         "\n" + installNote);
+    ShowBox(kAttention.In(language),
+            std::string(install == update::TStartCheck::RolledBack ? kRolledBack.In(language)
+                                                                   : kRollBackFailed.In(language)) +
+                "\n" + installNote);
   }
   if (install == update::TStartCheck::RolledBack) {
     run.server.reset();
