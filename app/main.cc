@@ -14,6 +14,7 @@
 #include "app/frm_main.h"
 #include "app/message_dialog.h"
 #include "app/startup.h"
+#include "core/version.h"
 #include "storage/game_database.h"
 #include "update/package.h"
 #include "update/updater.h"
@@ -300,7 +301,11 @@ int Run(TRun& run) {
       begin.raise();
       if (install == update::TStartCheck::NewVersion) {
         // This version is up: the kept previous one is no longer needed.
-        update::ConfirmInstall(values.ProgramFolder, &err);
+        const std::string log = values.DataFiles() + "/" + update::kUpdateLogName;
+        const std::string started = std::string("version ") + kProgramVersion + " started; ";
+        update::AppendToLog(log, update::ConfirmInstall(values.ProgramFolder, &err)
+                                     ? started + "the previous version is removed"
+                                     : started + "the previous version stays: " + err);
       }
       begin.exec();
       main.WriteSettings();

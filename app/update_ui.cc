@@ -1,5 +1,6 @@
 #include "app/update_ui.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWizard>
 #include <QWizardPage>
+#include <algorithm>
 
 #include "app/frm_main.h"
 #include "app/message_dialog.h"
@@ -167,6 +169,8 @@ class TDownloadPage : public QWizardPage {
   TDownloadPage(update::TUpdater& updater, std::function<QString(const TText&)> text)
       : FUpdater(updater), FText(std::move(text)) {
     setTitle(FText(kDownloadTitle));
+    // Once installed there is no way back: the restart page follows without Back.
+    setCommitPage(true);
     auto* layout = new QVBoxLayout(this);
     FStatus = new QLabel(this);
     FStatus->setTextFormat(Qt::PlainText);
@@ -194,6 +198,7 @@ class TDownloadPage : public QWizardPage {
             FBar->setValue(1000);
             FStatus->setText(FText(kInstalled).arg(Q(version)));
             FDone = true;
+            if (wizard() != nullptr) wizard()->button(QWizard::CancelButton)->setEnabled(false);
             emit completeChanged();
           } else if (result.status == update::TInstallStatus::Failed) {
             FBar->setValue(0);
@@ -361,8 +366,9 @@ void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licenc
   const std::string version = Updater().LastCheck().version;
   QWizard wizard(&FMain);
   wizard.setWindowTitle(kWizardCaption);
+  // 13 pixels high, given in points: the wizard's page titles are sized from the point size.
   QFont font("Arial");
-  font.setPixelSize(13);
+  font.setPointSizeF(13.0 * 72.0 / std::max(1, FMain.logicalDpiY()));
   font.setBold(true);
   wizard.setFont(font);
   wizard.setWizardStyle(QWizard::ClassicStyle);
@@ -372,6 +378,7 @@ void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licenc
   picture->setAlignment(Qt::AlignTop);
   wizard.setSideWidget(picture);
   wizard.setButtonText(QWizard::CancelButton, Text(kCancel));
+  wizard.setButtonText(QWizard::CommitButton, wizard.buttonText(QWizard::NextButton));
 
   if (!whatsNew.empty()) {
     auto* page = new QWizardPage;
@@ -383,7 +390,6 @@ void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licenc
   if (!licence.empty())
     wizard.addPage(new TLicencePage(licence, Text(kLicenceTitle), Text(kAccept)));
   auto* download = new TDownloadPage(Updater(), [this](const TText& t) { return Text(t); });
-  download->setFinalPage(true);
   wizard.addPage(download);
   auto* restart = new QWizardPage;
   restart->setTitle(Text(kRestartTitle));

@@ -29,7 +29,12 @@ QNetworkReply* Fetch(QNetworkAccessManager& network, const QUrl& url, qint64 max
   request.setMaximumRedirectsAllowed(5);
   request.setTransferTimeout(transport.timeoutMs);
   QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-  ssl.addCaCertificates(transport.extraCertificates);
+  // Adding certificates turns off Qt's loading of the system's on demand, so the system's are
+  // listed with them; without extra ones the default configuration is left as it is.
+  if (!transport.extraCertificates.isEmpty()) {
+    ssl.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                          transport.extraCertificates);
+  }
   request.setSslConfiguration(ssl);
 
   struct TState {
