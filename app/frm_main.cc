@@ -134,6 +134,8 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
       FPictures(CreateSkinBitmaps()),
       FSkinLoader(FGame, *FPictures),
       FPainter(FGame, FSelection, *FPictures) {
+  // The numbered messages that the game's code composes read in the player's language too.
+  if (!FValues.Translate) FValues.Translate = i18n::Translations();
   setWindowTitle("Boxhall");
   setMinimumSize(1024, 768);
   FBoard = new TBoardWidget(*this);
@@ -536,8 +538,11 @@ void TfrmMain::ChangeLanguage(int language) {
 void TfrmMain::RestartProgram() {
   // The new copy waits for this one to store its files before it reads them.
   std::string err;
-  if (!update::StartProgram(QApplication::applicationFilePath().toStdString(),
-                            QApplication::applicationPid(), &err)) {
+  const std::string program = QApplication::applicationFilePath().toStdString();
+  const bool started = StartNewCopy
+                           ? StartNewCopy(program, &err)
+                           : update::StartProgram(program, QApplication::applicationPid(), &err);
+  if (!started) {
     Report(false, err);
     return;
   }

@@ -45,6 +45,10 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void WriteSettings();
   // Keeps the protected settings file in the data folder up to date with every settings write.
   void ProtectSettings(const std::string& protectedPath) { FSettings.ProtectWith(protectedPath); }
+  TUpdateUi& Updates() { return *FUpdates; }
+  // Starts the program file given with "/pid:" and this process's number; the updater's own
+  // starter unless replaced (the tests do).
+  std::function<bool(const std::string& program, std::string* err)> StartNewCopy;
   // Starts a new copy of the program that waits for this one ("/pid:") and closes this one
   // through the normal close; a new player's points stay kept when no name is given.
   void RestartProgram();

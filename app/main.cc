@@ -163,7 +163,6 @@ int Run(TRun& run) {
   const bool restarted = app::PidSwitch(QApplication::arguments()) != 0;
 
   TProgramValues& values = run.values;
-  values.Translate = i18n::Translations();
   values.ProgramFolder = QDir::cleanPath(QApplication::applicationDirPath()).toStdString();
   app::ChooseDataFolder(values);
   // Until the settings are read, Qt's own texts (the buttons of the first boxes) follow the

@@ -147,15 +147,24 @@ TUpdateUi::~TUpdateUi() = default;
 void TUpdateUi::Configure(const std::string& urlSetting, bool checkAtStart) {
   FUrlSetting = urlSetting;
   FCheckAtStart = checkAtStart;
+  if (!FOptions) FUpdater.reset();
+}
+
+void TUpdateUi::SetOptions(update::TUpdateOptions options) {
+  FOptions = std::make_unique<update::TUpdateOptions>(std::move(options));
   FUpdater.reset();
 }
 
 update::TUpdater& TUpdateUi::Updater() {
   if (!FUpdater) {
     update::TUpdateOptions options;
-    options.baseUrl = update::UpdateBaseUrl(FUrlSetting);
-    options.programFolder = FValues.ProgramFolder;
-    options.logFile = FValues.DataFiles() + "/" + update::kUpdateLogName;
+    if (FOptions) {
+      options = *FOptions;
+    } else {
+      options.baseUrl = update::UpdateBaseUrl(FUrlSetting);
+      options.programFolder = FValues.ProgramFolder;
+      options.logFile = FValues.DataFiles() + "/" + update::kUpdateLogName;
+    }
     FUpdater = std::make_unique<update::TUpdater>(std::move(options));
   }
   return *FUpdater;

@@ -34,7 +34,9 @@ class TUpdateUi : public QObject {
   // the program is up to date, or why the check could not be completed.
   void CheckCommand();
 
-  // The updater, for the tests.
+  // Replaces the options the settings give (a test server, its key and certificate).
+  void SetOptions(update::TUpdateOptions options);
+  // The updater, made from the options on first use.
   update::TUpdater& Updater();
 
  private:
@@ -49,6 +51,7 @@ class TUpdateUi : public QObject {
   TProgramValues& FValues;
   std::string FUrlSetting;
   bool FCheckAtStart = true;
+  std::unique_ptr<update::TUpdateOptions> FOptions;
   std::unique_ptr<update::TUpdater> FUpdater;
   QTimer FIdleTimer;
 };
