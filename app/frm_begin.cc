@@ -10,6 +10,7 @@
 
 #include "app/frm_main.h"
 #include "app/message_dialog.h"
+#include "app/translations/translator.h"
 
 namespace boxhall::app {
 
@@ -36,34 +37,19 @@ TfrmBegin::TfrmBegin(TProgramValues& values, TGameDatabase& database, TfrmMain& 
     rows->addWidget(button, row, 1);
     return button;
   };
-  QPushButton* start =
-      addRow(0,
-             Text({{"Para jogar pela 1ª vez, clique em ''Iniciar''.",
-                    "To play for the 1st time, click on ''Start''.",
-                    "Pour jouer la 1re fois, cliquez sur ''Commencer''.",
-                    "Para jugar por 1ª vez, haga clic en ''Empezar''.",
-                    "Um zum ersten Mal zu spielen, klicken Sie auf ''Start''.",
-                    "Per giocare la 1ª volta, fai clic su ''Inizia''."}}),
-             Text({{"Iniciar", "Start", "Commencer", "Empezar", "Start", "Inizia"}}));
+  QPushButton* start = addRow(
+      0, Text(QT_TRANSLATE_NOOP("TfrmBegin", "To play for the 1st time, click on ''Start''.")),
+      Text(QT_TRANSLATE_NOOP("TfrmBegin", "Start")));
   FRestart = addRow(
       1,
-      Text({{"Se já jogou e quer aumentar a sua pontuação, clique em ''Continuar''.",
-             "If you've played and want to increase your score, click on ''Restart''.",
-             "Si vous avez déjà joué et voulez augmenter votre score, cliquez sur ''Reprendre''.",
-             "Si ya ha jugado y quiere aumentar su puntuación, haga clic en ''Continuar''.",
-             "Wenn Sie schon gespielt haben und Ihre Punkte erhöhen möchten, klicken Sie auf "
-             "''Fortsetzen''.",
-             "Se hai già giocato e vuoi aumentare il punteggio, fai clic su ''Continua''."}}),
-      Text({{"Continuar", "Restart", "Reprendre", "Continuar", "Fortsetzen", "Continua"}}));
+      Text(QT_TRANSLATE_NOOP(
+          "TfrmBegin", "If you've played and want to increase your score, click on ''Restart''.")),
+      Text(QT_TRANSLATE_NOOP("TfrmBegin", "Restart")));
   QPushButton* exit =
       addRow(2,
-             Text({{"Para fechar o programa sem jogar, clique em ''Sair''.",
-                    "To close the program without playing, click on ''Exit''.",
-                    "Pour fermer le programme sans jouer, cliquez sur ''Quitter''.",
-                    "Para cerrar el programa sin jugar, haga clic en ''Salir''.",
-                    "Um das Programm ohne zu spielen zu schließen, klicken Sie auf ''Beenden''.",
-                    "Per chiudere il programma senza giocare, fai clic su ''Esci''."}}),
-             Text({{"Sair", "Exit", "Quitter", "Salir", "Beenden", "Esci"}}));
+             Text(QT_TRANSLATE_NOOP("TfrmBegin",
+                                    "To close the program without playing, click on ''Exit''.")),
+             Text(QT_TRANSLATE_NOOP("TfrmBegin", "Exit")));
   layout->addLayout(rows);
   connect(start, &QPushButton::clicked, this, [this] { StartClick(); });
   connect(FRestart, &QPushButton::clicked, this, [this] { RestartClick(); });
@@ -76,8 +62,8 @@ TfrmBegin::TfrmBegin(TProgramValues& values, TGameDatabase& database, TfrmMain& 
   FRestart->setEnabled(any);
 }
 
-QString TfrmBegin::Text(const TText& text) const {
-  return QString::fromUtf8(text.In(FValues.ActiveLanguage));
+QString TfrmBegin::Text(const char* source) const {
+  return i18n::Tr(FValues.ActiveLanguage, "TfrmBegin", source);
 }
 
 void TfrmBegin::StartClick() {
@@ -85,25 +71,16 @@ void TfrmBegin::StartClick() {
 }
 
 void TfrmBegin::RestartClick() {
-  const QString name =
-      AskForName(this,
-                 Text({{"Continuação do jogo", "Continue the game", "Reprise de la partie",
-                        "Continuación del juego", "Spiel fortsetzen", "Continuazione del gioco"}}),
-                 Text({{"Digite o nome:", "Enter the name:", "Entrez le nom :",
-                        "Escriba el nombre:", "Geben Sie den Namen ein:", "Inserisci il nome:"}}),
-                 0);
+  const QString name = AskForName(this, Text(QT_TRANSLATE_NOOP("TfrmBegin", "Continue the game")),
+                                  Text(QT_TRANSLATE_NOOP("TfrmBegin", "Enter the name:")), 0);
   if (name.isEmpty()) return;
   std::vector<TScoreRow> rows;
   std::string err;
   if (!FDatabase.FindPlayer(name.toStdString(), rows, &err) || rows.empty()) {
     TMessageBox box;
-    box.title = Text({{"Atenção", "Attention", "Attention", "Atención", "Achtung", "Attenzione"}})
-                    .toStdString();
+    box.title = Text(QT_TRANSLATE_NOOP("TfrmBegin", "Attention")).toStdString();
     box.text = err.empty()
-                   ? Text({{"O nome não foi encontrado.", "The name was not found.",
-                            "Le nom est introuvable.", "No se encontró el nombre.",
-                            "Der Name wurde nicht gefunden.", "Il nome non è stato trovato."}})
-                         .toStdString()
+                   ? Text(QT_TRANSLATE_NOOP("TfrmBegin", "The name was not found.")).toStdString()
                    : err;
     ShowMessageBox(this, box);
     return;

@@ -21,7 +21,8 @@ class TfrmBegin : public QDialog {
   void RestartClick();
   // Hides this dialog, shows the main window until it closes, then closes this dialog.
   void Play();
-  QString Text(const TText& text) const;
+  // `source` of this window's texts in its language.
+  QString Text(const char* source) const;
 
   TProgramValues& FValues;
   TGameDatabase& FDatabase;

@@ -22,7 +22,10 @@
 #include "app/help_window.h"
 #include "app/info_dialogs.h"
 #include "app/message_dialog.h"
+#include "app/translations/translator.h"
 #include "app/update_ui.h"
+#include "core/clock.h"
+#include "core/file_dialogs.h"
 #include "core/text.h"
 #include "levels/saved_game.h"
 #include "skins/frm_thumbnails.h"
@@ -131,6 +134,8 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
       FPictures(CreateSkinBitmaps()),
       FSkinLoader(FGame, *FPictures),
       FPainter(FGame, FSelection, *FPictures) {
+  // The numbered messages that the game's code composes read in the player's language too.
+  if (!FValues.Translate) FValues.Translate = i18n::Translations();
   setWindowTitle("Boxhall");
   setMinimumSize(1024, 768);
   FBoard = new TBoardWidget(*this);
@@ -158,9 +163,7 @@ void TfrmMain::Construct() {
   FSkinLoader.LoadSkin(FValues.ActiveSkin);
   if (!FDatabase.LoadLevelsPlayed(FGame.FLevelsPlayed, &err)) Report(false, err);
   if (!QFileInfo::exists(Q(FValues.ActiveLevelSet))) {
-    const std::optional<std::string> path =
-        ChooseFileToOpen({FValues.SetsFolder(), "Boxhall level files (*.xml;*.slc)|*.xml;*.slc",
-                          "Open Level set", "slc"});
+    const std::optional<std::string> path = ChooseFileToOpen(OpenCollectionDialog(FValues));
     FValues.ActiveLevelSet = path.value_or("");
   }
   if (!FValues.ActiveLevelSet.empty()) {
@@ -193,173 +196,77 @@ int TfrmMain::BoardOffsetY() const {
 
 struct TfrmMain::TCommand {
   const char* name;
-  TText caption;  // "&" marks the menu access key
+  const char* caption;  // "&" marks the menu access key
   const char* shortcut;
-  TText hint;           // empty: the caption serves as the tool tip
+  const char* hint;     // empty: the caption serves as the tool tip
   const char* picture;  // file in :/pictures/, without ".png"; empty for none
   bool checkable;
   void (*run)(TfrmMain&);
 };
 
 namespace {
-constexpr TText kNoHint = {{"", "", "", "", "", ""}};
+constexpr const char* kNoHint = "";
+// The translation context of the main window's own texts.
+constexpr const char* kContext = "TfrmMain";
 }  // namespace
 
 // Every command of the main window, in menu order.
 const TfrmMain::TCommand TfrmMain::kCommands[] = {
-    {"LoadLevelAction",
-     {{"&Abrir conjunto...", "Open set...", "&Ouvrir une série...", "&Abrir conjunto...",
-       "Sammlung ö&ffnen...", "&Apri raccolta..."}},
-     "Ctrl+L",
-     {{"seleccione um conjunto", "open a set level", "ouvrir une série de niveaux",
-       "abrir un conjunto de niveles", "eine Levelsammlung öffnen",
-       "apri una raccolta di livelli"}},
-     "open-collection",
-     false,
+    {"LoadLevelAction", QT_TRANSLATE_NOOP("TfrmMain", "Open set..."), "Ctrl+L",
+     QT_TRANSLATE_NOOP("TfrmMain", "open a set level"), "open-collection", false,
      [](TfrmMain& m) { m.FSelection.LoadLevelActionExecute(); }},
-    {"LoadSkinAction",
-     {{"A&brir película...", "Open skin...", "Ouvrir un &habillage...", "Abrir &apariencia...",
-       "&Design öffnen...", "Apri &aspetto..."}},
-     "",
-     {{"seleccione uma película", "select a skin", "choisir un habillage", "elegir una apariencia",
-       "ein Design wählen", "scegli un aspetto"}},
-     "open-skin",
-     false,
+    {"LoadSkinAction", QT_TRANSLATE_NOOP("TfrmMain", "Open skin..."), "",
+     QT_TRANSLATE_NOOP("TfrmMain", "select a skin"), "open-skin", false,
      [](TfrmMain& m) { m.FSkinLoader.LoadSkinActionExecute(); }},
-    {"SaveLevelAction",
-     {{"&Guardar jogo...", "Save the game...", "&Enregistrer la partie...", "&Guardar partida...",
-       "Spiel &speichern...", "&Salva partita..."}},
-     "Ctrl+S",
-     kNoHint,
-     "save-game",
-     false,
-     [](TfrmMain& m) { m.SaveLevelActionExecute(); }},
-    {"ExitAction",
-     {{"&Sair", "Exit", "&Quitter", "&Salir", "&Beenden", "&Esci"}},
-     "Alt+F4",
-     kNoHint,
-     "exit",
-     false,
+    {"SaveLevelAction", QT_TRANSLATE_NOOP("TfrmMain", "Save the game..."), "Ctrl+S", kNoHint,
+     "save-game", false, [](TfrmMain& m) { m.SaveLevelActionExecute(); }},
+    {"ExitAction", QT_TRANSLATE_NOOP("TfrmMain", "Exit"), "Alt+F4", kNoHint, "exit", false,
      [](TfrmMain& m) { m.close(); }},
-    {"PrevLevelAction",
-     {{"&Anterior", "Previous", "&Précédent", "&Anterior", "&Vorheriges", "&Precedente"}},
-     "P",
-     {{"ir para o nível anterior", "load previous level", "aller au niveau précédent",
-       "ir al nivel anterior", "zum vorherigen Level", "vai al livello precedente"}},
-     "previous-level",
-     false,
+    {"PrevLevelAction", QT_TRANSLATE_NOOP("TfrmMain", "Previous"), "P",
+     QT_TRANSLATE_NOOP("TfrmMain", "load previous level"), "previous-level", false,
      [](TfrmMain& m) {
        std::string err;
        m.Report(m.FSelection.PrevLevelActionExecute(&err), err);
      }},
-    {"NextLevelAction",
-     {{"&Seguinte", "Next", "&Suivant", "&Siguiente", "&Nächstes", "&Successivo"}},
-     "N",
-     {{"ir para o nível seguinte", "load next level", "aller au niveau suivant",
-       "ir al nivel siguiente", "zum nächsten Level", "vai al livello successivo"}},
-     "next-level",
-     false,
+    {"NextLevelAction", QT_TRANSLATE_NOOP("TfrmMain", "Next"), "N",
+     QT_TRANSLATE_NOOP("TfrmMain", "load next level"), "next-level", false,
      [](TfrmMain& m) {
        std::string err;
        m.Report(m.FSelection.NextLevelActionExecute(&err), err);
      }},
-    {"UndoMoveAction",
-     {{"&Desfazer", "Undo", "&Annuler", "&Deshacer", "&Rückgängig", "&Annulla"}},
-     "U",
-     {{"desfazer um movimento", "undo a move", "annuler un coup", "deshacer un movimiento",
-       "einen Zug zurücknehmen", "annulla una mossa"}},
-     "undo",
-     false,
+    {"UndoMoveAction", QT_TRANSLATE_NOOP("TfrmMain", "Undo"), "U",
+     QT_TRANSLATE_NOOP("TfrmMain", "undo a move"), "undo", false,
      [](TfrmMain& m) { m.FGame.UndoMoveActionExecute(); }},
-    {"RedoMoveAction",
-     {{"&Refazer", "Redo", "&Rétablir", "&Rehacer", "&Wiederholen", "&Ripeti"}},
-     "R",
-     {{"refazer um movimento", "redo a move", "rétablir un coup", "rehacer un movimiento",
-       "einen Zug wiederholen", "ripeti una mossa"}},
-     "redo",
-     false,
+    {"RedoMoveAction", QT_TRANSLATE_NOOP("TfrmMain", "Redo"), "R",
+     QT_TRANSLATE_NOOP("TfrmMain", "redo a move"), "redo", false,
      [](TfrmMain& m) { m.FGame.RedoMoveActionExecute(); }},
-    {"StopAction",
-     {{"&Tempo", "Timer", "&Chrono", "&Tiempo", "&Zeit", "&Tempo"}},
-     "F3",
-     {{"parar o cronómetro", "stop the timer", "arrêter le chrono", "parar el cronómetro",
-       "die Uhr anhalten", "ferma il cronometro"}},
-     "stop-clock",
-     false,
+    {"StopAction", QT_TRANSLATE_NOOP("TfrmMain", "Timer"), "F3",
+     QT_TRANSLATE_NOOP("TfrmMain", "stop the timer"), "stop-clock", false,
      [](TfrmMain& m) { m.FGame.StopAction(); }},
-    {"ResetLevelAction",
-     {{"R&einiciar", "Reset level", "Recommencer le &niveau", "Reiniciar &nivel",
-       "Level &neu starten", "Ricomincia &livello"}},
-     "F2",
-     {{"reiniciar jogo", "reset the level", "recommencer le niveau", "reiniciar el nivel",
-       "den Level neu starten", "ricomincia il livello"}},
-     "reset-level",
-     false,
+    {"ResetLevelAction", QT_TRANSLATE_NOOP("TfrmMain", "Reset level"), "F2",
+     QT_TRANSLATE_NOOP("TfrmMain", "reset the level"), "reset-level", false,
      [](TfrmMain& m) { m.FGame.ResetLevelActionExecute(); }},
-    {"SkinInfoAction",
-     {{"D&etalhes da película...", "Skin details...", "Détails de l'&habillage...",
-       "Detalles de la &apariencia...", "&Design-Details...", "Dettagli dell'&aspetto..."}},
-     "",
-     kNoHint,
-     "",
-     false,
+    {"SkinInfoAction", QT_TRANSLATE_NOOP("TfrmMain", "Skin details..."), "", kNoHint, "", false,
      [](TfrmMain& m) { m.ShowInformation("SkinInfoAction"); }},
-    {"LevInfoAction",
-     {{"De&talhes do conjunto...", "Details of the set levels...", "Détails de la &série...",
-       "Detalles del &conjunto...", "Details der &Sammlung...", "Dettagli della &raccolta..."}},
-     "",
-     kNoHint,
-     "",
-     false,
-     [](TfrmMain& m) { m.ShowInformation("LevInfoAction"); }},
-    {"LoadThumbNailsAction",
-     {{"&Modo 'versão reduzida'...", "'Thumbnail' mode...", "Mode '&miniatures'...",
-       "Modo '&miniaturas'...", "'&Miniaturansicht'...", "Modalità '&miniature'..."}},
-     "",
-     kNoHint,
-     "",
-     false,
-     [](TfrmMain& m) { m.LoadThumbNailsActionExecute(); }},
-    {"ShowHideStandardAction",
-     {{"Mo&strar/Esconder Barra de Ferramentas", "Show/Hide Toolbars",
-       "Afficher/Masquer la barre d'&outils", "Mostrar/Ocultar barra de &herramientas",
-       "&Werkzeugleiste ein/aus", "Mostra/Nascondi barra degli &strumenti"}},
-     "",
-     kNoHint,
-     "",
+    {"LevInfoAction", QT_TRANSLATE_NOOP("TfrmMain", "Details of the set levels..."), "", kNoHint,
+     "", false, [](TfrmMain& m) { m.ShowInformation("LevInfoAction"); }},
+    {"LoadThumbNailsAction", QT_TRANSLATE_NOOP("TfrmMain", "'Thumbnail' mode..."), "", kNoHint, "",
+     false, [](TfrmMain& m) { m.LoadThumbNailsActionExecute(); }},
+    {"ShowHideStandardAction", QT_TRANSLATE_NOOP("TfrmMain", "Show/Hide Toolbars"), "", kNoHint, "",
      true,
      [](TfrmMain& m) {
        m.SetBarVisible(TBar::StandardBar, !m.BarVisible(TBar::StandardBar));
        m.FGame.FMustDrawLevel = true;
        m.RepaintNow();
      }},
-    {"StatusBarAction",
-     {{"M&ostrar/Esconder Barra de Estado", "Show/Hide Statusbar",
-       "Afficher/Masquer la barre d'&état", "Mostrar/Ocultar barra de &estado",
-       "&Statusleiste ein/aus", "Mostra/Nascondi barra di s&tato"}},
-     "",
-     kNoHint,
-     "",
-     true,
+    {"StatusBarAction", QT_TRANSLATE_NOOP("TfrmMain", "Show/Hide Statusbar"), "", kNoHint, "", true,
      [](TfrmMain& m) {
        m.SetBarVisible(TBar::StatusBar, !m.BarVisible(TBar::StatusBar));
        m.RepaintNow();
      }},
-    {"UpdateStatisticsAction",
-     {{"&Detalhes do jogo...", "Game details...", "Détails de la &partie...",
-       "Detalles de la &partida...", "Spiel&details...", "Dettagli della &partita..."}},
-     "",
-     kNoHint,
-     "",
-     false,
-     [](TfrmMain& m) { m.ShowInformation("UpdateStatisticsAction"); }},
-    {"ScoreAction",
-     {{"&Pontuações máximas...", "Top score...", "&Meilleurs scores...", "&Mejores puntuaciones...",
-       "&Bestenliste...", "&Punteggi migliori..."}},
-     "",
-     kNoHint,
-     "",
-     false,
+    {"UpdateStatisticsAction", QT_TRANSLATE_NOOP("TfrmMain", "Game details..."), "", kNoHint, "",
+     false, [](TfrmMain& m) { m.ShowInformation("UpdateStatisticsAction"); }},
+    {"ScoreAction", QT_TRANSLATE_NOOP("TfrmMain", "Top score..."), "", kNoHint, "", false,
      [](TfrmMain& m) {
        m.FGame.StopAction();
        TfrmPontos window(
@@ -370,72 +277,24 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
            &m);
        window.exec();
      }},
-    {"DeutschAction",
-     {{"&Deutsch", "Deutsch", "&Deutsch", "&Deutsch", "&Deutsch", "&Deutsch"}},
-     "",
-     kNoHint,
-     "flag-german",
-     false,
+    {"DeutschAction", QT_TRANSLATE_NOOP("TfrmMain", "Deutsch"), "", kNoHint, "flag-german", false,
      [](TfrmMain& m) { m.ChangeLanguage(langGerman); }},
-    {"EnglishAction",
-     {{"&English", "English", "&English", "&English", "&English", "&English"}},
-     "",
-     kNoHint,
-     "flag-british",
-     false,
+    {"EnglishAction", QT_TRANSLATE_NOOP("TfrmMain", "English"), "", kNoHint, "flag-british", false,
      [](TfrmMain& m) { m.ChangeLanguage(langEnglish); }},
-    {"SpanishAction",
-     {{"E&spañol", "Español", "E&spañol", "E&spañol", "E&spañol", "E&spañol"}},
-     "",
-     kNoHint,
-     "flag-spanish",
-     false,
+    {"SpanishAction", QT_TRANSLATE_NOOP("TfrmMain", "Español"), "", kNoHint, "flag-spanish", false,
      [](TfrmMain& m) { m.ChangeLanguage(langSpanish); }},
-    {"FrenchAction",
-     {{"&Français", "Français", "&Français", "&Français", "&Français", "&Français"}},
-     "",
-     kNoHint,
-     "flag-french",
-     false,
+    {"FrenchAction", QT_TRANSLATE_NOOP("TfrmMain", "Français"), "", kNoHint, "flag-french", false,
      [](TfrmMain& m) { m.ChangeLanguage(langFrench); }},
-    {"ItalianAction",
-     {{"&Italiano", "Italiano", "&Italiano", "&Italiano", "&Italiano", "&Italiano"}},
-     "",
-     kNoHint,
-     "flag-italian",
-     false,
+    {"ItalianAction", QT_TRANSLATE_NOOP("TfrmMain", "Italiano"), "", kNoHint, "flag-italian", false,
      [](TfrmMain& m) { m.ChangeLanguage(langItalian); }},
-    {"PortugueseAction",
-     {{"&Português", "Português", "&Português", "&Português", "&Português", "&Português"}},
-     "",
-     kNoHint,
-     "flag-portuguese",
-     false,
-     [](TfrmMain& m) { m.ChangeLanguage(langPortuguese); }},
-    {"HelpFileAction",
-     {{"&Tópicos da Ajuda...", "Help Topics...", "&Rubriques d'aide...", "&Temas de ayuda...",
-       "&Hilfethemen...", "&Argomenti della guida..."}},
-     "F1",
-     kNoHint,
-     "help",
-     false,
-     [](TfrmMain& m) { m.HelpFileActionExecute(); }},
-    {"ActionUpdates",
-     {{"&Verificar Actualização...", "Check Update…", "Rechercher une &mise à jour...",
-       "&Buscar actualización...", "Nach &Aktualisierung suchen...", "Verifica &aggiornamenti..."}},
-     "",
-     kNoHint,
-     "check-updates",
-     false,
-     [](TfrmMain& m) { m.FUpdates->CheckCommand(); }},
-    {"AboutBoxAction",
-     {{"&Acerca do Boxhall...", "About Boxhall...", "À &propos de Boxhall...",
-       "&Acerca de Boxhall...", "&Über Boxhall...", "&Informazioni su Boxhall..."}},
-     "",
-     kNoHint,
-     "about",
-     false,
-     [](TfrmMain& m) { m.ShowInformation("AboutBoxAction"); }},
+    {"PortugueseAction", QT_TRANSLATE_NOOP("TfrmMain", "Português"), "", kNoHint, "flag-portuguese",
+     false, [](TfrmMain& m) { m.ChangeLanguage(langPortuguese); }},
+    {"HelpFileAction", QT_TRANSLATE_NOOP("TfrmMain", "Help Topics..."), "F1", kNoHint, "help",
+     false, [](TfrmMain& m) { m.HelpFileActionExecute(); }},
+    {"ActionUpdates", QT_TRANSLATE_NOOP("TfrmMain", "Check Update…"), "", kNoHint, "check-updates",
+     false, [](TfrmMain& m) { m.FUpdates->CheckCommand(); }},
+    {"AboutBoxAction", QT_TRANSLATE_NOOP("TfrmMain", "About Boxhall..."), "", kNoHint, "about",
+     false, [](TfrmMain& m) { m.ShowInformation("AboutBoxAction"); }},
 };
 
 void TfrmMain::CreateCommands() {
@@ -469,7 +328,7 @@ void TfrmMain::CreateCommands() {
 
 void TfrmMain::RetranslateUi() {
   const int language = FValues.ActiveLanguage;
-  auto text = [language](const TText& t) { return QString::fromUtf8(t.In(language)); };
+  auto text = [language](const char* source) { return i18n::Tr(language, kContext, source); };
   for (const TCommand& c : kCommands) {
     QAction* action = FCommands.at(c.name);
     action->setText(text(c.caption));
@@ -477,19 +336,18 @@ void TfrmMain::RetranslateUi() {
     if (hint.isEmpty()) hint = action->text().remove('&');
     action->setToolTip(hint);
   }
-  static constexpr TText kMenus[6] = {
-      {{"&Ficheiro", "&File", "&Fichier", "&Archivo", "&Datei", "&File"}},
-      {{"&Níveis", "&Levels", "&Niveaux", "&Niveles", "&Level", "&Livelli"}},
-      {{"&Movimentos", "&Moves", "&Coups", "&Movimientos", "&Züge", "&Mosse"}},
-      {{"&Ver", "&View", "&Affichage", "&Ver", "&Ansicht", "&Visualizza"}},
-      {{"&Idioma", "&Language", "&Langue", "&Idioma", "&Sprache", "&Lingua"}},
-      {{"&Ajuda", "&Help", "&Aide", "A&yuda", "&Hilfe", "&Aiuto"}},
+  static constexpr const char* kMenus[6] = {
+      QT_TRANSLATE_NOOP("TfrmMain", "&File"),     QT_TRANSLATE_NOOP("TfrmMain", "&Levels"),
+      QT_TRANSLATE_NOOP("TfrmMain", "&Moves"),    QT_TRANSLATE_NOOP("TfrmMain", "&View"),
+      QT_TRANSLATE_NOOP("TfrmMain", "&Language"), QT_TRANSLATE_NOOP("TfrmMain", "&Help"),
   };
   for (int i = 0; i < 6; ++i) FMenus[i]->setTitle(text(kMenus[i]));
-  LevelCB->setToolTip(text({{"seleccione um nível", "choose a level", "choisir un niveau",
-                             "elegir un nivel", "einen Level wählen", "scegli un livello"}}));
+  LevelCB->setToolTip(text(QT_TRANSLATE_NOOP("TfrmMain", "choose a level")));
+  // The counters read in the language from the start, not only from the first paint on.
+  FGame.ShowCounters();
+  pCrono->setText(Q(FValues.Msg(2) + " --> " + FormatClockTime(FGame.startCrono)));
   if (FGame.sUser.empty()) {
-    FPanels[0]->setText(text({{"Nome", "Name", "Nom", "Nombre", "Name", "Nome"}}));
+    FPanels[0]->setText(text(QT_TRANSLATE_NOOP("TfrmMain", "Name")));
   }
 }
 
@@ -574,8 +432,6 @@ void TfrmMain::CreateMenusAndBars() {
   pCaixas = panel(110);
   pCrono = panel(118);
   pPontos = panel(110);
-  SetCounters(FValues.Msg(11) + " ", FValues.Msg(12) + " ", FValues.Msg(13) + " ");
-  pCrono->setText(Q(FValues.Msg(2) + " --> "));
 
   const int widths[6] = {200, 150, 150, 170, 30, 120};
   for (int i = 0; i < 6; ++i) {
@@ -733,22 +589,25 @@ void TfrmMain::LoadThumbNailsActionExecute() {
 
 void TfrmMain::SaveLevelActionExecute() {
   const int language = FValues.ActiveLanguage;
-  static constexpr TText kTitle = {{"Guardar Nível", "Save Level", "Enregistrer le niveau",
-                                    "Guardar nivel", "Level speichern", "Salva livello"}};
-  static constexpr TText kFilter = {
-      {"Ficheiros de Nível do Boxhall (*.slc)", "Boxhall Level files (*.slc)",
-       "Fichiers de niveau Boxhall (*.slc)", "Archivos de nivel de Boxhall (*.slc)",
-       "Boxhall-Leveldateien (*.slc)", "File di livello Boxhall (*.slc)"}};
-  QFileDialog dialog(this, QString::fromUtf8(kTitle.In(language)));
+  static constexpr const char* kTitle = QT_TRANSLATE_NOOP("TfrmMain", "Save Level");
+  static constexpr const char* kFilter =
+      QT_TRANSLATE_NOOP("TfrmMain", "Boxhall Level files (*.slc)");
+  QFileDialog dialog(this, i18n::Tr(language, kContext, kTitle));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QString::fromUtf8(kFilter.In(language)));
+  dialog.setNameFilter(i18n::Tr(language, kContext, kFilter));
   dialog.setDefaultSuffix("slc");
   const QDir levels(QDir::current().filePath("Levels"));
   dialog.setDirectory(levels.exists() ? levels.path() : QDir::currentPath());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   FGame.StopAction();
+  const QString chosen = dialog.selectedFiles().front();
   std::string err;
-  Report(SaveGame(FGame, dialog.selectedFiles().front().toStdString(), &err), err);
+  if (!SaveGame(FGame, chosen.toStdString(), &err)) {
+    static constexpr const char* kNotSaved =
+        QT_TRANSLATE_NOOP("TfrmMain", "The game could not be saved in \"%1\".");
+    Report(false, i18n::Tr(language, kContext, kNotSaved).arg(chosen).toStdString() + "\n\n" + err);
+  }
   StartClock();
 }
 
@@ -859,8 +718,10 @@ TMsgResult TfrmMain::ShowMessage(const TMessageBox& box) {
   return ShowMessageBox(this, box, Q(FValues.Msg(31)), Q(FValues.Msg(32)));
 }
 std::optional<std::string> TfrmMain::ChooseFileToOpen(const TFileDialog& dialog) {
-  const QString path = QFileDialog::getOpenFileName(this, Q(dialog.title), Q(dialog.folder),
-                                                    QtFilter(dialog.filter));
+  // Qt's own dialog, so that its texts follow the player's language.
+  const QString path =
+      QFileDialog::getOpenFileName(this, Q(dialog.title), Q(dialog.folder), QtFilter(dialog.filter),
+                                   nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }

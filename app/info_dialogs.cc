@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/translations/translator.h"
 #include "core/clock.h"
 #include "core/text.h"
 #include "core/version.h"
@@ -36,7 +37,7 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 // The texts of one window in its language.
 struct TTexts {
   int language;
-  QString operator()(const TText& text) const { return QString::fromUtf8(text.In(language)); }
+  QString operator()(const char* source) const { return i18n::Tr(language, "InfoDialogs", source); }
 };
 
 }  // namespace
@@ -96,19 +97,12 @@ void TInfoWindow::AddOkButton() {
 
 TfrmLevInfo::TfrmLevInfo(QWidget* parent, int language) : TInfoWindow(parent, 500, 342) {
   const TTexts Text{language};
-  setWindowTitle(
-      Text({{"Informação sobre o conjunto de níveis", "Levelset information",
-             "Informations sur la série de niveaux", "Información del conjunto de niveles",
-             "Informationen zur Levelsammlung", "Informazioni sulla raccolta di livelli"}}));
-  FValues[0] =
-      AddRow(Text({{"Nome do conjunto:", "Set name:", "Nom de la série :", "Nombre del conjunto:",
-                    "Name der Sammlung:", "Nome della raccolta:"}}));
+  setWindowTitle(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Levelset information")));
+  FValues[0] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Set name:")));
   FValues[1] = AddRow("Copyright:");
   FValues[2] = AddRow("E-mail:");
   FValues[3] = AddRow("Url:");
-  FDescription = AddTextBox(Text({{"Descrição:", "Description:", "Description :", "Descripción:",
-                                   "Beschreibung:", "Descrizione:"}}),
-                            275, 199);
+  FDescription = AddTextBox(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Description:")), 275, 199);
   AddOkButton();
 }
 
@@ -120,19 +114,13 @@ void TfrmLevInfo::Fill(const TPuzzleCollectionData& t) {
 
 TfrmSkinInfo::TfrmSkinInfo(QWidget* parent, int language) : TInfoWindow(parent, 451, 259) {
   const TTexts Text{language};
-  setWindowTitle(Text({{"Detalhes da película", "Skin details", "Détails de l'habillage",
-                        "Detalles de la apariencia", "Design-Details", "Dettagli dell'aspetto"}}));
-  FValues[0] =
-      AddRow(Text({{"Nome da película:", "Skin name:", "Nom de l'habillage :",
-                    "Nombre de la apariencia:", "Name des Designs:", "Nome dell'aspetto:"}}));
-  FValues[1] = AddRow(Text({{"Autor:", "Author:", "Auteur :", "Autor:", "Autor:", "Autore:"}}));
+  setWindowTitle(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Skin details")));
+  FValues[0] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Skin name:")));
+  FValues[1] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Author:")));
   FValues[2] = AddRow("Copyright:");
-  FValues[3] = AddRow(Text(
-      {{"Site na internet:", "Website:", "Site web :", "Sitio web:", "Website:", "Sito web:"}}));
+  FValues[3] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Website:")));
   FValues[4] = AddRow("E-mail:");
-  FDescription = AddTextBox(Text({{"Descrição:", "Description:", "Description :", "Descripción:",
-                                   "Beschreibung:", "Descrizione:"}}),
-                            227, 106);
+  FDescription = AddTextBox(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Description:")), 227, 106);
   AddOkButton();
 }
 
@@ -144,23 +132,16 @@ void TfrmSkinInfo::Fill(const TSkinData& s) {
 
 TfrmGameDetails::TfrmGameDetails(QWidget* parent, int language) : TInfoWindow(parent, 332, 278) {
   const TTexts Text{language};
-  setWindowTitle(Text({{"Detalhes do Jogo", "Game details", "Détails de la partie",
-                        "Detalles de la partida", "Spieldetails", "Dettagli della partita"}}));
+  setWindowTitle(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Game details")));
   setModal(false);
-  static constexpr TText kLabels[7] = {
-      {{"Comprimento do Nível:", "Level width:", "Largeur du niveau :", "Ancho del nivel:",
-        "Levelbreite:", "Larghezza del livello:"}},
-      {{"Altura do Nível:", "Level height:", "Hauteur du niveau :", "Alto del nivel:", "Levelhöhe:",
-        "Altezza del livello:"}},
-      {{"Posições das Caixas:", "Boxes positions:", "Emplacements :", "Posiciones de cajas:",
-        "Lagerplätze:", "Posizioni delle casse:"}},
-      {{"Cestos acumulados:", "Crates stored:", "Caisses rangées :", "Cajas colocadas:",
-        "Eingelagerte Kisten:", "Casse sistemate:"}},
-      {{"Movimentos do peão:", "Keeper moves:", "Pas du magasinier :", "Movimientos del mozo:",
-        "Schritte des Lageristen:", "Mosse del magazziniere:"}},
-      {{"Movimentos das caixas:", "Boxes moves:", "Poussées de caisses :", "Movimientos de cajas:",
-        "Kistenschübe:", "Spinte delle casse:"}},
-      {{"Tempo decorrido:", "Timer:", "Chrono :", "Tiempo:", "Zeit:", "Tempo:"}},
+  static constexpr const char* kLabels[7] = {
+      QT_TRANSLATE_NOOP("InfoDialogs", "Level width:"),
+      QT_TRANSLATE_NOOP("InfoDialogs", "Level height:"),
+      QT_TRANSLATE_NOOP("InfoDialogs", "Boxes positions:"),
+      QT_TRANSLATE_NOOP("InfoDialogs", "Crates stored:"),
+      QT_TRANSLATE_NOOP("InfoDialogs", "Keeper moves:"),
+      QT_TRANSLATE_NOOP("InfoDialogs", "Boxes moves:"),
+      QT_TRANSLATE_NOOP("InfoDialogs", "Timer:"),
   };
   for (int i = 0; i < 7; ++i) {
     FValues[i] = AddRow(Text(kLabels[i]));
@@ -184,8 +165,7 @@ void TfrmGameDetails::Fill(TGame& game) {
 
 TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) : QDialog(parent) {
   const TTexts Text{language};
-  setWindowTitle(Text({{"Acerca do Boxhall", "About Boxhall", "À propos de Boxhall",
-                        "Acerca de Boxhall", "Über Boxhall", "Informazioni su Boxhall"}}));
+  setWindowTitle(Text(QT_TRANSLATE_NOOP("InfoDialogs", "About Boxhall")));
   setFixedSize(391, 434);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(this);
@@ -202,16 +182,13 @@ TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) 
   auto* credits = new QLabel(this);
   // The one window text built as rich text, for its mail links: the sentences are escaped, so
   // nothing in them is read as markup.
-  credits->setText(
-      "<p>" +
-      Text({{"Concebido e feito pela equipa Boxhall", "Designed and made by the Boxhall team",
-             "Conçu et réalisé par l'équipe Boxhall", "Diseñado y hecho por el equipo de Boxhall",
-             "Entworfen und gebaut vom Boxhall-Team", "Ideato e realizzato dal team di Boxhall"}})
-          .toHtmlEscaped() +
-      "<br><a href=\"mailto:team@boxhall.example\">team@boxhall.example</a></p><p>" +
-      Text({{"Suporte", "Support", "Assistance", "Soporte", "Support", "Assistenza"}})
-          .toHtmlEscaped() +
-      "<br><a href=\"mailto:support@boxhall.example\">" + "support@boxhall.example</a></p>");
+  credits->setText("<p>" +
+                   Text(QT_TRANSLATE_NOOP("InfoDialogs", "Designed and made by the Boxhall team"))
+                       .toHtmlEscaped() +
+                   "<br><a href=\"mailto:team@boxhall.example\">team@boxhall.example</a></p><p>" +
+                   Text(QT_TRANSLATE_NOOP("InfoDialogs", "Support")).toHtmlEscaped() +
+                   "<br><a href=\"mailto:support@boxhall.example\">" +
+                   "support@boxhall.example</a></p>");
   credits->setTextFormat(Qt::RichText);
   credits->setOpenExternalLinks(false);
   connect(credits, &QLabel::linkActivated, this,
@@ -219,24 +196,15 @@ TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) 
   credits->setAlignment(Qt::AlignHCenter);
   layout->addWidget(credits);
   auto* rows = new QGridLayout;
-  rows->addWidget(PlainLabel(Text({{"Película activa:", "Active skin:", "Habillage actif :",
-                                    "Apariencia activa:", "Aktives Design:", "Aspetto attivo:"}}),
-                             this),
-                  0, 0);
+  rows->addWidget(PlainLabel(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Active skin:")), this), 0, 0);
   FSkinAuthor = PlainLabel("---", this);
   rows->addWidget(FSkinAuthor, 0, 1);
-  rows->addWidget(PlainLabel(Text({{"Conjunto em uso:", "Set in use:", "Série en cours :",
-                                    "Conjunto en uso:", "Aktuelle Sammlung:", "Raccolta in uso:"}}),
-                             this),
-                  1, 0);
+  rows->addWidget(PlainLabel(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Set in use:")), this), 1, 0);
   FSetCopyright = PlainLabel("---", this);
   rows->addWidget(FSetCopyright, 1, 1);
   layout->addLayout(rows);
   auto* publisher =
-      PlainLabel(Text({{"Publicado pela equipa Boxhall.", "Published by the Boxhall team.",
-                        "Publié par l'équipe Boxhall.", "Publicado por el equipo de Boxhall.",
-                        "Veröffentlicht vom Boxhall-Team.", "Pubblicato dal team di Boxhall."}}),
-                 this);
+      PlainLabel(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Published by the Boxhall team.")), this);
   publisher->setAlignment(Qt::AlignHCenter);
   layout->addWidget(publisher);
   layout->addStretch();

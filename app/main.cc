@@ -14,6 +14,7 @@
 #include "app/frm_main.h"
 #include "app/message_dialog.h"
 #include "app/startup.h"
+#include "app/translations/translator.h"
 #include "core/version.h"
 #include "storage/game_database.h"
 #include "update/package.h"
@@ -30,53 +31,25 @@ void ShowBox(const std::string& title, const std::string& text) {
   app::ShowMessageBox(nullptr, box);
 }
 
-constexpr TText kAttention = {
-    {"Atenção", "Attention", "Attention", "Atención", "Achtung", "Attenzione"}};
+// A text of the start-up and shutdown messages in `language`.
+std::string Text(int language, const char* source) {
+  return i18n::Tr(language, "Startup", source).toStdString();
+}
 
-constexpr TText kAlreadyRunning = {{
-    "O Boxhall já está aberto.",
-    "Boxhall is already running.",
-    "Boxhall est déjà ouvert.",
-    "Boxhall ya está abierto.",
-    "Boxhall läuft bereits.",
-    "Boxhall è già aperto.",
-}};
+constexpr const char* kAttention = QT_TRANSLATE_NOOP("Startup", "Attention");
 
-constexpr TText kDamagedCopies = {{
-    "A última sessão do Boxhall terminou sem fechar o programa, e a cópia de trabalho dos "
-    "dados ficou danificada. São usados os recordes guardados antes; a cópia danificada foi "
-    "guardada para análise em:",
+constexpr const char* kAlreadyRunning = QT_TRANSLATE_NOOP("Startup", "Boxhall is already running.");
+
+constexpr const char* kDamagedCopies = QT_TRANSLATE_NOOP(
+    "Startup",
     "The last run of Boxhall ended without closing the program, and its working copy of the "
     "data was damaged. The records stored before are used; the damaged copy was kept for "
-    "inspection in:",
-    "La dernière session de Boxhall s'est terminée sans fermer le programme, et sa copie de "
-    "travail des données était endommagée. Les records enregistrés auparavant sont utilisés ; "
-    "la copie endommagée a été conservée pour examen dans :",
-    "La última sesión de Boxhall terminó sin cerrar el programa, y su copia de trabajo de los "
-    "datos quedó dañada. Se usan los récords guardados antes; la copia dañada se conservó para "
-    "su examen en:",
-    "Die letzte Sitzung von Boxhall endete, ohne dass das Programm geschlossen wurde, und ihre "
-    "Arbeitskopie der Daten war beschädigt. Es gelten die zuvor gespeicherten Rekorde; die "
-    "beschädigte Kopie wurde zur Prüfung aufbewahrt in:",
-    "L'ultima sessione di Boxhall si è chiusa senza uscire dal programma, e la sua copia di "
-    "lavoro dei dati era danneggiata. Valgono i record salvati in precedenza; la copia "
-    "danneggiata è stata conservata per l'esame in:",
-}};
+    "inspection in:");
 
-constexpr TText kUnexpectedError = {{
-    "Ocorreu um erro inesperado. Os seus recordes, pontos e configurações foram guardados, e "
-    "o programa vai fechar.",
+constexpr const char* kUnexpectedError = QT_TRANSLATE_NOOP(
+    "Startup",
     "An unexpected error occurred. Your records, points and settings have been stored, and the "
-    "program will close.",
-    "Une erreur inattendue s'est produite. Vos records, vos points et vos réglages ont été "
-    "enregistrés, et le programme va se fermer.",
-    "Se produjo un error inesperado. Sus récords, puntos y ajustes se han guardado, y el "
-    "programa se cerrará.",
-    "Ein unerwarteter Fehler ist aufgetreten. Ihre Rekorde, Punkte und Einstellungen wurden "
-    "gespeichert, und das Programm wird beendet.",
-    "Si è verificato un errore imprevisto. I tuoi record, punti e impostazioni sono stati "
-    "salvati, e il programma verrà chiuso.",
-}};
+    "program will close.");
 
 void ShowSettingsWarning() {
   ShowBox("ATTENTION",
@@ -86,31 +59,13 @@ void ShowSettingsWarning() {
           "Please, do not change neither delete the file!");
 }
 
-constexpr TText kRolledBack = {{
-    "A nova versão do Boxhall não arrancou; a versão anterior foi reposta e vai abrir agora.",
+constexpr const char* kRolledBack = QT_TRANSLATE_NOOP(
+    "Startup",
     "The new version of Boxhall did not start; the previous version has been put back and "
-    "starts now.",
-    "La nouvelle version de Boxhall n'a pas démarré ; la version précédente a été remise en "
-    "place et démarre maintenant.",
-    "La nueva versión de Boxhall no arrancó; se ha restaurado la versión anterior, que se "
-    "inicia ahora.",
-    "Die neue Version von Boxhall ist nicht gestartet; die vorherige Version wurde "
-    "wiederhergestellt und startet jetzt.",
-    "La nuova versione di Boxhall non si è avviata; la versione precedente è stata ripristinata "
-    "e si avvia ora.",
-}};
+    "starts now.");
 
-constexpr TText kRollBackFailed = {{
-    "Não foi possível repor a versão anterior do Boxhall depois de uma atualização falhada:",
-    "The previous version of Boxhall could not be put back after a failed update:",
-    "La version précédente de Boxhall n'a pas pu être remise en place après une mise à jour "
-    "manquée :",
-    "No se pudo restaurar la versión anterior de Boxhall tras una actualización fallida:",
-    "Die vorherige Version von Boxhall konnte nach einer fehlgeschlagenen Aktualisierung nicht "
-    "wiederhergestellt werden:",
-    "Non è stato possibile ripristinare la versione precedente di Boxhall dopo un aggiornamento "
-    "non riuscito:",
-}};
+constexpr const char* kRollBackFailed = QT_TRANSLATE_NOOP(
+    "Startup", "The previous version of Boxhall could not be put back after a failed update:");
 
 // What a run has opened so far, so that it can be closed from any state.
 struct TRun {
@@ -152,7 +107,8 @@ void StoreAndRelease(TRun& run) {
     ::alarm(10);
     StoreAndRelease(run);
     ::alarm(0);
-    ShowBox("Error", std::string(kUnexpectedError.In(run.values.ActiveLanguage)) + "\n\n" + what);
+    ShowBox("Error",
+            std::string(Text(run.values.ActiveLanguage, kUnexpectedError)) + "\n\n" + what);
   }
   std::fflush(nullptr);
   ::_exit(1);
@@ -210,6 +166,9 @@ int Run(TRun& run) {
   TProgramValues& values = run.values;
   values.ProgramFolder = QDir::cleanPath(QApplication::applicationDirPath()).toStdString();
   app::ChooseDataFolder(values);
+  // Until the settings are read, Qt's own texts (the buttons of the first boxes) follow the
+  // stored language.
+  i18n::UseStockTexts(app::StoredLanguage(values));
 
   std::string err;
   run.lock = std::make_unique<app::TInstanceLock>(values);
@@ -220,7 +179,7 @@ int Run(TRun& run) {
       run.lock.reset();
       AskRunningCopyToShow(values);
       const int language = app::StoredLanguage(values);
-      ShowBox(kAttention.In(language), kAlreadyRunning.In(language));
+      ShowBox(Text(language, kAttention), Text(language, kAlreadyRunning));
       return 0;
     }
     case app::TInstanceLock::TResult::Failed:
@@ -237,10 +196,10 @@ int Run(TRun& run) {
       update::CheckInstallAtStart(values.ProgramFolder, &installNote);
   if (install == update::TStartCheck::RolledBack || install == update::TStartCheck::Failed) {
     const int language = app::StoredLanguage(values);
-    ShowBox(kAttention.In(language),
-            std::string(install == update::TStartCheck::RolledBack ? kRolledBack.In(language)
-                                                                   : kRollBackFailed.In(language)) +
-                "\n" + installNote);
+    ShowBox(Text(language, kAttention), std::string(install == update::TStartCheck::RolledBack
+                                                        ? Text(language, kRolledBack)
+                                                        : Text(language, kRollBackFailed)) +
+                                            "\n" + installNote);
   }
   if (install == update::TStartCheck::RolledBack) {
     run.server.reset();
@@ -257,9 +216,9 @@ int Run(TRun& run) {
   }
   if (!recovery.keptIn.empty()) {
     const int language = app::StoredLanguage(values);
-    std::string text = std::string(kDamagedCopies.In(language)) + "\n" + recovery.keptIn;
+    std::string text = std::string(Text(language, kDamagedCopies)) + "\n" + recovery.keptIn;
     for (const std::string& fault : recovery.damaged) text += "\n" + fault;
-    ShowBox(kAttention.In(language), text);
+    ShowBox(Text(language, kAttention), text);
   }
 
   bool settingsMissing = false;
@@ -296,6 +255,7 @@ int Run(TRun& run) {
       // The settings (and with them the language) are read first, so the start dialog speaks
       // the player's language.
       main.Construct();
+      i18n::UseStockTexts(values.ActiveLanguage);
       app::TfrmBegin begin(values, database, main);
       begin.show();
       begin.raise();

@@ -15,6 +15,7 @@
 
 #include "app/frm_main.h"
 #include "app/message_dialog.h"
+#include "app/translations/translator.h"
 #include "core/text.h"
 
 namespace boxhall::app {
@@ -25,107 +26,27 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-constexpr TText kCheckFailed = {{
-    "Não foi possível concluir a verificação de uma nova versão:",
-    "The check for a new version could not be completed:",
-    "La recherche d'une nouvelle version n'a pas pu aboutir :",
-    "No se pudo completar la búsqueda de una nueva versión:",
-    "Die Suche nach einer neuen Version konnte nicht abgeschlossen werden:",
-    "Non è stato possibile completare la ricerca di una nuova versione:",
-}};
-constexpr TText kInstallFailed = {{
-    "A nova versão não foi instalada; o programa continua como estava:",
-    "The new version was not installed; the program stays as it was:",
-    "La nouvelle version n'a pas été installée ; le programme reste tel qu'il était :",
-    "La nueva versión no se instaló; el programa sigue como estaba:",
-    "Die neue Version wurde nicht installiert; das Programm bleibt, wie es war:",
-    "La nuova versione non è stata installata; il programma resta com'era:",
-}};
-constexpr TText kSystemCopy = {{
-    "Esta cópia do Boxhall foi instalada pelo sistema: atualize-a com o gestor de pacotes do "
-    "sistema.",
+constexpr const char* kCheckFailed =
+    QT_TRANSLATE_NOOP("TUpdateUi", "The check for a new version could not be completed:");
+constexpr const char* kInstallFailed = QT_TRANSLATE_NOOP(
+    "TUpdateUi", "The new version was not installed; the program stays as it was:");
+constexpr const char* kSystemCopy = QT_TRANSLATE_NOOP(
+    "TUpdateUi",
     "This copy of Boxhall was installed by the system: update it with the system's package "
-    "manager.",
-    "Cette copie de Boxhall a été installée par le système : mettez-la à jour avec le "
-    "gestionnaire de paquets du système.",
-    "Esta copia de Boxhall la instaló el sistema: actualícela con el gestor de paquetes del "
-    "sistema.",
-    "Diese Kopie von Boxhall wurde vom System installiert: Aktualisieren Sie sie mit der "
-    "Paketverwaltung des Systems.",
-    "Questa copia di Boxhall è stata installata dal sistema: aggiornala con il gestore di "
-    "pacchetti del sistema.",
-}};
-constexpr TText kChecking = {{
-    "A procurar uma nova versão...",
-    "Looking for a new version...",
-    "Recherche d'une nouvelle version...",
-    "Buscando una nueva versión...",
-    "Suche nach einer neuen Version...",
-    "Ricerca di una nuova versione...",
-}};
-constexpr TText kDownloading = {{
-    "A transferir e instalar a versão %1...",
-    "Downloading and installing version %1...",
-    "Téléchargement et installation de la version %1...",
-    "Descargando e instalando la versión %1...",
-    "Version %1 wird heruntergeladen und installiert...",
-    "Download e installazione della versione %1...",
-}};
-constexpr TText kCancel = {{"Cancelar", "Cancel", "Annuler", "Cancelar", "Abbrechen", "Annulla"}};
-constexpr TText kWhatsNewTitle = {{
-    "Novidades da versão %1",
-    "What's new in version %1",
-    "Nouveautés de la version %1",
-    "Novedades de la versión %1",
-    "Neu in Version %1",
-    "Novità della versione %1",
-}};
-constexpr TText kLicenceTitle = {{
-    "Contrato de licença",
-    "Licence agreement",
-    "Contrat de licence",
-    "Contrato de licencia",
-    "Lizenzvereinbarung",
-    "Contratto di licenza",
-}};
-constexpr TText kAccept = {{
-    "Aceito o contrato de licença",
-    "I accept the licence agreement",
-    "J'accepte le contrat de licence",
-    "Acepto el contrato de licencia",
-    "Ich akzeptiere die Lizenzvereinbarung",
-    "Accetto il contratto di licenza",
-}};
-constexpr TText kDownloadTitle = {{
-    "Transferência e instalação",
-    "Download and installation",
-    "Téléchargement et installation",
-    "Descarga e instalación",
-    "Herunterladen und Installieren",
-    "Download e installazione",
-}};
-constexpr TText kInstalled = {{
-    "A versão %1 está instalada. O Boxhall vai fechar e abrir a nova versão; os seus recordes "
-    "e pontos ficam guardados.",
+    "manager.");
+constexpr const char* kChecking = QT_TRANSLATE_NOOP("TUpdateUi", "Looking for a new version...");
+constexpr const char* kDownloading =
+    QT_TRANSLATE_NOOP("TUpdateUi", "Downloading and installing version %1...");
+constexpr const char* kCancel = QT_TRANSLATE_NOOP("TUpdateUi", "Cancel");
+constexpr const char* kWhatsNewTitle = QT_TRANSLATE_NOOP("TUpdateUi", "What's new in version %1");
+constexpr const char* kLicenceTitle = QT_TRANSLATE_NOOP("TUpdateUi", "Licence agreement");
+constexpr const char* kAccept = QT_TRANSLATE_NOOP("TUpdateUi", "I accept the licence agreement");
+constexpr const char* kDownloadTitle = QT_TRANSLATE_NOOP("TUpdateUi", "Download and installation");
+constexpr const char* kInstalled = QT_TRANSLATE_NOOP(
+    "TUpdateUi",
     "Version %1 is installed. Boxhall will close and start the new version; your records and "
-    "points are kept.",
-    "La version %1 est installée. Boxhall va se fermer et démarrer la nouvelle version ; vos "
-    "records et vos points sont conservés.",
-    "La versión %1 está instalada. Boxhall se cerrará e iniciará la nueva versión; sus récords "
-    "y puntos se conservan.",
-    "Version %1 ist installiert. Boxhall wird beendet und startet die neue Version; Ihre "
-    "Rekorde und Punkte bleiben erhalten.",
-    "La versione %1 è installata. Boxhall si chiuderà e avvierà la nuova versione; i tuoi "
-    "record e punti restano salvati.",
-}};
-constexpr TText kRestartTitle = {{
-    "Reiniciar",
-    "Restart",
-    "Redémarrage",
-    "Reinicio",
-    "Neustart",
-    "Riavvio",
-}};
+    "points are kept.");
+constexpr const char* kRestartTitle = QT_TRANSLATE_NOOP("TUpdateUi", "Restart");
 
 // The caption of the wizard, the same in every language.
 constexpr const char* kWizardCaption = "New version available";
@@ -166,7 +87,7 @@ class TLicencePage : public QWizardPage {
 // done.
 class TDownloadPage : public QWizardPage {
  public:
-  TDownloadPage(update::TUpdater& updater, std::function<QString(const TText&)> text)
+  TDownloadPage(update::TUpdater& updater, std::function<QString(const char*)> text)
       : FUpdater(updater), FText(std::move(text)) {
     setTitle(FText(kDownloadTitle));
     // Once installed there is no way back: the restart page follows without Back.
@@ -212,7 +133,7 @@ class TDownloadPage : public QWizardPage {
 
  private:
   update::TUpdater& FUpdater;
-  std::function<QString(const TText&)> FText;
+  std::function<QString(const char*)> FText;
   QLabel* FStatus = nullptr;
   QProgressBar* FBar = nullptr;
   bool FDone = false;
@@ -254,8 +175,8 @@ update::TUpdater& TUpdateUi::Updater() {
   return *FUpdater;
 }
 
-QString TUpdateUi::Text(const TText& text) const {
-  return QString::fromUtf8(text.In(FValues.ActiveLanguage));
+QString TUpdateUi::Text(const char* source) const {
+  return i18n::Tr(FValues.ActiveLanguage, "TUpdateUi", source);
 }
 
 void TUpdateUi::StartupCheck() {
@@ -389,7 +310,8 @@ void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licenc
   }
   if (!licence.empty())
     wizard.addPage(new TLicencePage(licence, Text(kLicenceTitle), Text(kAccept)));
-  auto* download = new TDownloadPage(Updater(), [this](const TText& t) { return Text(t); });
+  auto* download =
+      new TDownloadPage(Updater(), [this](const char* source) { return Text(source); });
   wizard.addPage(download);
   auto* restart = new QWizardPage;
   restart->setTitle(Text(kRestartTitle));

@@ -44,7 +44,8 @@ class TUpdateUi : public QObject {
   void InstallWithProgress();
   void RunWizard(const std::string& whatsNew, const std::string& licence);
   void ShowFailure(const std::string& reason);
-  QString Text(const TText& text) const;
+  // `source` of this window's texts in its language.
+  QString Text(const char* source) const;
 
   TfrmMain& FMain;
   TProgramValues& FValues;

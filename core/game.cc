@@ -235,6 +235,12 @@ std::string TGame::MainCaption() const {
          FValues.SkinData.FName;
 }
 
+void TGame::ShowCounters() {
+  FWindow.SetCounters(FValues.Msg(11) + " " + std::to_string(FGameData.FMovesPushes),
+                      FValues.Msg(12) + " " + std::to_string(FGameData.FPushes),
+                      FValues.Msg(13) + " " + std::to_string(iScores));
+}
+
 void TGame::RestartClock() {
   FWindow.SetClockPanel(FValues.Msg(2) + " --> 00:00:00");
   startCrono = 0;

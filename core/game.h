@@ -94,6 +94,9 @@ class TGame {
 
   // The main window's title line: level, collection title and active skin.
   std::string MainCaption() const;
+  // Writes the three counter panels in the active language: keeper steps, pushes and the
+  // player's points.
+  void ShowCounters();
 
   // --- Clock ---
   // Clock panel at zero, startCrono 0, clock running.

@@ -1,6 +1,8 @@
-// The numbered texts that the main window shows (main message N), in every language.
+// The languages of the interface, the main window's numbered messages, and how a text of the
+// interface is looked up in a language.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace boxhall {
@@ -20,17 +22,17 @@ inline constexpr int kMainMessageCount = 38;
 // The address players are asked to write to when something goes wrong.
 inline constexpr const char* kSupportEmail = "support@boxhall.example";
 
-// Main message `n` in `language` (1..6); English for a number outside that range.
-const std::string& MainMessage(int language, int n);
+// The translation context of the main window's numbered messages.
+inline constexpr const char* kMainMessagesContext = "MainMessages";
 
-// One text of the user interface in every language, in the languages' order: Portuguese,
-// English, French, Spanish, German, Italian.
-struct TText {
-  const char* text[kLanguageCount];
-  // The text in `language` (1..6); English for anything else.
-  const char* In(int language) const {
-    return text[language >= 1 && language <= kLanguageCount ? language - 1 : langEnglish - 1];
-  }
-};
+// Main message `n` as written in the program (English), the key of its translations; empty for
+// a number outside 0..kMainMessageCount-1.
+const char* MainMessageSource(int n);
+
+// Gives `source`, an English text of the translation context `context` (a window or a message
+// list), in `language` (1..6). The window layer provides it; what it cannot translate it gives
+// back unchanged.
+using TTranslate =
+    std::function<std::string(int language, const char* context, const char* source)>;
 
 }  // namespace boxhall

@@ -42,8 +42,16 @@ struct TProgramValues {
   std::string UpdateUrl;
   bool UpdateCheck = true;
   TSkinData SkinData;
+  // The look-up of translated texts; the window layer installs it at start-up. Without one every
+  // language reads the English texts.
+  TTranslate Translate;
 
-  const std::string& Msg(int n) const { return MainMessage(ActiveLanguage, n); }
+  // `source` of translation context `context` in the active language.
+  std::string Text(const char* context, const char* source) const {
+    return Translate ? Translate(ActiveLanguage, context, source) : std::string(source);
+  }
+  // Main message `n` in the active language.
+  std::string Msg(int n) const { return Text(kMainMessagesContext, MainMessageSource(n)); }
   std::string DataFiles() const { return DataFolder.empty() ? ProgramFolder : DataFolder; }
   std::string WorkingFolder() const { return DataFiles() + "/@"; }
   std::string SetsFolder() const { return ProgramFolder + "/Sets"; }

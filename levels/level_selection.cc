@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/clock.h"
+#include "core/file_dialogs.h"
 #include "core/text.h"
 
 namespace boxhall {
@@ -132,9 +133,7 @@ void TLevelSelection::ReportOutOfRange() {
   box.sound = TSound::Oooh;
   window.ShowMessage(box);
   // Offer another collection; one chosen here is opened as the open-collection command would.
-  if (std::optional<std::string> path = window.ChooseFileToOpen(
-          {values.SetsFolder(), "Boxhall level files (*.xml;*.slc)|*.xml;*.slc", "Open Level set",
-           "slc"})) {
+  if (std::optional<std::string> path = window.ChooseFileToOpen(OpenCollectionDialog(values))) {
     OpenCollection(*path);
   }
 }
@@ -165,9 +164,8 @@ bool TLevelSelection::NextLevelActionExecute(std::string* err) {
 void TLevelSelection::LoadLevelActionExecute() {
   FGame.StopAction();
   const TProgramValues& values = FGame.Values();
-  const std::optional<std::string> path = FGame.Window().ChooseFileToOpen(
-      {values.SetsFolder(), "Boxhall level files (*.xml;*.slc)|*.xml;*.slc", "Open Level set",
-       "slc"});
+  const std::optional<std::string> path =
+      FGame.Window().ChooseFileToOpen(OpenCollectionDialog(values));
   if (!path) return;
   OpenCollection(*path);
 }

@@ -50,7 +50,7 @@ bool TAtomicFile::Create(const std::string& path, std::string* err) {
   // A new file gets the mode any new file would get (the umask decides); a replaced one keeps
   // its own.
   FFd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (FFd < 0) return SystemError(err, "cannot create", temp);
+  if (FFd < 0) return SystemError(err, "cannot create", path);
   struct stat existing {};
   if (::stat(path.c_str(), &existing) == 0) ::fchmod(FFd, existing.st_mode & 07777);
   FTemp = std::move(temp);
@@ -68,7 +68,7 @@ bool TAtomicFile::Write(const void* data, std::size_t size, std::string* err) {
     const ssize_t n = ::write(FFd, bytes + written, size - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      SystemError(err, "cannot write", FTemp);
+      SystemError(err, "cannot write", FPath);
       Discard();
       return false;
     }
@@ -83,14 +83,14 @@ bool TAtomicFile::Commit(std::string* err) {
     return false;
   }
   if (::fsync(FFd) != 0) {
-    SystemError(err, "cannot flush", FTemp);
+    SystemError(err, "cannot flush", FPath);
     Discard();
     return false;
   }
   const int fd = FFd;
   FFd = -1;
   if (::close(fd) != 0) {
-    SystemError(err, "cannot close", FTemp);
+    SystemError(err, "cannot close", FPath);
     Discard();
     return false;
   }

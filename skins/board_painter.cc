@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/file_dialogs.h"
+
 namespace boxhall {
 
 void BoardOrigin(const TClientArea& area, const TSkinData& skin, int columns, int rows, int& x,
@@ -173,10 +175,7 @@ bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* 
     FOverhangRuns.Draw(target, FPictures.OverhangBitmap, FGame.FNewXPos, FGame.FNewYPos, key);
   }
 
-  const TProgramValues& values = FGame.Values();
-  FGame.Window().SetCounters(values.Msg(11) + " " + std::to_string(data.FMovesPushes),
-                             values.Msg(12) + " " + std::to_string(data.FPushes),
-                             values.Msg(13) + " " + std::to_string(FGame.iScores));
+  FGame.ShowCounters();
   if (RefreshGameDetails) RefreshGameDetails();
   return true;
 }
@@ -208,9 +207,7 @@ void TBoardPainter::ReportPaintError() {
   box.sound = TSound::Oooh;
   window.ShowMessage(box);
   // Offer another collection; one chosen here is opened as the open-collection command would.
-  if (std::optional<std::string> path = window.ChooseFileToOpen(
-          {values.SetsFolder(), "Boxhall level files (*.xml;*.slc)|*.xml;*.slc", "Open Level set",
-           "slc"})) {
+  if (std::optional<std::string> path = window.ChooseFileToOpen(OpenCollectionDialog(values))) {
     FSelection.OpenCollection(*path);
   }
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/translations/translator.h"
 #include "skins/thumbnails.h"
 
 namespace boxhall {
@@ -121,14 +122,14 @@ TfrmThumbnails::TfrmThumbnails(TProgramValues& values, TLevelSelection& selectio
   ApplyTexts();
 }
 
-QString TfrmThumbnails::Text(const char* portuguese, const char* english) const {
-  return QString::fromUtf8(FValues.ActiveLanguage == langPortuguese ? portuguese : english);
+QString TfrmThumbnails::Text(const char* source) const {
+  return i18n::Tr(FValues.ActiveLanguage, "TfrmThumbnails", source);
 }
 
 void TfrmThumbnails::ApplyTexts() {
-  setWindowTitle(Text("Visualizador de miniaturas", "Thumbnail viewer"));
-  LMDsbOpenLevel->setText(Text("Abrir nível", "Open Level"));
-  LMDsbClose->setText(Text("Fechar", "Close"));
+  setWindowTitle(Text(QT_TRANSLATE_NOOP("TfrmThumbnails", "Thumbnail viewer")));
+  LMDsbOpenLevel->setText(Text(QT_TRANSLATE_NOOP("TfrmThumbnails", "Open Level")));
+  LMDsbClose->setText(Text(QT_TRANSLATE_NOOP("TfrmThumbnails", "Close")));
 }
 
 bool TfrmThumbnails::LoadThumbnails() {
@@ -138,8 +139,7 @@ bool TfrmThumbnails::LoadThumbnails() {
 
   TMessageBox box;
   box.title = FValues.Msg(26);
-  box.text = Text("O modo ''versão reduzida'' das imagens não pode ser aberto!",
-                  "''Thumbnail viewer'' can not be opened!")
+  box.text = Text(QT_TRANSLATE_NOOP("TfrmThumbnails", "''Thumbnail viewer'' can not be opened!"))
                  .toStdString() +
              "\n" + FValues.Msg(1);
   if (FShowMessage) FShowMessage(box);

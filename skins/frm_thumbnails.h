@@ -54,7 +54,8 @@ class TfrmThumbnails : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QString Text(const char* portuguese, const char* english) const;
+  // `source` of this window's texts in the active language.
+  QString Text(const char* source) const;
   void ApplyTexts();
   // Reads the levels of the document in play into the list, keeping the fault in FLastError.
   void Reindex();

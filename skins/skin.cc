@@ -1,5 +1,6 @@
 #include "skins/skin.h"
 
+#include "core/file_dialogs.h"
 #include "core/text.h"
 #include "platform/ini_file.h"
 #include "skins/picture_ops.h"
@@ -231,8 +232,7 @@ bool TSkinLoader::LoadSkin(const std::string& path, std::string* err) {
 }
 
 std::optional<std::string> TSkinLoader::ChooseSkinFile() {
-  return FGame.Window().ChooseFileToOpen(
-      {FGame.Values().SkinsFolder(), "Skin files (*.ini)|*.ini", "Open skin", "ini"});
+  return FGame.Window().ChooseFileToOpen(OpenSkinDialog(FGame.Values()));
 }
 
 void TSkinLoader::OpenSkin(const std::string& path) {

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/translations/translator.h"
 #include "core/messages.h"
 #include "core/text.h"
 
@@ -58,8 +59,7 @@ QString ScoreDateText(const QDateTime& when) {
 TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
                        std::function<TMsgResult(const TMessageBox&)> ask, QWidget* parent)
     : QDialog(parent), FDatabase(database), FLanguage(language), FAsk(std::move(ask)) {
-  setWindowTitle(Text({{"Pontuação máxima", "Top score", "Meilleurs scores", "Mejores puntuaciones",
-                        "Bestenliste", "Punteggi migliori"}}));
+  setWindowTitle(Text(QT_TRANSLATE_NOOP("TfrmPontos", "Top score")));
   setFixedSize(454, 433);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(this);
@@ -68,13 +68,10 @@ TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
   auto* grids = new QHBoxLayout(frame);
   FPositions = new QStandardItemModel(0, 1, this);
   FScores = new QStandardItemModel(0, 4, this);
-  FPositions->setHorizontalHeaderLabels(
-      {Text({{"POSIÇÃO", "POSITION", "RANG", "PUESTO", "PLATZ", "POSIZIONE"}})});
-  FScores->setHorizontalHeaderLabels(
-      {"ID", Text({{"PONTOS", "POINTS", "POINTS", "PUNTOS", "PUNKTE", "PUNTI"}}),
-       Text({{"NOME", "NAME", "NOM", "NOMBRE", "NAME", "NOME"}}),
-       Text({{"DATA E HORA", "DATE & TIME", "DATE ET HEURE", "FECHA Y HORA", "DATUM & ZEIT",
-              "DATA E ORA"}})});
+  FPositions->setHorizontalHeaderLabels({Text(QT_TRANSLATE_NOOP("TfrmPontos", "POSITION"))});
+  FScores->setHorizontalHeaderLabels({"ID", Text(QT_TRANSLATE_NOOP("TfrmPontos", "POINTS")),
+                                      Text(QT_TRANSLATE_NOOP("TfrmPontos", "NAME")),
+                                      Text(QT_TRANSLATE_NOOP("TfrmPontos", "DATE & TIME"))});
   tblPositions = MakeGrid(frame, FPositions);
   tblPositions->setColumnWidth(0, 60);
   tblPositions->setFixedWidth(62);
@@ -88,10 +85,8 @@ TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
   layout->addWidget(frame);
 
   auto* buttons = new QHBoxLayout;
-  LMDsbDelete = new QPushButton(
-      Text({{"Eliminar", "Delete", "Supprimer", "Borrar", "Löschen", "Elimina"}}), this);
-  auto* close =
-      new QPushButton(Text({{"Fechar", "Close", "Fermer", "Cerrar", "Schließen", "Chiudi"}}), this);
+  LMDsbDelete = new QPushButton(Text(QT_TRANSLATE_NOOP("TfrmPontos", "Delete")), this);
+  auto* close = new QPushButton(Text(QT_TRANSLATE_NOOP("TfrmPontos", "Close")), this);
   for (QPushButton* b : {LMDsbDelete, close}) b->setFixedSize(80, 24);
   LMDsbDelete->setEnabled(false);
   buttons->addStretch();
@@ -110,8 +105,8 @@ TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
   Refresh();
 }
 
-QString TfrmPontos::Text(const TText& text) const {
-  return QString::fromUtf8(text.In(FLanguage));
+QString TfrmPontos::Text(const char* source) const {
+  return i18n::Tr(FLanguage, "TfrmPontos", source);
 }
 
 bool TfrmPontos::DeleteEnabled() const {
@@ -125,8 +120,7 @@ bool TfrmPontos::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmPontos::ShowError(const std::string& text) {
   TMessageBox box;
-  box.title = Text({{"Atenção", "Attention", "Attention", "Atención", "Achtung", "Attenzione"}})
-                  .toStdString();
+  box.title = Text(QT_TRANSLATE_NOOP("TfrmPontos", "Attention")).toStdString();
   box.text = text;
   FAsk(box);
 }
@@ -141,7 +135,9 @@ void TfrmPontos::Refresh() {
   }
   FPositions->setRowCount(0);
   for (const std::string& label : labels) {
-    auto* item = new QStandardItem(QString::fromStdString(ShownText(label, TShown::Line)));
+    // The shipped labels read in the player's language; others are shown as stored.
+    const std::string shown = ShownText(label, TShown::Line);
+    auto* item = new QStandardItem(i18n::Tr(FLanguage, "TfrmPontos", shown.c_str()));
     item->setTextAlignment(Qt::AlignCenter);
     FPositions->appendRow(item);
   }
@@ -160,15 +156,9 @@ void TfrmPontos::Refresh() {
 void TfrmPontos::DeleteClick() {
   if (FScores->rowCount() == 0) return;
   TMessageBox box;
-  box.title = Text({{"Atenção", "Attention", "Attention", "Atención", "Achtung", "Attenzione"}})
-                  .toStdString();
-  box.text =
-      Text({{"Tem a certeza que quer eliminar as pontuações?",
-             "Are you sure you want to delete the score?",
-             "Voulez-vous vraiment supprimer les scores ?",
-             "¿Seguro que quiere borrar las puntuaciones?",
-             "Möchten Sie die Punkte wirklich löschen?", "Vuoi davvero eliminare i punteggi?"}})
-          .toStdString();
+  box.title = Text(QT_TRANSLATE_NOOP("TfrmPontos", "Attention")).toStdString();
+  box.text = Text(QT_TRANSLATE_NOOP("TfrmPontos", "Are you sure you want to delete the score?"))
+                 .toStdString();
   box.buttons = TMsgButtons::YesNo;
   if (FAsk(box) != TMsgResult::Yes) return;
   std::string err;

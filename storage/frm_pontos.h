@@ -27,13 +27,16 @@ class TfrmPontos : public QDialog {
   void DeleteClick();
 
   const QStandardItemModel& Scores() const { return *FScores; }
+  // The rank labels beside the scores.
+  const QStandardItemModel& Positions() const { return *FPositions; }
   bool DeleteEnabled() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QString Text(const TText& text) const;
+  // `source` of this window's texts in its language.
+  QString Text(const char* source) const;
   void ShowError(const std::string& text);
 
   TGameDatabase& FDatabase;

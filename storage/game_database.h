@@ -22,6 +22,15 @@ struct TScoreRow {
   QDateTime ddate;
 };
 
+// The rank labels of the database that ships with the game, best first. They are stored in
+// English; the high-score window shows them in the player's language.
+inline constexpr const char* kShippedRankLabels[] = {
+    QT_TRANSLATE_NOOP("TfrmPontos", "1st"), QT_TRANSLATE_NOOP("TfrmPontos", "2nd"),
+    QT_TRANSLATE_NOOP("TfrmPontos", "3rd"), QT_TRANSLATE_NOOP("TfrmPontos", "4th"),
+    QT_TRANSLATE_NOOP("TfrmPontos", "5th"), QT_TRANSLATE_NOOP("TfrmPontos", "6th"),
+    QT_TRANSLATE_NOOP("TfrmPontos", "7th"), QT_TRANSLATE_NOOP("TfrmPontos", "8th"),
+    QT_TRANSLATE_NOOP("TfrmPontos", "9th"), QT_TRANSLATE_NOOP("TfrmPontos", "10th")};
+
 inline constexpr int kMaxUserLength = 20;
 inline constexpr int kMaxLevelNameLength = 255;
 

@@ -114,14 +114,14 @@ TEST(UpdateUi, NothingNewerSaysUpToDateAndAFailureSaysWhy) {
     f.release.version = "1.0.0";
     f.Publish();
     std::string shown = BoxOfCheckCommand(f.main);
-    EXPECT_NE(shown.find(MainMessage(language, 37)), std::string::npos) << shown;
+    EXPECT_NE(shown.find(f.values.Msg(37)), std::string::npos) << shown;
 
     update::TUpdateOptions unreachable;
     unreachable.baseUrl = "https://127.0.0.1:" + std::to_string(test::ClosedPort());
     unreachable.programFolder = f.program.path().string();
     f.main.Updates().SetOptions(unreachable);
     shown = BoxOfCheckCommand(f.main);
-    EXPECT_EQ(shown.find(MainMessage(language, 37)), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(f.values.Msg(37)), std::string::npos) << shown;
     EXPECT_NE(shown.find(language == langGerman ? "Die Suche nach einer neuen Version"
                                                 : "could not be completed"),
               std::string::npos)
@@ -193,8 +193,8 @@ TEST(UpdateUi, TheStartupQuestionWaitsForTheWindowAndNoInstallsNothing) {
       QApplication::processEvents(QEventLoop::AllEvents, 50);
       QThread::msleep(5);
     }
-    EXPECT_NE(asked.find(MainMessage(language, 33)), std::string::npos) << asked;
-    EXPECT_NE(asked.find(MainMessage(language, 34)), std::string::npos) << asked;
+    EXPECT_NE(asked.find(f.values.Msg(33)), std::string::npos) << asked;
+    EXPECT_NE(asked.find(f.values.Msg(34)), std::string::npos) << asked;
     EXPECT_EQ(test::ReadFile(f.program.File("boxhall")), "program 1");
     EXPECT_TRUE(f.started.empty());
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/translations/translator.h"
 #include "core/recording_window.h"
 #include "levels/level_selection.h"
 #include "test_util.h"
@@ -51,6 +52,7 @@ TEST(SaveGame, TheSavedFileReadsBackAsTheSamePosition) {
   // the file opens as a fresh level: same squares, counters at zero, the outside store lost.
   SaveFixture f;
   f.values.ActiveLanguage = langPortuguese;
+  f.values.Translate = i18n::Translations();
   ASSERT_TRUE(f.Open(
       test::CollectionXml({test::LevelXml(8, 4, {"######  ", "#.$@ # .", "# *$ #  ", "######"})},
                           "A &amp; B", "&lt;C&gt;")));

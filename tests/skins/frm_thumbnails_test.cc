@@ -9,7 +9,9 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 
+#include "app/translations/translator.h"
 #include "core/game.h"
 #include "core/recording_window.h"
 #include "test_util.h"
@@ -37,6 +39,7 @@ struct ThumbsFixture {
 
   ThumbsFixture() {
     values.ActiveLanguage = langEnglish;
+    values.Translate = i18n::Translations();
     values.ProgramFolder = dir.path().string();
     form.OnClosed = [this] { ++closed; };
     form.OnLoadError = [this](const std::string& err) { loadErrors.push_back(err); };
@@ -142,7 +145,7 @@ TEST(TfrmThumbnails, AFaultyCollectionShowsTheMessageAndTheLevelsBeforeIt) {
   ASSERT_EQ(f.shown.size(), 1u);
   EXPECT_EQ(f.shown[0].title, "Attention");
   EXPECT_EQ(f.shown[0].text,
-            std::string("''Thumbnail viewer'' can not be opened!\n") + MainMessage(langEnglish, 1));
+            std::string("''Thumbnail viewer'' can not be opened!\n") + f.values.Msg(1));
   EXPECT_NE(f.form.LastError().find("level 3 has no Height"), std::string::npos);
 
   f.Open("Three.xml", {Room(1), Room(2), Room(3)});
@@ -174,16 +177,46 @@ TEST(TfrmThumbnails, ALevelThatCannotLoadIsReportedAndTheWindowStaysOpen) {
 }
 
 TEST(TfrmThumbnails, SpeaksThePlayersLanguage) {
-  // Given Portuguese as the language, the caption and the message box should be Portuguese.
-  ThumbsFixture f;
-  f.values.ActiveLanguage = langPortuguese;
-  f.Open("Broken.xml", {Room(1), "<Level Height=\"3\"/>"});
-  EXPECT_FALSE(f.form.LoadThumbnails());
-  EXPECT_EQ(f.form.windowTitle(), QString::fromUtf8("Visualizador de miniaturas"));
-  ASSERT_EQ(f.shown.size(), 1u);
-  EXPECT_EQ(f.shown[0].title, MainMessage(langPortuguese, 26));
-  EXPECT_EQ(f.shown[0].text, "O modo ''versão reduzida'' das imagens não pode ser aberto!\n" +
-                                 MainMessage(langPortuguese, 1));
+  // Given each language, the caption, the buttons and the message box should be in it, the box
+  // ending with the request to write to the support address.
+  struct Case {
+    TLanguage language;
+    const char* title;
+    const char* openLevel;
+    const char* close;
+    const char* message;
+    const char* attention;
+  };
+  const Case cases[] = {
+      {langPortuguese, "Visualizador de miniaturas", "Abrir nível", "Fechar",
+       "O modo ''versão reduzida'' das imagens não pode ser aberto!", "Atenção"},
+      {langFrench, "Visionneuse de miniatures", "Ouvrir le niveau", "Fermer",
+       "Impossible d'ouvrir la ''visionneuse de miniatures'' !", "Attention"},
+      {langSpanish, "Visor de miniaturas", "Abrir nivel", "Cerrar",
+       "¡No se puede abrir el ''visor de miniaturas''!", "Atención"},
+      {langGerman, "Miniaturansicht", "Level öffnen", "Schließen",
+       "Die ''Miniaturansicht'' kann nicht geöffnet werden!", "Achtung"},
+      {langItalian, "Visualizzatore di miniature", "Apri livello", "Chiudi",
+       "Impossibile aprire il ''visualizzatore di miniature''!", "Attenzione"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ThumbsFixture f;
+    f.values.ActiveLanguage = c.language;
+    f.Open("Broken.xml", {Room(1), "<Level Height=\"3\"/>"});
+    EXPECT_FALSE(f.form.LoadThumbnails());
+    EXPECT_EQ(f.form.windowTitle(), QString::fromUtf8(c.title));
+    std::vector<QString> buttons;
+    for (const QPushButton* button : f.form.findChildren<QPushButton*>()) {
+      buttons.push_back(button->text());
+    }
+    EXPECT_EQ(buttons,
+              (std::vector<QString>{QString::fromUtf8(c.openLevel), QString::fromUtf8(c.close)}));
+    ASSERT_EQ(f.shown.size(), 1u);
+    EXPECT_EQ(f.shown[0].title, c.attention);
+    EXPECT_EQ(f.shown[0].text, std::string(c.message) + "\n" + f.values.Msg(1));
+    EXPECT_NE(f.shown[0].text.find(kSupportEmail), std::string::npos);
+  }
 }
 
 }  // namespace

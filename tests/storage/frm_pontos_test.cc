@@ -18,7 +18,7 @@ struct PontosFixture {
   PontosFixture() {
     std::string err;
     const std::string path = dir.File("stowbox.mdb");
-    EXPECT_TRUE(CreateGameDatabase(path, {"1st", "2nd", "3rd"}, &err)) << err;
+    EXPECT_TRUE(CreateGameDatabase(path, {"1st", "2nd", "3rd", "Champion"}, &err)) << err;
     EXPECT_TRUE(database.Open(path, &err)) << err;
   }
   std::function<TMsgResult(const TMessageBox&)> Ask() {
@@ -68,6 +68,47 @@ TEST(TfrmPontos, DeleteStartsDisabledOnAnEmptyTable) {
   EXPECT_FALSE(window.DeleteEnabled());
   window.DeleteClick();
   EXPECT_TRUE(f.asked.empty());
+}
+
+TEST(TfrmPontos, SpeaksThePlayersLanguage) {
+  // Given each language, the shipped rank labels and the delete question should read in it; a
+  // label the game did not ship is shown as stored.
+  const struct {
+    TLanguage language;
+    std::vector<QString> ranks;
+    const char* question;
+    const char* attention;
+  } cases[] = {
+      {langPortuguese,
+       {"1º", "2º", "3º"},
+       "Tem a certeza que quer eliminar as pontuações?",
+       "Atenção"},
+      {langEnglish,
+       {"1st", "2nd", "3rd"},
+       "Are you sure you want to delete the score?",
+       "Attention"},
+      {langFrench, {"1er", "2e", "3e"}, "Voulez-vous vraiment supprimer les scores ?", "Attention"},
+      {langGerman, {"1.", "2.", "3."}, "Möchten Sie die Punktzahlen wirklich löschen?", "Achtung"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question);
+    PontosFixture f;
+    std::string err;
+    ASSERT_TRUE(f.database.AppendScoreRow("Ana", 30, QDateTime::currentDateTime(), &err)) << err;
+    TfrmPontos window(f.database, c.language, f.Ask());
+    std::vector<QString> ranks;
+    for (int row = 0; row < window.Positions().rowCount(); ++row) {
+      ranks.push_back(window.Positions().item(row)->text());
+    }
+    std::vector<QString> expected = c.ranks;
+    expected.push_back("Champion");
+    EXPECT_EQ(ranks, expected);
+    f.answer = TMsgResult::No;
+    window.DeleteClick();
+    ASSERT_EQ(f.asked.size(), 1u);
+    EXPECT_EQ(f.asked[0].text, c.question);
+    EXPECT_EQ(f.asked[0].title, c.attention);
+  }
 }
 
 TEST(ScoreDateText, LeavesTheTimeOutAtMidnight) {

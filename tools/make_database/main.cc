@@ -3,6 +3,7 @@
 // the high-score window.
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ int main(int argc, char** argv) {
   }
   const std::string destination = argv[1];
   const std::string plain = destination + ".plain";
-  const std::vector<std::string> ranks = {"1st", "2nd", "3rd", "4th", "5th",
-                                          "6th", "7th", "8th", "9th", "10th"};
+  const std::vector<std::string> ranks(std::begin(kShippedRankLabels),
+                                       std::end(kShippedRankLabels));
   std::error_code ec;
   std::filesystem::remove(plain, ec);
   std::string err;

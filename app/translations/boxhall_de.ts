@@ -1,0 +1,667 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+    <context>
+        <name>FileDialogs</name>
+        <message>
+            <source>Boxhall level files (*.xml;*.slc)</source>
+            <translation>Boxhall-Leveldateien (*.xml;*.slc)</translation>
+        </message>
+        <message>
+            <source>Open Level set</source>
+            <translation>Levelsammlung öffnen</translation>
+        </message>
+        <message>
+            <source>Skin files (*.ini)</source>
+            <translation>Design-Dateien (*.ini)</translation>
+        </message>
+        <message>
+            <source>Open skin</source>
+            <translation>Design öffnen</translation>
+        </message>
+    </context>
+    <context>
+        <name>InfoDialogs</name>
+        <message>
+            <source>Levelset information</source>
+            <translation>Informationen zur Levelsammlung</translation>
+        </message>
+        <message>
+            <source>Set name:</source>
+            <translation>Name der Sammlung:</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <translation>Beschreibung:</translation>
+        </message>
+        <message>
+            <source>Skin details</source>
+            <translation>Design-Details</translation>
+        </message>
+        <message>
+            <source>Skin name:</source>
+            <translation>Name des Designs:</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Website:</translation>
+        </message>
+        <message>
+            <source>Game details</source>
+            <translation>Spieldetails</translation>
+        </message>
+        <message>
+            <source>Level width:</source>
+            <translation>Levelbreite:</translation>
+        </message>
+        <message>
+            <source>Level height:</source>
+            <translation>Levelhöhe:</translation>
+        </message>
+        <message>
+            <source>Boxes positions:</source>
+            <translation>Zielfelder:</translation>
+        </message>
+        <message>
+            <source>Crates stored:</source>
+            <translation>Eingelagerte Kisten:</translation>
+        </message>
+        <message>
+            <source>Keeper moves:</source>
+            <translation>Schritte des Lageristen:</translation>
+        </message>
+        <message>
+            <source>Boxes moves:</source>
+            <translation>Kistenschübe:</translation>
+        </message>
+        <message>
+            <source>Timer:</source>
+            <translation>Zeit:</translation>
+        </message>
+        <message>
+            <source>About Boxhall</source>
+            <translation>Über Boxhall</translation>
+        </message>
+        <message>
+            <source>Designed and made by the Boxhall team</source>
+            <translation>Entworfen und gebaut vom Boxhall-Team</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Support</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Aktives Design:</translation>
+        </message>
+        <message>
+            <source>Set in use:</source>
+            <translation>Aktuelle Sammlung:</translation>
+        </message>
+        <message>
+            <source>Published by the Boxhall team.</source>
+            <translation>Veröffentlicht vom Boxhall-Team.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMessages</name>
+        <message>
+            <source>An error occurred while restarting!</source>
+            <translation>Beim Neustart ist ein Fehler aufgetreten!</translation>
+        </message>
+        <message>
+            <source>Please, send an e-mail to support@boxhall.example.</source>
+            <translation>Bitte senden Sie eine E-Mail an support@boxhall.example.</translation>
+        </message>
+        <message>
+            <source>TIMER</source>
+            <translation>ZEIT</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Level</translation>
+        </message>
+        <message>
+            <source>from</source>
+            <translation>aus</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Aktives Design:</translation>
+        </message>
+        <message>
+            <source>Moves(record):</source>
+            <translation>Schritte (Rekord):</translation>
+        </message>
+        <message>
+            <source>Pushes(record):</source>
+            <translation>Schübe (Rekord):</translation>
+        </message>
+        <message>
+            <source>Timer(record):</source>
+            <translation>Zeit (Rekord):</translation>
+        </message>
+        <message>
+            <source>The level %s in %s</source>
+            <translation>Das Level %s aus %s</translation>
+        </message>
+        <message>
+            <source>could not be loaded!</source>
+            <translation>konnte nicht geladen werden!</translation>
+        </message>
+        <message>
+            <source>KEEPER --&gt;</source>
+            <translation>LAGERIST --&gt;</translation>
+        </message>
+        <message>
+            <source>BOXES --&gt;</source>
+            <translation>KISTEN --&gt;</translation>
+        </message>
+        <message>
+            <source>POINTS --&gt;</source>
+            <translation>PUNKTE --&gt;</translation>
+        </message>
+        <message>
+            <source>There was an error loading the level!</source>
+            <translation>Beim Laden des Levels ist ein Fehler aufgetreten!</translation>
+        </message>
+        <message>
+            <source>Keeper: %s movements</source>
+            <translation>Lagerist: %s Schritte</translation>
+        </message>
+        <message>
+            <source>Boxes: %s movements</source>
+            <translation>Kisten: %s Schübe</translation>
+        </message>
+        <message>
+            <source>Timer: %s</source>
+            <translation>Zeit: %s</translation>
+        </message>
+        <message>
+            <source>You have reached the end of this set.</source>
+            <translation>Sie haben das Ende dieser Sammlung erreicht.</translation>
+        </message>
+        <message>
+            <source>Your score is %s POINTS!</source>
+            <translation>Ihre Punktzahl beträgt %s PUNKTE!</translation>
+        </message>
+        <message>
+            <source>Do you want to start from level 1?</source>
+            <translation>Möchten Sie wieder bei Level 1 beginnen?</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>You still have no points.</source>
+            <translation>Sie haben noch keine Punkte.</translation>
+        </message>
+        <message>
+            <source>You have completed level %s.</source>
+            <translation>Sie haben Level %s geschafft.</translation>
+        </message>
+        <message>
+            <source>Get ready for the level %s.</source>
+            <translation>Machen Sie sich bereit für Level %s.</translation>
+        </message>
+        <message>
+            <source>Do you want to close the Boxhall?</source>
+            <translation>Möchten Sie Boxhall beenden?</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Achtung</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>Bestenliste...</translation>
+        </message>
+        <message>
+            <source>Enter your name:</source>
+            <translation>Geben Sie Ihren Namen ein:</translation>
+        </message>
+        <message>
+            <source>Missing help file.</source>
+            <translation>Die Hilfedatei fehlt.</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>A new version is available.</source>
+            <translation>Eine neue Version ist verfügbar.</translation>
+        </message>
+        <message>
+            <source>Update now?</source>
+            <translation>Jetzt aktualisieren?</translation>
+        </message>
+        <message>
+            <source>Program Update</source>
+            <translation>Programmaktualisierung</translation>
+        </message>
+        <message>
+            <source>There is no new version.</source>
+            <translation>Es gibt keine neue Version.</translation>
+        </message>
+        <message>
+            <source>The program is up to date!</source>
+            <translation>Das Programm ist auf dem neuesten Stand!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Startup</name>
+        <message>
+            <source>Attention</source>
+            <translation>Achtung</translation>
+        </message>
+        <message>
+            <source>Boxhall is already running.</source>
+            <translation>Boxhall läuft bereits.</translation>
+        </message>
+        <message>
+            <source>The last run of Boxhall ended without closing the program, and its working copy of the data was damaged. The records stored before are used; the damaged copy was kept for inspection in:</source>
+            <translation>Boxhall wurde beim letzten Mal nicht ordnungsgemäß beendet, und die Arbeitskopie der Daten war beschädigt. Es gelten die zuvor gespeicherten Rekorde; die beschädigte Kopie wurde zur Prüfung aufbewahrt in:</translation>
+        </message>
+        <message>
+            <source>An unexpected error occurred. Your records, points and settings have been stored, and the program will close.</source>
+            <translation>Ein unerwarteter Fehler ist aufgetreten. Ihre Rekorde, Punkte und Einstellungen wurden gespeichert, und das Programm wird beendet.</translation>
+        </message>
+        <message>
+            <source>The new version of Boxhall did not start; the previous version has been put back and starts now.</source>
+            <translation>Die neue Version von Boxhall ist nicht gestartet; die vorherige Version wurde wiederhergestellt und startet jetzt.</translation>
+        </message>
+        <message>
+            <source>The previous version of Boxhall could not be put back after a failed update:</source>
+            <translation>Die vorherige Version von Boxhall konnte nach einer fehlgeschlagenen Aktualisierung nicht wiederhergestellt werden:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TUpdateUi</name>
+        <message>
+            <source>The check for a new version could not be completed:</source>
+            <translation>Die Suche nach einer neuen Version konnte nicht abgeschlossen werden:</translation>
+        </message>
+        <message>
+            <source>The new version was not installed; the program stays as it was:</source>
+            <translation>Die neue Version wurde nicht installiert; das Programm bleibt, wie es war:</translation>
+        </message>
+        <message>
+            <source>This copy of Boxhall was installed by the system: update it with the system's package manager.</source>
+            <translation>Diese Kopie von Boxhall wurde vom System installiert: Aktualisieren Sie sie mit der Paketverwaltung des Systems.</translation>
+        </message>
+        <message>
+            <source>Looking for a new version...</source>
+            <translation>Suche nach einer neuen Version...</translation>
+        </message>
+        <message>
+            <source>Downloading and installing version %1...</source>
+            <translation>Version %1 wird heruntergeladen und installiert...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>What's new in version %1</source>
+            <translation>Neu in Version %1</translation>
+        </message>
+        <message>
+            <source>Licence agreement</source>
+            <translation>Lizenzvereinbarung</translation>
+        </message>
+        <message>
+            <source>I accept the licence agreement</source>
+            <translation>Ich akzeptiere die Lizenzvereinbarung</translation>
+        </message>
+        <message>
+            <source>Download and installation</source>
+            <translation>Herunterladen und Installieren</translation>
+        </message>
+        <message>
+            <source>Version %1 is installed. Boxhall will close and start the new version; your records and points are kept.</source>
+            <translation>Version %1 ist installiert. Boxhall wird beendet und startet die neue Version; Ihre Rekorde und Punkte bleiben erhalten.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Neustart</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmBegin</name>
+        <message>
+            <source>To play for the 1st time, click on ''Start''.</source>
+            <translation>Wenn Sie zum ersten Mal spielen, klicken Sie auf ''Start''.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>If you've played and want to increase your score, click on ''Restart''.</source>
+            <translation>Wenn Sie schon gespielt haben und Ihre Punktzahl erhöhen möchten, klicken Sie auf ''Fortsetzen''.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Fortsetzen</translation>
+        </message>
+        <message>
+            <source>To close the program without playing, click on ''Exit''.</source>
+            <translation>Um das Programm zu beenden, ohne zu spielen, klicken Sie auf ''Beenden''.</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Continue the game</source>
+            <translation>Spiel fortsetzen</translation>
+        </message>
+        <message>
+            <source>Enter the name:</source>
+            <translation>Geben Sie den Namen ein:</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Achtung</translation>
+        </message>
+        <message>
+            <source>The name was not found.</source>
+            <translation>Der Name wurde nicht gefunden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmMain</name>
+        <message>
+            <source>Open set...</source>
+            <translation>Sammlung ö&amp;ffnen...</translation>
+        </message>
+        <message>
+            <source>open a set level</source>
+            <translation>eine Levelsammlung öffnen</translation>
+        </message>
+        <message>
+            <source>Open skin...</source>
+            <translation>&amp;Design öffnen...</translation>
+        </message>
+        <message>
+            <source>select a skin</source>
+            <translation>ein Design wählen</translation>
+        </message>
+        <message>
+            <source>Save the game...</source>
+            <translation>Spiel &amp;speichern...</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>&amp;Vorheriges</translation>
+        </message>
+        <message>
+            <source>load previous level</source>
+            <translation>zum vorherigen Level</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>&amp;Nächstes</translation>
+        </message>
+        <message>
+            <source>load next level</source>
+            <translation>zum nächsten Level</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>undo a move</source>
+            <translation>einen Schritt zurücknehmen</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>&amp;Wiederholen</translation>
+        </message>
+        <message>
+            <source>redo a move</source>
+            <translation>einen Schritt wiederholen</translation>
+        </message>
+        <message>
+            <source>Timer</source>
+            <translation>&amp;Uhr</translation>
+        </message>
+        <message>
+            <source>stop the timer</source>
+            <translation>die Uhr anhalten</translation>
+        </message>
+        <message>
+            <source>Reset level</source>
+            <translation>Level &amp;neu starten</translation>
+        </message>
+        <message>
+            <source>reset the level</source>
+            <translation>das Level neu starten</translation>
+        </message>
+        <message>
+            <source>Skin details...</source>
+            <translation>&amp;Design-Details...</translation>
+        </message>
+        <message>
+            <source>Details of the set levels...</source>
+            <translation>Details der &amp;Sammlung...</translation>
+        </message>
+        <message>
+            <source>'Thumbnail' mode...</source>
+            <translation>'&amp;Miniaturansicht'...</translation>
+        </message>
+        <message>
+            <source>Show/Hide Toolbars</source>
+            <translation>&amp;Werkzeugleiste ein/aus</translation>
+        </message>
+        <message>
+            <source>Show/Hide Statusbar</source>
+            <translation>&amp;Statusleiste ein/aus</translation>
+        </message>
+        <message>
+            <source>Game details...</source>
+            <translation>Spiel&amp;details...</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>&amp;Bestenliste...</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>&amp;Deutsch</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>&amp;English</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>E&amp;spañol</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>&amp;Français</translation>
+        </message>
+        <message>
+            <source>Italiano</source>
+            <translation>&amp;Italiano</translation>
+        </message>
+        <message>
+            <source>Português</source>
+            <translation>&amp;Português</translation>
+        </message>
+        <message>
+            <source>Help Topics...</source>
+            <translation>&amp;Hilfethemen...</translation>
+        </message>
+        <message>
+            <source>Check Update…</source>
+            <translation>Nach &amp;Aktualisierung suchen...</translation>
+        </message>
+        <message>
+            <source>About Boxhall...</source>
+            <translation>&amp;Über Boxhall...</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;Levels</source>
+            <translation>&amp;Level</translation>
+        </message>
+        <message>
+            <source>&amp;Moves</source>
+            <translation>&amp;Züge</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Sprache</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>choose a level</source>
+            <translation>ein Level wählen</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Save Level</source>
+            <translation>Level speichern</translation>
+        </message>
+        <message>
+            <source>Boxhall Level files (*.slc)</source>
+            <translation>Boxhall-Leveldateien (*.slc)</translation>
+        </message>
+        <message>
+            <source>The game could not be saved in "%1".</source>
+            <translation>Das Spiel konnte nicht in „%1“ gespeichert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPontos</name>
+        <message>
+            <source>Top score</source>
+            <translation>Bestenliste</translation>
+        </message>
+        <message>
+            <source>POSITION</source>
+            <translation>PLATZ</translation>
+        </message>
+        <message>
+            <source>POINTS</source>
+            <translation>PUNKTE</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <translation>NAME</translation>
+        </message>
+        <message>
+            <source>DATE &amp; TIME</source>
+            <translation>DATUM &amp; ZEIT</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Achtung</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete the score?</source>
+            <translation>Möchten Sie die Punktzahlen wirklich löschen?</translation>
+        </message>
+        <message>
+            <source>1st</source>
+            <translation>1.</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2.</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3.</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4.</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5.</translation>
+        </message>
+        <message>
+            <source>6th</source>
+            <translation>6.</translation>
+        </message>
+        <message>
+            <source>7th</source>
+            <translation>7.</translation>
+        </message>
+        <message>
+            <source>8th</source>
+            <translation>8.</translation>
+        </message>
+        <message>
+            <source>9th</source>
+            <translation>9.</translation>
+        </message>
+        <message>
+            <source>10th</source>
+            <translation>10.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmThumbnails</name>
+        <message>
+            <source>Thumbnail viewer</source>
+            <translation>Miniaturansicht</translation>
+        </message>
+        <message>
+            <source>Open Level</source>
+            <translation>Level öffnen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>''Thumbnail viewer'' can not be opened!</source>
+            <translation>Die ''Miniaturansicht'' kann nicht geöffnet werden!</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,667 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+    <context>
+        <name>FileDialogs</name>
+        <message>
+            <source>Boxhall level files (*.xml;*.slc)</source>
+            <translation>Boxhall level files (*.xml;*.slc)</translation>
+        </message>
+        <message>
+            <source>Open Level set</source>
+            <translation>Open Level set</translation>
+        </message>
+        <message>
+            <source>Skin files (*.ini)</source>
+            <translation>Skin files (*.ini)</translation>
+        </message>
+        <message>
+            <source>Open skin</source>
+            <translation>Open skin</translation>
+        </message>
+    </context>
+    <context>
+        <name>InfoDialogs</name>
+        <message>
+            <source>Levelset information</source>
+            <translation>Levelset information</translation>
+        </message>
+        <message>
+            <source>Set name:</source>
+            <translation>Set name:</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <translation>Description:</translation>
+        </message>
+        <message>
+            <source>Skin details</source>
+            <translation>Skin details</translation>
+        </message>
+        <message>
+            <source>Skin name:</source>
+            <translation>Skin name:</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Author:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Website:</translation>
+        </message>
+        <message>
+            <source>Game details</source>
+            <translation>Game details</translation>
+        </message>
+        <message>
+            <source>Level width:</source>
+            <translation>Level width:</translation>
+        </message>
+        <message>
+            <source>Level height:</source>
+            <translation>Level height:</translation>
+        </message>
+        <message>
+            <source>Boxes positions:</source>
+            <translation>Boxes positions:</translation>
+        </message>
+        <message>
+            <source>Crates stored:</source>
+            <translation>Crates stored:</translation>
+        </message>
+        <message>
+            <source>Keeper moves:</source>
+            <translation>Keeper moves:</translation>
+        </message>
+        <message>
+            <source>Boxes moves:</source>
+            <translation>Boxes moves:</translation>
+        </message>
+        <message>
+            <source>Timer:</source>
+            <translation>Timer:</translation>
+        </message>
+        <message>
+            <source>About Boxhall</source>
+            <translation>About Boxhall</translation>
+        </message>
+        <message>
+            <source>Designed and made by the Boxhall team</source>
+            <translation>Designed and made by the Boxhall team</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Support</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Active skin:</translation>
+        </message>
+        <message>
+            <source>Set in use:</source>
+            <translation>Set in use:</translation>
+        </message>
+        <message>
+            <source>Published by the Boxhall team.</source>
+            <translation>Published by the Boxhall team.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMessages</name>
+        <message>
+            <source>An error occurred while restarting!</source>
+            <translation>An error occurred while restarting!</translation>
+        </message>
+        <message>
+            <source>Please, send an e-mail to support@boxhall.example.</source>
+            <translation>Please, send an e-mail to support@boxhall.example.</translation>
+        </message>
+        <message>
+            <source>TIMER</source>
+            <translation>TIMER</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Level</translation>
+        </message>
+        <message>
+            <source>from</source>
+            <translation>from</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Active skin:</translation>
+        </message>
+        <message>
+            <source>Moves(record):</source>
+            <translation>Moves(record):</translation>
+        </message>
+        <message>
+            <source>Pushes(record):</source>
+            <translation>Pushes(record):</translation>
+        </message>
+        <message>
+            <source>Timer(record):</source>
+            <translation>Timer(record):</translation>
+        </message>
+        <message>
+            <source>The level %s in %s</source>
+            <translation>The level %s in %s</translation>
+        </message>
+        <message>
+            <source>could not be loaded!</source>
+            <translation>could not be loaded!</translation>
+        </message>
+        <message>
+            <source>KEEPER --&gt;</source>
+            <translation>KEEPER --&gt;</translation>
+        </message>
+        <message>
+            <source>BOXES --&gt;</source>
+            <translation>BOXES --&gt;</translation>
+        </message>
+        <message>
+            <source>POINTS --&gt;</source>
+            <translation>POINTS --&gt;</translation>
+        </message>
+        <message>
+            <source>There was an error loading the level!</source>
+            <translation>There was an error loading the level!</translation>
+        </message>
+        <message>
+            <source>Keeper: %s movements</source>
+            <translation>Keeper: %s movements</translation>
+        </message>
+        <message>
+            <source>Boxes: %s movements</source>
+            <translation>Boxes: %s movements</translation>
+        </message>
+        <message>
+            <source>Timer: %s</source>
+            <translation>Timer: %s</translation>
+        </message>
+        <message>
+            <source>You have reached the end of this set.</source>
+            <translation>You have reached the end of this set.</translation>
+        </message>
+        <message>
+            <source>Your score is %s POINTS!</source>
+            <translation>Your score is %s POINTS!</translation>
+        </message>
+        <message>
+            <source>Do you want to start from level 1?</source>
+            <translation>Do you want to start from level 1?</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>You still have no points.</source>
+            <translation>You still have no points.</translation>
+        </message>
+        <message>
+            <source>You have completed level %s.</source>
+            <translation>You have completed level %s.</translation>
+        </message>
+        <message>
+            <source>Get ready for the level %s.</source>
+            <translation>Get ready for the level %s.</translation>
+        </message>
+        <message>
+            <source>Do you want to close the Boxhall?</source>
+            <translation>Do you want to close the Boxhall?</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>Top score...</translation>
+        </message>
+        <message>
+            <source>Enter your name:</source>
+            <translation>Enter your name:</translation>
+        </message>
+        <message>
+            <source>Missing help file.</source>
+            <translation>Missing help file.</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>A new version is available.</source>
+            <translation>A new version is available.</translation>
+        </message>
+        <message>
+            <source>Update now?</source>
+            <translation>Update now?</translation>
+        </message>
+        <message>
+            <source>Program Update</source>
+            <translation>Program Update</translation>
+        </message>
+        <message>
+            <source>There is no new version.</source>
+            <translation>There is no new version.</translation>
+        </message>
+        <message>
+            <source>The program is up to date!</source>
+            <translation>The program is up to date!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Startup</name>
+        <message>
+            <source>Attention</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Boxhall is already running.</source>
+            <translation>Boxhall is already running.</translation>
+        </message>
+        <message>
+            <source>The last run of Boxhall ended without closing the program, and its working copy of the data was damaged. The records stored before are used; the damaged copy was kept for inspection in:</source>
+            <translation>The last run of Boxhall ended without closing the program, and its working copy of the data was damaged. The records stored before are used; the damaged copy was kept for inspection in:</translation>
+        </message>
+        <message>
+            <source>An unexpected error occurred. Your records, points and settings have been stored, and the program will close.</source>
+            <translation>An unexpected error occurred. Your records, points and settings have been stored, and the program will close.</translation>
+        </message>
+        <message>
+            <source>The new version of Boxhall did not start; the previous version has been put back and starts now.</source>
+            <translation>The new version of Boxhall did not start; the previous version has been put back and starts now.</translation>
+        </message>
+        <message>
+            <source>The previous version of Boxhall could not be put back after a failed update:</source>
+            <translation>The previous version of Boxhall could not be put back after a failed update:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TUpdateUi</name>
+        <message>
+            <source>The check for a new version could not be completed:</source>
+            <translation>The check for a new version could not be completed:</translation>
+        </message>
+        <message>
+            <source>The new version was not installed; the program stays as it was:</source>
+            <translation>The new version was not installed; the program stays as it was:</translation>
+        </message>
+        <message>
+            <source>This copy of Boxhall was installed by the system: update it with the system's package manager.</source>
+            <translation>This copy of Boxhall was installed by the system: update it with the system's package manager.</translation>
+        </message>
+        <message>
+            <source>Looking for a new version...</source>
+            <translation>Looking for a new version...</translation>
+        </message>
+        <message>
+            <source>Downloading and installing version %1...</source>
+            <translation>Downloading and installing version %1...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>What's new in version %1</source>
+            <translation>What's new in version %1</translation>
+        </message>
+        <message>
+            <source>Licence agreement</source>
+            <translation>Licence agreement</translation>
+        </message>
+        <message>
+            <source>I accept the licence agreement</source>
+            <translation>I accept the licence agreement</translation>
+        </message>
+        <message>
+            <source>Download and installation</source>
+            <translation>Download and installation</translation>
+        </message>
+        <message>
+            <source>Version %1 is installed. Boxhall will close and start the new version; your records and points are kept.</source>
+            <translation>Version %1 is installed. Boxhall will close and start the new version; your records and points are kept.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Restart</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmBegin</name>
+        <message>
+            <source>To play for the 1st time, click on ''Start''.</source>
+            <translation>To play for the 1st time, click on ''Start''.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>If you've played and want to increase your score, click on ''Restart''.</source>
+            <translation>If you've played and want to increase your score, click on ''Restart''.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Restart</translation>
+        </message>
+        <message>
+            <source>To close the program without playing, click on ''Exit''.</source>
+            <translation>To close the program without playing, click on ''Exit''.</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>Continue the game</source>
+            <translation>Continue the game</translation>
+        </message>
+        <message>
+            <source>Enter the name:</source>
+            <translation>Enter the name:</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>The name was not found.</source>
+            <translation>The name was not found.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmMain</name>
+        <message>
+            <source>Open set...</source>
+            <translation>Open set...</translation>
+        </message>
+        <message>
+            <source>open a set level</source>
+            <translation>open a set level</translation>
+        </message>
+        <message>
+            <source>Open skin...</source>
+            <translation>Open skin...</translation>
+        </message>
+        <message>
+            <source>select a skin</source>
+            <translation>select a skin</translation>
+        </message>
+        <message>
+            <source>Save the game...</source>
+            <translation>Save the game...</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Previous</translation>
+        </message>
+        <message>
+            <source>load previous level</source>
+            <translation>load previous level</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Next</translation>
+        </message>
+        <message>
+            <source>load next level</source>
+            <translation>load next level</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>undo a move</source>
+            <translation>undo a move</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>redo a move</source>
+            <translation>redo a move</translation>
+        </message>
+        <message>
+            <source>Timer</source>
+            <translation>Timer</translation>
+        </message>
+        <message>
+            <source>stop the timer</source>
+            <translation>stop the timer</translation>
+        </message>
+        <message>
+            <source>Reset level</source>
+            <translation>Reset level</translation>
+        </message>
+        <message>
+            <source>reset the level</source>
+            <translation>reset the level</translation>
+        </message>
+        <message>
+            <source>Skin details...</source>
+            <translation>Skin details...</translation>
+        </message>
+        <message>
+            <source>Details of the set levels...</source>
+            <translation>Details of the set levels...</translation>
+        </message>
+        <message>
+            <source>'Thumbnail' mode...</source>
+            <translation>'Thumbnail' mode...</translation>
+        </message>
+        <message>
+            <source>Show/Hide Toolbars</source>
+            <translation>Show/Hide Toolbars</translation>
+        </message>
+        <message>
+            <source>Show/Hide Statusbar</source>
+            <translation>Show/Hide Statusbar</translation>
+        </message>
+        <message>
+            <source>Game details...</source>
+            <translation>Game details...</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>Top score...</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Italiano</source>
+            <translation>Italiano</translation>
+        </message>
+        <message>
+            <source>Português</source>
+            <translation>Português</translation>
+        </message>
+        <message>
+            <source>Help Topics...</source>
+            <translation>Help Topics...</translation>
+        </message>
+        <message>
+            <source>Check Update…</source>
+            <translation>Check Update…</translation>
+        </message>
+        <message>
+            <source>About Boxhall...</source>
+            <translation>About Boxhall...</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>&amp;Levels</source>
+            <translation>&amp;Levels</translation>
+        </message>
+        <message>
+            <source>&amp;Moves</source>
+            <translation>&amp;Moves</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;View</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Language</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>choose a level</source>
+            <translation>choose a level</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Save Level</source>
+            <translation>Save Level</translation>
+        </message>
+        <message>
+            <source>Boxhall Level files (*.slc)</source>
+            <translation>Boxhall Level files (*.slc)</translation>
+        </message>
+        <message>
+            <source>The game could not be saved in "%1".</source>
+            <translation>The game could not be saved in "%1".</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPontos</name>
+        <message>
+            <source>Top score</source>
+            <translation>Top score</translation>
+        </message>
+        <message>
+            <source>POSITION</source>
+            <translation>POSITION</translation>
+        </message>
+        <message>
+            <source>POINTS</source>
+            <translation>POINTS</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <translation>NAME</translation>
+        </message>
+        <message>
+            <source>DATE &amp; TIME</source>
+            <translation>DATE &amp; TIME</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete the score?</source>
+            <translation>Are you sure you want to delete the score?</translation>
+        </message>
+        <message>
+            <source>1st</source>
+            <translation>1st</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2nd</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3rd</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4th</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5th</translation>
+        </message>
+        <message>
+            <source>6th</source>
+            <translation>6th</translation>
+        </message>
+        <message>
+            <source>7th</source>
+            <translation>7th</translation>
+        </message>
+        <message>
+            <source>8th</source>
+            <translation>8th</translation>
+        </message>
+        <message>
+            <source>9th</source>
+            <translation>9th</translation>
+        </message>
+        <message>
+            <source>10th</source>
+            <translation>10th</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmThumbnails</name>
+        <message>
+            <source>Thumbnail viewer</source>
+            <translation>Thumbnail viewer</translation>
+        </message>
+        <message>
+            <source>Open Level</source>
+            <translation>Open Level</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>''Thumbnail viewer'' can not be opened!</source>
+            <translation>''Thumbnail viewer'' can not be opened!</translation>
+        </message>
+    </context>
+</TS>

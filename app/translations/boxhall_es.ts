@@ -1,0 +1,667 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+    <context>
+        <name>FileDialogs</name>
+        <message>
+            <source>Boxhall level files (*.xml;*.slc)</source>
+            <translation>Archivos de niveles de Boxhall (*.xml;*.slc)</translation>
+        </message>
+        <message>
+            <source>Open Level set</source>
+            <translation>Abrir colección de niveles</translation>
+        </message>
+        <message>
+            <source>Skin files (*.ini)</source>
+            <translation>Archivos de apariencia (*.ini)</translation>
+        </message>
+        <message>
+            <source>Open skin</source>
+            <translation>Abrir apariencia</translation>
+        </message>
+    </context>
+    <context>
+        <name>InfoDialogs</name>
+        <message>
+            <source>Levelset information</source>
+            <translation>Información de la colección de niveles</translation>
+        </message>
+        <message>
+            <source>Set name:</source>
+            <translation>Nombre de la colección:</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <translation>Descripción:</translation>
+        </message>
+        <message>
+            <source>Skin details</source>
+            <translation>Detalles de la apariencia</translation>
+        </message>
+        <message>
+            <source>Skin name:</source>
+            <translation>Nombre de la apariencia:</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Sitio web:</translation>
+        </message>
+        <message>
+            <source>Game details</source>
+            <translation>Detalles de la partida</translation>
+        </message>
+        <message>
+            <source>Level width:</source>
+            <translation>Ancho del nivel:</translation>
+        </message>
+        <message>
+            <source>Level height:</source>
+            <translation>Alto del nivel:</translation>
+        </message>
+        <message>
+            <source>Boxes positions:</source>
+            <translation>Casillas de destino:</translation>
+        </message>
+        <message>
+            <source>Crates stored:</source>
+            <translation>Cajas colocadas:</translation>
+        </message>
+        <message>
+            <source>Keeper moves:</source>
+            <translation>Movimientos del guardián:</translation>
+        </message>
+        <message>
+            <source>Boxes moves:</source>
+            <translation>Empujes de cajas:</translation>
+        </message>
+        <message>
+            <source>Timer:</source>
+            <translation>Tiempo:</translation>
+        </message>
+        <message>
+            <source>About Boxhall</source>
+            <translation>Acerca de Boxhall</translation>
+        </message>
+        <message>
+            <source>Designed and made by the Boxhall team</source>
+            <translation>Diseñado y hecho por el equipo de Boxhall</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Soporte</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Apariencia activa:</translation>
+        </message>
+        <message>
+            <source>Set in use:</source>
+            <translation>Colección en uso:</translation>
+        </message>
+        <message>
+            <source>Published by the Boxhall team.</source>
+            <translation>Publicado por el equipo de Boxhall.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMessages</name>
+        <message>
+            <source>An error occurred while restarting!</source>
+            <translation>¡Se produjo un error al reiniciar!</translation>
+        </message>
+        <message>
+            <source>Please, send an e-mail to support@boxhall.example.</source>
+            <translation>Por favor, envíe un correo electrónico a support@boxhall.example.</translation>
+        </message>
+        <message>
+            <source>TIMER</source>
+            <translation>TIEMPO</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Nivel</translation>
+        </message>
+        <message>
+            <source>from</source>
+            <translation>de</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Apariencia activa:</translation>
+        </message>
+        <message>
+            <source>Moves(record):</source>
+            <translation>Movimientos (récord):</translation>
+        </message>
+        <message>
+            <source>Pushes(record):</source>
+            <translation>Empujes (récord):</translation>
+        </message>
+        <message>
+            <source>Timer(record):</source>
+            <translation>Tiempo (récord):</translation>
+        </message>
+        <message>
+            <source>The level %s in %s</source>
+            <translation>El nivel %s de %s</translation>
+        </message>
+        <message>
+            <source>could not be loaded!</source>
+            <translation>no se pudo cargar.</translation>
+        </message>
+        <message>
+            <source>KEEPER --&gt;</source>
+            <translation>GUARDIÁN --&gt;</translation>
+        </message>
+        <message>
+            <source>BOXES --&gt;</source>
+            <translation>CAJAS --&gt;</translation>
+        </message>
+        <message>
+            <source>POINTS --&gt;</source>
+            <translation>PUNTOS --&gt;</translation>
+        </message>
+        <message>
+            <source>There was an error loading the level!</source>
+            <translation>¡Se produjo un error al cargar el nivel!</translation>
+        </message>
+        <message>
+            <source>Keeper: %s movements</source>
+            <translation>Guardián: %s movimientos</translation>
+        </message>
+        <message>
+            <source>Boxes: %s movements</source>
+            <translation>Cajas: %s empujes</translation>
+        </message>
+        <message>
+            <source>Timer: %s</source>
+            <translation>Tiempo: %s</translation>
+        </message>
+        <message>
+            <source>You have reached the end of this set.</source>
+            <translation>Ha llegado al final de esta colección.</translation>
+        </message>
+        <message>
+            <source>Your score is %s POINTS!</source>
+            <translation>¡Su puntuación es de %s PUNTOS!</translation>
+        </message>
+        <message>
+            <source>Do you want to start from level 1?</source>
+            <translation>¿Quiere empezar de nuevo desde el nivel 1?</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>You still have no points.</source>
+            <translation>Todavía no tiene ningún punto.</translation>
+        </message>
+        <message>
+            <source>You have completed level %s.</source>
+            <translation>Ha completado el nivel %s.</translation>
+        </message>
+        <message>
+            <source>Get ready for the level %s.</source>
+            <translation>Prepárese para el nivel %s.</translation>
+        </message>
+        <message>
+            <source>Do you want to close the Boxhall?</source>
+            <translation>¿Quiere cerrar Boxhall?</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>Mejores puntuaciones...</translation>
+        </message>
+        <message>
+            <source>Enter your name:</source>
+            <translation>Escriba su nombre:</translation>
+        </message>
+        <message>
+            <source>Missing help file.</source>
+            <translation>Falta el archivo de ayuda.</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Versión</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>A new version is available.</source>
+            <translation>Hay una nueva versión disponible.</translation>
+        </message>
+        <message>
+            <source>Update now?</source>
+            <translation>¿Actualizar ahora?</translation>
+        </message>
+        <message>
+            <source>Program Update</source>
+            <translation>Actualización del programa</translation>
+        </message>
+        <message>
+            <source>There is no new version.</source>
+            <translation>No hay ninguna versión nueva.</translation>
+        </message>
+        <message>
+            <source>The program is up to date!</source>
+            <translation>¡El programa está actualizado!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Startup</name>
+        <message>
+            <source>Attention</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Boxhall is already running.</source>
+            <translation>Boxhall ya está abierto.</translation>
+        </message>
+        <message>
+            <source>The last run of Boxhall ended without closing the program, and its working copy of the data was damaged. The records stored before are used; the damaged copy was kept for inspection in:</source>
+            <translation>La última sesión de Boxhall terminó sin cerrar el programa, y su copia de trabajo de los datos quedó dañada. Se usan los récords guardados antes; la copia dañada se conservó para su examen en:</translation>
+        </message>
+        <message>
+            <source>An unexpected error occurred. Your records, points and settings have been stored, and the program will close.</source>
+            <translation>Se produjo un error inesperado. Sus récords, puntos y ajustes se han guardado, y el programa se cerrará.</translation>
+        </message>
+        <message>
+            <source>The new version of Boxhall did not start; the previous version has been put back and starts now.</source>
+            <translation>La nueva versión de Boxhall no arrancó; se ha restaurado la versión anterior, que se inicia ahora.</translation>
+        </message>
+        <message>
+            <source>The previous version of Boxhall could not be put back after a failed update:</source>
+            <translation>No se pudo restaurar la versión anterior de Boxhall tras una actualización fallida:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TUpdateUi</name>
+        <message>
+            <source>The check for a new version could not be completed:</source>
+            <translation>No se pudo completar la búsqueda de una nueva versión:</translation>
+        </message>
+        <message>
+            <source>The new version was not installed; the program stays as it was:</source>
+            <translation>La nueva versión no se instaló; el programa sigue como estaba:</translation>
+        </message>
+        <message>
+            <source>This copy of Boxhall was installed by the system: update it with the system's package manager.</source>
+            <translation>Esta copia de Boxhall la instaló el sistema: actualícela con el gestor de paquetes del sistema.</translation>
+        </message>
+        <message>
+            <source>Looking for a new version...</source>
+            <translation>Buscando una nueva versión...</translation>
+        </message>
+        <message>
+            <source>Downloading and installing version %1...</source>
+            <translation>Descargando e instalando la versión %1...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>What's new in version %1</source>
+            <translation>Novedades de la versión %1</translation>
+        </message>
+        <message>
+            <source>Licence agreement</source>
+            <translation>Contrato de licencia</translation>
+        </message>
+        <message>
+            <source>I accept the licence agreement</source>
+            <translation>Acepto el contrato de licencia</translation>
+        </message>
+        <message>
+            <source>Download and installation</source>
+            <translation>Descarga e instalación</translation>
+        </message>
+        <message>
+            <source>Version %1 is installed. Boxhall will close and start the new version; your records and points are kept.</source>
+            <translation>La versión %1 está instalada. Boxhall se cerrará e iniciará la nueva versión; sus récords y puntos se conservan.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Reinicio</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmBegin</name>
+        <message>
+            <source>To play for the 1st time, click on ''Start''.</source>
+            <translation>Para jugar por primera vez, haga clic en ''Empezar''.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Empezar</translation>
+        </message>
+        <message>
+            <source>If you've played and want to increase your score, click on ''Restart''.</source>
+            <translation>Si ya ha jugado y quiere aumentar su puntuación, haga clic en ''Continuar''.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
+            <source>To close the program without playing, click on ''Exit''.</source>
+            <translation>Para cerrar el programa sin jugar, haga clic en ''Salir''.</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Continue the game</source>
+            <translation>Continuación de la partida</translation>
+        </message>
+        <message>
+            <source>Enter the name:</source>
+            <translation>Escriba el nombre:</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>The name was not found.</source>
+            <translation>No se encontró el nombre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmMain</name>
+        <message>
+            <source>Open set...</source>
+            <translation>&amp;Abrir colección...</translation>
+        </message>
+        <message>
+            <source>open a set level</source>
+            <translation>abrir una colección de niveles</translation>
+        </message>
+        <message>
+            <source>Open skin...</source>
+            <translation>Abrir &amp;apariencia...</translation>
+        </message>
+        <message>
+            <source>select a skin</source>
+            <translation>elegir una apariencia</translation>
+        </message>
+        <message>
+            <source>Save the game...</source>
+            <translation>&amp;Guardar partida...</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>&amp;Anterior</translation>
+        </message>
+        <message>
+            <source>load previous level</source>
+            <translation>ir al nivel anterior</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>&amp;Siguiente</translation>
+        </message>
+        <message>
+            <source>load next level</source>
+            <translation>ir al nivel siguiente</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>&amp;Deshacer</translation>
+        </message>
+        <message>
+            <source>undo a move</source>
+            <translation>deshacer un movimiento</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>&amp;Rehacer</translation>
+        </message>
+        <message>
+            <source>redo a move</source>
+            <translation>rehacer un movimiento</translation>
+        </message>
+        <message>
+            <source>Timer</source>
+            <translation>&amp;Tiempo</translation>
+        </message>
+        <message>
+            <source>stop the timer</source>
+            <translation>parar el cronómetro</translation>
+        </message>
+        <message>
+            <source>Reset level</source>
+            <translation>Reiniciar &amp;nivel</translation>
+        </message>
+        <message>
+            <source>reset the level</source>
+            <translation>reiniciar el nivel</translation>
+        </message>
+        <message>
+            <source>Skin details...</source>
+            <translation>Detalles de la &amp;apariencia...</translation>
+        </message>
+        <message>
+            <source>Details of the set levels...</source>
+            <translation>Detalles de la &amp;colección...</translation>
+        </message>
+        <message>
+            <source>'Thumbnail' mode...</source>
+            <translation>Modo '&amp;miniaturas'...</translation>
+        </message>
+        <message>
+            <source>Show/Hide Toolbars</source>
+            <translation>Mostrar/Ocultar barra de &amp;herramientas</translation>
+        </message>
+        <message>
+            <source>Show/Hide Statusbar</source>
+            <translation>Mostrar/Ocultar barra de &amp;estado</translation>
+        </message>
+        <message>
+            <source>Game details...</source>
+            <translation>Detalles de la &amp;partida...</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>&amp;Mejores puntuaciones...</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>&amp;Deutsch</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>&amp;English</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>E&amp;spañol</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>&amp;Français</translation>
+        </message>
+        <message>
+            <source>Italiano</source>
+            <translation>&amp;Italiano</translation>
+        </message>
+        <message>
+            <source>Português</source>
+            <translation>&amp;Português</translation>
+        </message>
+        <message>
+            <source>Help Topics...</source>
+            <translation>&amp;Temas de ayuda...</translation>
+        </message>
+        <message>
+            <source>Check Update…</source>
+            <translation>&amp;Buscar actualización...</translation>
+        </message>
+        <message>
+            <source>About Boxhall...</source>
+            <translation>&amp;Acerca de Boxhall...</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message>
+            <source>&amp;Levels</source>
+            <translation>&amp;Niveles</translation>
+        </message>
+        <message>
+            <source>&amp;Moves</source>
+            <translation>&amp;Movimientos</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ver</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Idioma</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>A&amp;yuda</translation>
+        </message>
+        <message>
+            <source>choose a level</source>
+            <translation>elegir un nivel</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Save Level</source>
+            <translation>Guardar nivel</translation>
+        </message>
+        <message>
+            <source>Boxhall Level files (*.slc)</source>
+            <translation>Archivos de nivel de Boxhall (*.slc)</translation>
+        </message>
+        <message>
+            <source>The game could not be saved in "%1".</source>
+            <translation>No se pudo guardar la partida en «%1».</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPontos</name>
+        <message>
+            <source>Top score</source>
+            <translation>Mejores puntuaciones</translation>
+        </message>
+        <message>
+            <source>POSITION</source>
+            <translation>PUESTO</translation>
+        </message>
+        <message>
+            <source>POINTS</source>
+            <translation>PUNTOS</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <translation>NOMBRE</translation>
+        </message>
+        <message>
+            <source>DATE &amp; TIME</source>
+            <translation>FECHA Y HORA</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete the score?</source>
+            <translation>¿Seguro que quiere borrar las puntuaciones?</translation>
+        </message>
+        <message>
+            <source>1st</source>
+            <translation>1.º</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2.º</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3.º</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4.º</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5.º</translation>
+        </message>
+        <message>
+            <source>6th</source>
+            <translation>6.º</translation>
+        </message>
+        <message>
+            <source>7th</source>
+            <translation>7.º</translation>
+        </message>
+        <message>
+            <source>8th</source>
+            <translation>8.º</translation>
+        </message>
+        <message>
+            <source>9th</source>
+            <translation>9.º</translation>
+        </message>
+        <message>
+            <source>10th</source>
+            <translation>10.º</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmThumbnails</name>
+        <message>
+            <source>Thumbnail viewer</source>
+            <translation>Visor de miniaturas</translation>
+        </message>
+        <message>
+            <source>Open Level</source>
+            <translation>Abrir nivel</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>''Thumbnail viewer'' can not be opened!</source>
+            <translation>¡No se puede abrir el ''visor de miniaturas''!</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,667 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+    <context>
+        <name>FileDialogs</name>
+        <message>
+            <source>Boxhall level files (*.xml;*.slc)</source>
+            <translation>Fichiers de niveaux Boxhall (*.xml;*.slc)</translation>
+        </message>
+        <message>
+            <source>Open Level set</source>
+            <translation>Ouvrir une série de niveaux</translation>
+        </message>
+        <message>
+            <source>Skin files (*.ini)</source>
+            <translation>Fichiers d'habillage (*.ini)</translation>
+        </message>
+        <message>
+            <source>Open skin</source>
+            <translation>Ouvrir un habillage</translation>
+        </message>
+    </context>
+    <context>
+        <name>InfoDialogs</name>
+        <message>
+            <source>Levelset information</source>
+            <translation>Informations sur la série de niveaux</translation>
+        </message>
+        <message>
+            <source>Set name:</source>
+            <translation>Nom de la série :</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <translation>Description :</translation>
+        </message>
+        <message>
+            <source>Skin details</source>
+            <translation>Détails de l'habillage</translation>
+        </message>
+        <message>
+            <source>Skin name:</source>
+            <translation>Nom de l'habillage :</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Auteur :</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Site web :</translation>
+        </message>
+        <message>
+            <source>Game details</source>
+            <translation>Détails de la partie</translation>
+        </message>
+        <message>
+            <source>Level width:</source>
+            <translation>Largeur du niveau :</translation>
+        </message>
+        <message>
+            <source>Level height:</source>
+            <translation>Hauteur du niveau :</translation>
+        </message>
+        <message>
+            <source>Boxes positions:</source>
+            <translation>Cases de rangement :</translation>
+        </message>
+        <message>
+            <source>Crates stored:</source>
+            <translation>Caisses rangées :</translation>
+        </message>
+        <message>
+            <source>Keeper moves:</source>
+            <translation>Coups du gardien :</translation>
+        </message>
+        <message>
+            <source>Boxes moves:</source>
+            <translation>Poussées de caisses :</translation>
+        </message>
+        <message>
+            <source>Timer:</source>
+            <translation>Chrono :</translation>
+        </message>
+        <message>
+            <source>About Boxhall</source>
+            <translation>À propos de Boxhall</translation>
+        </message>
+        <message>
+            <source>Designed and made by the Boxhall team</source>
+            <translation>Conçu et réalisé par l'équipe Boxhall</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Assistance</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Habillage actif :</translation>
+        </message>
+        <message>
+            <source>Set in use:</source>
+            <translation>Série en cours :</translation>
+        </message>
+        <message>
+            <source>Published by the Boxhall team.</source>
+            <translation>Publié par l'équipe Boxhall.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMessages</name>
+        <message>
+            <source>An error occurred while restarting!</source>
+            <translation>Une erreur s'est produite lors du redémarrage !</translation>
+        </message>
+        <message>
+            <source>Please, send an e-mail to support@boxhall.example.</source>
+            <translation>Veuillez envoyer un e-mail à support@boxhall.example.</translation>
+        </message>
+        <message>
+            <source>TIMER</source>
+            <translation>TEMPS</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Niveau</translation>
+        </message>
+        <message>
+            <source>from</source>
+            <translation>de</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Habillage actif :</translation>
+        </message>
+        <message>
+            <source>Moves(record):</source>
+            <translation>Coups (record) :</translation>
+        </message>
+        <message>
+            <source>Pushes(record):</source>
+            <translation>Poussées (record) :</translation>
+        </message>
+        <message>
+            <source>Timer(record):</source>
+            <translation>Temps (record) :</translation>
+        </message>
+        <message>
+            <source>The level %s in %s</source>
+            <translation>Le niveau %s de %s</translation>
+        </message>
+        <message>
+            <source>could not be loaded!</source>
+            <translation>n'a pas pu être chargé !</translation>
+        </message>
+        <message>
+            <source>KEEPER --&gt;</source>
+            <translation>GARDIEN --&gt;</translation>
+        </message>
+        <message>
+            <source>BOXES --&gt;</source>
+            <translation>CAISSES --&gt;</translation>
+        </message>
+        <message>
+            <source>POINTS --&gt;</source>
+            <translation>POINTS --&gt;</translation>
+        </message>
+        <message>
+            <source>There was an error loading the level!</source>
+            <translation>Une erreur s'est produite lors du chargement du niveau !</translation>
+        </message>
+        <message>
+            <source>Keeper: %s movements</source>
+            <translation>Gardien : %s coups</translation>
+        </message>
+        <message>
+            <source>Boxes: %s movements</source>
+            <translation>Caisses : %s poussées</translation>
+        </message>
+        <message>
+            <source>Timer: %s</source>
+            <translation>Temps : %s</translation>
+        </message>
+        <message>
+            <source>You have reached the end of this set.</source>
+            <translation>Vous avez atteint la fin de cette série.</translation>
+        </message>
+        <message>
+            <source>Your score is %s POINTS!</source>
+            <translation>Votre score est de %s POINTS !</translation>
+        </message>
+        <message>
+            <source>Do you want to start from level 1?</source>
+            <translation>Voulez-vous recommencer au niveau 1 ?</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>You still have no points.</source>
+            <translation>Vous n'avez encore aucun point.</translation>
+        </message>
+        <message>
+            <source>You have completed level %s.</source>
+            <translation>Vous avez terminé le niveau %s.</translation>
+        </message>
+        <message>
+            <source>Get ready for the level %s.</source>
+            <translation>Préparez-vous pour le niveau %s.</translation>
+        </message>
+        <message>
+            <source>Do you want to close the Boxhall?</source>
+            <translation>Voulez-vous fermer Boxhall ?</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>Meilleurs scores...</translation>
+        </message>
+        <message>
+            <source>Enter your name:</source>
+            <translation>Entrez votre nom :</translation>
+        </message>
+        <message>
+            <source>Missing help file.</source>
+            <translation>Le fichier d'aide est introuvable.</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>A new version is available.</source>
+            <translation>Une nouvelle version est disponible.</translation>
+        </message>
+        <message>
+            <source>Update now?</source>
+            <translation>Mettre à jour maintenant ?</translation>
+        </message>
+        <message>
+            <source>Program Update</source>
+            <translation>Mise à jour du programme</translation>
+        </message>
+        <message>
+            <source>There is no new version.</source>
+            <translation>Il n'y a pas de nouvelle version.</translation>
+        </message>
+        <message>
+            <source>The program is up to date!</source>
+            <translation>Le programme est à jour !</translation>
+        </message>
+    </context>
+    <context>
+        <name>Startup</name>
+        <message>
+            <source>Attention</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Boxhall is already running.</source>
+            <translation>Boxhall est déjà ouvert.</translation>
+        </message>
+        <message>
+            <source>The last run of Boxhall ended without closing the program, and its working copy of the data was damaged. The records stored before are used; the damaged copy was kept for inspection in:</source>
+            <translation>La dernière session de Boxhall s'est terminée sans fermer le programme, et sa copie de travail des données était endommagée. Les records enregistrés auparavant sont utilisés ; la copie endommagée a été conservée pour examen dans :</translation>
+        </message>
+        <message>
+            <source>An unexpected error occurred. Your records, points and settings have been stored, and the program will close.</source>
+            <translation>Une erreur inattendue s'est produite. Vos records, vos points et vos réglages ont été enregistrés, et le programme va se fermer.</translation>
+        </message>
+        <message>
+            <source>The new version of Boxhall did not start; the previous version has been put back and starts now.</source>
+            <translation>La nouvelle version de Boxhall n'a pas démarré ; la version précédente a été remise en place et démarre maintenant.</translation>
+        </message>
+        <message>
+            <source>The previous version of Boxhall could not be put back after a failed update:</source>
+            <translation>La version précédente de Boxhall n'a pas pu être remise en place après l'échec d'une mise à jour :</translation>
+        </message>
+    </context>
+    <context>
+        <name>TUpdateUi</name>
+        <message>
+            <source>The check for a new version could not be completed:</source>
+            <translation>La recherche d'une nouvelle version n'a pas pu aboutir :</translation>
+        </message>
+        <message>
+            <source>The new version was not installed; the program stays as it was:</source>
+            <translation>La nouvelle version n'a pas été installée ; le programme reste tel qu'il était :</translation>
+        </message>
+        <message>
+            <source>This copy of Boxhall was installed by the system: update it with the system's package manager.</source>
+            <translation>Cette copie de Boxhall a été installée par le système : mettez-la à jour avec le gestionnaire de paquets du système.</translation>
+        </message>
+        <message>
+            <source>Looking for a new version...</source>
+            <translation>Recherche d'une nouvelle version...</translation>
+        </message>
+        <message>
+            <source>Downloading and installing version %1...</source>
+            <translation>Téléchargement et installation de la version %1...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>What's new in version %1</source>
+            <translation>Nouveautés de la version %1</translation>
+        </message>
+        <message>
+            <source>Licence agreement</source>
+            <translation>Contrat de licence</translation>
+        </message>
+        <message>
+            <source>I accept the licence agreement</source>
+            <translation>J'accepte le contrat de licence</translation>
+        </message>
+        <message>
+            <source>Download and installation</source>
+            <translation>Téléchargement et installation</translation>
+        </message>
+        <message>
+            <source>Version %1 is installed. Boxhall will close and start the new version; your records and points are kept.</source>
+            <translation>La version %1 est installée. Boxhall va se fermer et démarrer la nouvelle version ; vos records et vos points sont conservés.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Redémarrage</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmBegin</name>
+        <message>
+            <source>To play for the 1st time, click on ''Start''.</source>
+            <translation>Pour jouer pour la première fois, cliquez sur ''Commencer''.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Commencer</translation>
+        </message>
+        <message>
+            <source>If you've played and want to increase your score, click on ''Restart''.</source>
+            <translation>Si vous avez déjà joué et voulez augmenter votre score, cliquez sur ''Reprendre''.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Reprendre</translation>
+        </message>
+        <message>
+            <source>To close the program without playing, click on ''Exit''.</source>
+            <translation>Pour fermer le programme sans jouer, cliquez sur ''Quitter''.</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Continue the game</source>
+            <translation>Reprise de la partie</translation>
+        </message>
+        <message>
+            <source>Enter the name:</source>
+            <translation>Entrez le nom :</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>The name was not found.</source>
+            <translation>Le nom est introuvable.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmMain</name>
+        <message>
+            <source>Open set...</source>
+            <translation>&amp;Ouvrir une série...</translation>
+        </message>
+        <message>
+            <source>open a set level</source>
+            <translation>ouvrir une série de niveaux</translation>
+        </message>
+        <message>
+            <source>Open skin...</source>
+            <translation>Ouvrir un &amp;habillage...</translation>
+        </message>
+        <message>
+            <source>select a skin</source>
+            <translation>choisir un habillage</translation>
+        </message>
+        <message>
+            <source>Save the game...</source>
+            <translation>&amp;Enregistrer la partie...</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>&amp;Précédent</translation>
+        </message>
+        <message>
+            <source>load previous level</source>
+            <translation>aller au niveau précédent</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>&amp;Suivant</translation>
+        </message>
+        <message>
+            <source>load next level</source>
+            <translation>aller au niveau suivant</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>undo a move</source>
+            <translation>annuler un coup</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>&amp;Rétablir</translation>
+        </message>
+        <message>
+            <source>redo a move</source>
+            <translation>rétablir un coup</translation>
+        </message>
+        <message>
+            <source>Timer</source>
+            <translation>&amp;Chrono</translation>
+        </message>
+        <message>
+            <source>stop the timer</source>
+            <translation>arrêter le chrono</translation>
+        </message>
+        <message>
+            <source>Reset level</source>
+            <translation>Recommencer le &amp;niveau</translation>
+        </message>
+        <message>
+            <source>reset the level</source>
+            <translation>recommencer le niveau</translation>
+        </message>
+        <message>
+            <source>Skin details...</source>
+            <translation>Détails de l'&amp;habillage...</translation>
+        </message>
+        <message>
+            <source>Details of the set levels...</source>
+            <translation>Détails de la &amp;série...</translation>
+        </message>
+        <message>
+            <source>'Thumbnail' mode...</source>
+            <translation>Mode '&amp;miniatures'...</translation>
+        </message>
+        <message>
+            <source>Show/Hide Toolbars</source>
+            <translation>Afficher/Masquer la barre d'&amp;outils</translation>
+        </message>
+        <message>
+            <source>Show/Hide Statusbar</source>
+            <translation>Afficher/Masquer la barre d'&amp;état</translation>
+        </message>
+        <message>
+            <source>Game details...</source>
+            <translation>Détails de la &amp;partie...</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>&amp;Meilleurs scores...</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>&amp;Deutsch</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>&amp;English</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>E&amp;spañol</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>&amp;Français</translation>
+        </message>
+        <message>
+            <source>Italiano</source>
+            <translation>&amp;Italiano</translation>
+        </message>
+        <message>
+            <source>Português</source>
+            <translation>&amp;Português</translation>
+        </message>
+        <message>
+            <source>Help Topics...</source>
+            <translation>&amp;Rubriques d'aide...</translation>
+        </message>
+        <message>
+            <source>Check Update…</source>
+            <translation>Rechercher une &amp;mise à jour...</translation>
+        </message>
+        <message>
+            <source>About Boxhall...</source>
+            <translation>À &amp;propos de Boxhall...</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Levels</source>
+            <translation>&amp;Niveaux</translation>
+        </message>
+        <message>
+            <source>&amp;Moves</source>
+            <translation>&amp;Coups</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Langue</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>choose a level</source>
+            <translation>choisir un niveau</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Save Level</source>
+            <translation>Enregistrer le niveau</translation>
+        </message>
+        <message>
+            <source>Boxhall Level files (*.slc)</source>
+            <translation>Fichiers de niveau Boxhall (*.slc)</translation>
+        </message>
+        <message>
+            <source>The game could not be saved in "%1".</source>
+            <translation>La partie n'a pas pu être enregistrée dans « %1 ».</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPontos</name>
+        <message>
+            <source>Top score</source>
+            <translation>Meilleurs scores</translation>
+        </message>
+        <message>
+            <source>POSITION</source>
+            <translation>RANG</translation>
+        </message>
+        <message>
+            <source>POINTS</source>
+            <translation>POINTS</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <translation>NOM</translation>
+        </message>
+        <message>
+            <source>DATE &amp; TIME</source>
+            <translation>DATE ET HEURE</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete the score?</source>
+            <translation>Voulez-vous vraiment supprimer les scores ?</translation>
+        </message>
+        <message>
+            <source>1st</source>
+            <translation>1er</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2e</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3e</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4e</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5e</translation>
+        </message>
+        <message>
+            <source>6th</source>
+            <translation>6e</translation>
+        </message>
+        <message>
+            <source>7th</source>
+            <translation>7e</translation>
+        </message>
+        <message>
+            <source>8th</source>
+            <translation>8e</translation>
+        </message>
+        <message>
+            <source>9th</source>
+            <translation>9e</translation>
+        </message>
+        <message>
+            <source>10th</source>
+            <translation>10e</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmThumbnails</name>
+        <message>
+            <source>Thumbnail viewer</source>
+            <translation>Visionneuse de miniatures</translation>
+        </message>
+        <message>
+            <source>Open Level</source>
+            <translation>Ouvrir le niveau</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>''Thumbnail viewer'' can not be opened!</source>
+            <translation>Impossible d'ouvrir la ''visionneuse de miniatures'' !</translation>
+        </message>
+    </context>
+</TS>

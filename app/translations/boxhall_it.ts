@@ -1,0 +1,667 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+    <context>
+        <name>FileDialogs</name>
+        <message>
+            <source>Boxhall level files (*.xml;*.slc)</source>
+            <translation>File di livelli Boxhall (*.xml;*.slc)</translation>
+        </message>
+        <message>
+            <source>Open Level set</source>
+            <translation>Apri raccolta di livelli</translation>
+        </message>
+        <message>
+            <source>Skin files (*.ini)</source>
+            <translation>File di aspetto (*.ini)</translation>
+        </message>
+        <message>
+            <source>Open skin</source>
+            <translation>Apri aspetto</translation>
+        </message>
+    </context>
+    <context>
+        <name>InfoDialogs</name>
+        <message>
+            <source>Levelset information</source>
+            <translation>Informazioni sulla raccolta di livelli</translation>
+        </message>
+        <message>
+            <source>Set name:</source>
+            <translation>Nome della raccolta:</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <translation>Descrizione:</translation>
+        </message>
+        <message>
+            <source>Skin details</source>
+            <translation>Dettagli dell'aspetto</translation>
+        </message>
+        <message>
+            <source>Skin name:</source>
+            <translation>Nome dell'aspetto:</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Autore:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Sito web:</translation>
+        </message>
+        <message>
+            <source>Game details</source>
+            <translation>Dettagli della partita</translation>
+        </message>
+        <message>
+            <source>Level width:</source>
+            <translation>Larghezza del livello:</translation>
+        </message>
+        <message>
+            <source>Level height:</source>
+            <translation>Altezza del livello:</translation>
+        </message>
+        <message>
+            <source>Boxes positions:</source>
+            <translation>Caselle di destinazione:</translation>
+        </message>
+        <message>
+            <source>Crates stored:</source>
+            <translation>Casse sistemate:</translation>
+        </message>
+        <message>
+            <source>Keeper moves:</source>
+            <translation>Mosse del guardiano:</translation>
+        </message>
+        <message>
+            <source>Boxes moves:</source>
+            <translation>Spinte delle casse:</translation>
+        </message>
+        <message>
+            <source>Timer:</source>
+            <translation>Tempo:</translation>
+        </message>
+        <message>
+            <source>About Boxhall</source>
+            <translation>Informazioni su Boxhall</translation>
+        </message>
+        <message>
+            <source>Designed and made by the Boxhall team</source>
+            <translation>Ideato e realizzato dal team di Boxhall</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Assistenza</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Aspetto attivo:</translation>
+        </message>
+        <message>
+            <source>Set in use:</source>
+            <translation>Raccolta in uso:</translation>
+        </message>
+        <message>
+            <source>Published by the Boxhall team.</source>
+            <translation>Pubblicato dal team di Boxhall.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMessages</name>
+        <message>
+            <source>An error occurred while restarting!</source>
+            <translation>Si è verificato un errore durante il riavvio!</translation>
+        </message>
+        <message>
+            <source>Please, send an e-mail to support@boxhall.example.</source>
+            <translation>Per favore, invia un'e-mail a support@boxhall.example.</translation>
+        </message>
+        <message>
+            <source>TIMER</source>
+            <translation>TEMPO</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Livello</translation>
+        </message>
+        <message>
+            <source>from</source>
+            <translation>di</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Aspetto attivo:</translation>
+        </message>
+        <message>
+            <source>Moves(record):</source>
+            <translation>Mosse (record):</translation>
+        </message>
+        <message>
+            <source>Pushes(record):</source>
+            <translation>Spinte (record):</translation>
+        </message>
+        <message>
+            <source>Timer(record):</source>
+            <translation>Tempo (record):</translation>
+        </message>
+        <message>
+            <source>The level %s in %s</source>
+            <translation>Il livello %s di %s</translation>
+        </message>
+        <message>
+            <source>could not be loaded!</source>
+            <translation>non è stato possibile caricarlo!</translation>
+        </message>
+        <message>
+            <source>KEEPER --&gt;</source>
+            <translation>GUARDIANO --&gt;</translation>
+        </message>
+        <message>
+            <source>BOXES --&gt;</source>
+            <translation>CASSE --&gt;</translation>
+        </message>
+        <message>
+            <source>POINTS --&gt;</source>
+            <translation>PUNTI --&gt;</translation>
+        </message>
+        <message>
+            <source>There was an error loading the level!</source>
+            <translation>Si è verificato un errore durante il caricamento del livello!</translation>
+        </message>
+        <message>
+            <source>Keeper: %s movements</source>
+            <translation>Guardiano: %s mosse</translation>
+        </message>
+        <message>
+            <source>Boxes: %s movements</source>
+            <translation>Casse: %s spinte</translation>
+        </message>
+        <message>
+            <source>Timer: %s</source>
+            <translation>Tempo: %s</translation>
+        </message>
+        <message>
+            <source>You have reached the end of this set.</source>
+            <translation>Hai raggiunto la fine di questa raccolta.</translation>
+        </message>
+        <message>
+            <source>Your score is %s POINTS!</source>
+            <translation>Il tuo punteggio è di %s PUNTI!</translation>
+        </message>
+        <message>
+            <source>Do you want to start from level 1?</source>
+            <translation>Vuoi ricominciare dal livello 1?</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Informazione</translation>
+        </message>
+        <message>
+            <source>You still have no points.</source>
+            <translation>Non hai ancora nessun punto.</translation>
+        </message>
+        <message>
+            <source>You have completed level %s.</source>
+            <translation>Hai completato il livello %s.</translation>
+        </message>
+        <message>
+            <source>Get ready for the level %s.</source>
+            <translation>Preparati per il livello %s.</translation>
+        </message>
+        <message>
+            <source>Do you want to close the Boxhall?</source>
+            <translation>Vuoi chiudere Boxhall?</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>Punteggi migliori...</translation>
+        </message>
+        <message>
+            <source>Enter your name:</source>
+            <translation>Inserisci il tuo nome:</translation>
+        </message>
+        <message>
+            <source>Missing help file.</source>
+            <translation>Manca il file della guida.</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Versione</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sì</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>A new version is available.</source>
+            <translation>È disponibile una nuova versione.</translation>
+        </message>
+        <message>
+            <source>Update now?</source>
+            <translation>Aggiornare ora?</translation>
+        </message>
+        <message>
+            <source>Program Update</source>
+            <translation>Aggiornamento del programma</translation>
+        </message>
+        <message>
+            <source>There is no new version.</source>
+            <translation>Non c'è nessuna nuova versione.</translation>
+        </message>
+        <message>
+            <source>The program is up to date!</source>
+            <translation>Il programma è aggiornato!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Startup</name>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>Boxhall is already running.</source>
+            <translation>Boxhall è già aperto.</translation>
+        </message>
+        <message>
+            <source>The last run of Boxhall ended without closing the program, and its working copy of the data was damaged. The records stored before are used; the damaged copy was kept for inspection in:</source>
+            <translation>L'ultima volta Boxhall non è stato chiuso correttamente e la copia di lavoro dei dati era danneggiata. Valgono i record salvati in precedenza; la copia danneggiata è stata conservata per essere esaminata in:</translation>
+        </message>
+        <message>
+            <source>An unexpected error occurred. Your records, points and settings have been stored, and the program will close.</source>
+            <translation>Si è verificato un errore imprevisto. I tuoi record, i punti e le impostazioni sono stati salvati; il programma verrà chiuso.</translation>
+        </message>
+        <message>
+            <source>The new version of Boxhall did not start; the previous version has been put back and starts now.</source>
+            <translation>La nuova versione di Boxhall non si è avviata; la versione precedente è stata ripristinata e si avvia ora.</translation>
+        </message>
+        <message>
+            <source>The previous version of Boxhall could not be put back after a failed update:</source>
+            <translation>Non è stato possibile ripristinare la versione precedente di Boxhall dopo un aggiornamento non riuscito:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TUpdateUi</name>
+        <message>
+            <source>The check for a new version could not be completed:</source>
+            <translation>Non è stato possibile completare la ricerca di una nuova versione:</translation>
+        </message>
+        <message>
+            <source>The new version was not installed; the program stays as it was:</source>
+            <translation>La nuova versione non è stata installata; il programma resta com'era:</translation>
+        </message>
+        <message>
+            <source>This copy of Boxhall was installed by the system: update it with the system's package manager.</source>
+            <translation>Questa copia di Boxhall è stata installata dal sistema: aggiornala con il gestore di pacchetti del sistema.</translation>
+        </message>
+        <message>
+            <source>Looking for a new version...</source>
+            <translation>Ricerca di una nuova versione...</translation>
+        </message>
+        <message>
+            <source>Downloading and installing version %1...</source>
+            <translation>Download e installazione della versione %1...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>What's new in version %1</source>
+            <translation>Novità della versione %1</translation>
+        </message>
+        <message>
+            <source>Licence agreement</source>
+            <translation>Contratto di licenza</translation>
+        </message>
+        <message>
+            <source>I accept the licence agreement</source>
+            <translation>Accetto il contratto di licenza</translation>
+        </message>
+        <message>
+            <source>Download and installation</source>
+            <translation>Download e installazione</translation>
+        </message>
+        <message>
+            <source>Version %1 is installed. Boxhall will close and start the new version; your records and points are kept.</source>
+            <translation>La versione %1 è installata. Boxhall si chiuderà e avvierà la nuova versione; i tuoi record e punti restano salvati.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Riavvio</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmBegin</name>
+        <message>
+            <source>To play for the 1st time, click on ''Start''.</source>
+            <translation>Per giocare per la prima volta, fai clic su ''Inizia''.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Inizia</translation>
+        </message>
+        <message>
+            <source>If you've played and want to increase your score, click on ''Restart''.</source>
+            <translation>Se hai già giocato e vuoi aumentare il punteggio, fai clic su ''Continua''.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Continua</translation>
+        </message>
+        <message>
+            <source>To close the program without playing, click on ''Exit''.</source>
+            <translation>Per chiudere il programma senza giocare, fai clic su ''Esci''.</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Esci</translation>
+        </message>
+        <message>
+            <source>Continue the game</source>
+            <translation>Riprendi la partita</translation>
+        </message>
+        <message>
+            <source>Enter the name:</source>
+            <translation>Inserisci il nome:</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>The name was not found.</source>
+            <translation>Il nome non è stato trovato.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmMain</name>
+        <message>
+            <source>Open set...</source>
+            <translation>&amp;Apri raccolta...</translation>
+        </message>
+        <message>
+            <source>open a set level</source>
+            <translation>apri una raccolta di livelli</translation>
+        </message>
+        <message>
+            <source>Open skin...</source>
+            <translation>Apri &amp;aspetto...</translation>
+        </message>
+        <message>
+            <source>select a skin</source>
+            <translation>scegli un aspetto</translation>
+        </message>
+        <message>
+            <source>Save the game...</source>
+            <translation>&amp;Salva partita...</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>&amp;Esci</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>&amp;Precedente</translation>
+        </message>
+        <message>
+            <source>load previous level</source>
+            <translation>vai al livello precedente</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>&amp;Successivo</translation>
+        </message>
+        <message>
+            <source>load next level</source>
+            <translation>vai al livello successivo</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>&amp;Annulla</translation>
+        </message>
+        <message>
+            <source>undo a move</source>
+            <translation>annulla una mossa</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>&amp;Ripeti</translation>
+        </message>
+        <message>
+            <source>redo a move</source>
+            <translation>ripeti una mossa</translation>
+        </message>
+        <message>
+            <source>Timer</source>
+            <translation>&amp;Cronometro</translation>
+        </message>
+        <message>
+            <source>stop the timer</source>
+            <translation>ferma il cronometro</translation>
+        </message>
+        <message>
+            <source>Reset level</source>
+            <translation>Ricomincia &amp;livello</translation>
+        </message>
+        <message>
+            <source>reset the level</source>
+            <translation>ricomincia il livello</translation>
+        </message>
+        <message>
+            <source>Skin details...</source>
+            <translation>Dettagli dell'&amp;aspetto...</translation>
+        </message>
+        <message>
+            <source>Details of the set levels...</source>
+            <translation>Dettagli della &amp;raccolta...</translation>
+        </message>
+        <message>
+            <source>'Thumbnail' mode...</source>
+            <translation>Modalità '&amp;miniature'...</translation>
+        </message>
+        <message>
+            <source>Show/Hide Toolbars</source>
+            <translation>Mostra/Nascondi barra degli &amp;strumenti</translation>
+        </message>
+        <message>
+            <source>Show/Hide Statusbar</source>
+            <translation>Mostra/Nascondi barra di s&amp;tato</translation>
+        </message>
+        <message>
+            <source>Game details...</source>
+            <translation>Dettagli della &amp;partita...</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>&amp;Punteggi migliori...</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>&amp;Deutsch</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>&amp;English</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>E&amp;spañol</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>&amp;Français</translation>
+        </message>
+        <message>
+            <source>Italiano</source>
+            <translation>&amp;Italiano</translation>
+        </message>
+        <message>
+            <source>Português</source>
+            <translation>&amp;Português</translation>
+        </message>
+        <message>
+            <source>Help Topics...</source>
+            <translation>&amp;Argomenti della guida...</translation>
+        </message>
+        <message>
+            <source>Check Update…</source>
+            <translation>Verifica &amp;aggiornamenti...</translation>
+        </message>
+        <message>
+            <source>About Boxhall...</source>
+            <translation>&amp;Informazioni su Boxhall...</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>&amp;Levels</source>
+            <translation>&amp;Livelli</translation>
+        </message>
+        <message>
+            <source>&amp;Moves</source>
+            <translation>&amp;Mosse</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Visualizza</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Lingua</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aiuto</translation>
+        </message>
+        <message>
+            <source>choose a level</source>
+            <translation>scegli un livello</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Save Level</source>
+            <translation>Salva livello</translation>
+        </message>
+        <message>
+            <source>Boxhall Level files (*.slc)</source>
+            <translation>File di livello Boxhall (*.slc)</translation>
+        </message>
+        <message>
+            <source>The game could not be saved in "%1".</source>
+            <translation>Non è stato possibile salvare la partita in «%1».</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPontos</name>
+        <message>
+            <source>Top score</source>
+            <translation>Punteggi migliori</translation>
+        </message>
+        <message>
+            <source>POSITION</source>
+            <translation>POSIZIONE</translation>
+        </message>
+        <message>
+            <source>POINTS</source>
+            <translation>PUNTI</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <translation>NOME</translation>
+        </message>
+        <message>
+            <source>DATE &amp; TIME</source>
+            <translation>DATA E ORA</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete the score?</source>
+            <translation>Vuoi davvero eliminare i punteggi?</translation>
+        </message>
+        <message>
+            <source>1st</source>
+            <translation>1º</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2º</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3º</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4º</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5º</translation>
+        </message>
+        <message>
+            <source>6th</source>
+            <translation>6º</translation>
+        </message>
+        <message>
+            <source>7th</source>
+            <translation>7º</translation>
+        </message>
+        <message>
+            <source>8th</source>
+            <translation>8º</translation>
+        </message>
+        <message>
+            <source>9th</source>
+            <translation>9º</translation>
+        </message>
+        <message>
+            <source>10th</source>
+            <translation>10º</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmThumbnails</name>
+        <message>
+            <source>Thumbnail viewer</source>
+            <translation>Visualizzatore di miniature</translation>
+        </message>
+        <message>
+            <source>Open Level</source>
+            <translation>Apri livello</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>''Thumbnail viewer'' can not be opened!</source>
+            <translation>Impossibile aprire il ''visualizzatore di miniature''!</translation>
+        </message>
+    </context>
+</TS>

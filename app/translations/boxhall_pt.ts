@@ -1,0 +1,667 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+    <context>
+        <name>FileDialogs</name>
+        <message>
+            <source>Boxhall level files (*.xml;*.slc)</source>
+            <translation>Ficheiros de níveis do Boxhall (*.xml;*.slc)</translation>
+        </message>
+        <message>
+            <source>Open Level set</source>
+            <translation>Abrir conjunto de níveis</translation>
+        </message>
+        <message>
+            <source>Skin files (*.ini)</source>
+            <translation>Ficheiros de película (*.ini)</translation>
+        </message>
+        <message>
+            <source>Open skin</source>
+            <translation>Abrir película</translation>
+        </message>
+    </context>
+    <context>
+        <name>InfoDialogs</name>
+        <message>
+            <source>Levelset information</source>
+            <translation>Informação sobre o conjunto de níveis</translation>
+        </message>
+        <message>
+            <source>Set name:</source>
+            <translation>Nome do conjunto:</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <translation>Descrição:</translation>
+        </message>
+        <message>
+            <source>Skin details</source>
+            <translation>Detalhes da película</translation>
+        </message>
+        <message>
+            <source>Skin name:</source>
+            <translation>Nome da película:</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message>
+            <source>Website:</source>
+            <translation>Site na internet:</translation>
+        </message>
+        <message>
+            <source>Game details</source>
+            <translation>Detalhes do Jogo</translation>
+        </message>
+        <message>
+            <source>Level width:</source>
+            <translation>Comprimento do Nível:</translation>
+        </message>
+        <message>
+            <source>Level height:</source>
+            <translation>Altura do Nível:</translation>
+        </message>
+        <message>
+            <source>Boxes positions:</source>
+            <translation>Posições das Caixas:</translation>
+        </message>
+        <message>
+            <source>Crates stored:</source>
+            <translation>Cestos acumulados:</translation>
+        </message>
+        <message>
+            <source>Keeper moves:</source>
+            <translation>Movimentos do peão:</translation>
+        </message>
+        <message>
+            <source>Boxes moves:</source>
+            <translation>Movimentos das caixas:</translation>
+        </message>
+        <message>
+            <source>Timer:</source>
+            <translation>Tempo decorrido:</translation>
+        </message>
+        <message>
+            <source>About Boxhall</source>
+            <translation>Acerca do Boxhall</translation>
+        </message>
+        <message>
+            <source>Designed and made by the Boxhall team</source>
+            <translation>Concebido e feito pela equipa Boxhall</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Suporte</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Película activa:</translation>
+        </message>
+        <message>
+            <source>Set in use:</source>
+            <translation>Conjunto em uso:</translation>
+        </message>
+        <message>
+            <source>Published by the Boxhall team.</source>
+            <translation>Publicado pela equipa Boxhall.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainMessages</name>
+        <message>
+            <source>An error occurred while restarting!</source>
+            <translation>Ocorreu um erro ao reiniciar!</translation>
+        </message>
+        <message>
+            <source>Please, send an e-mail to support@boxhall.example.</source>
+            <translation>Por favor, mande um e-mail para support@boxhall.example.</translation>
+        </message>
+        <message>
+            <source>TIMER</source>
+            <translation>TEMPO</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Nível</translation>
+        </message>
+        <message>
+            <source>from</source>
+            <translation>de</translation>
+        </message>
+        <message>
+            <source>Active skin:</source>
+            <translation>Película activa:</translation>
+        </message>
+        <message>
+            <source>Moves(record):</source>
+            <translation>Peão(record):</translation>
+        </message>
+        <message>
+            <source>Pushes(record):</source>
+            <translation>Caixas(record):</translation>
+        </message>
+        <message>
+            <source>Timer(record):</source>
+            <translation>Tempo(record):</translation>
+        </message>
+        <message>
+            <source>The level %s in %s</source>
+            <translation>O nível %s em %s</translation>
+        </message>
+        <message>
+            <source>could not be loaded!</source>
+            <translation>não pôde ser carregado!</translation>
+        </message>
+        <message>
+            <source>KEEPER --&gt;</source>
+            <translation>PEÃO:</translation>
+        </message>
+        <message>
+            <source>BOXES --&gt;</source>
+            <translation>CAIXAS:</translation>
+        </message>
+        <message>
+            <source>POINTS --&gt;</source>
+            <translation>PONTOS:</translation>
+        </message>
+        <message>
+            <source>There was an error loading the level!</source>
+            <translation>Ocorreu um erro ao carregar o nível!</translation>
+        </message>
+        <message>
+            <source>Keeper: %s movements</source>
+            <translation>Peão: %s movimentos</translation>
+        </message>
+        <message>
+            <source>Boxes: %s movements</source>
+            <translation>Caixas: %s movimentos</translation>
+        </message>
+        <message>
+            <source>Timer: %s</source>
+            <translation>Tempo: %s</translation>
+        </message>
+        <message>
+            <source>You have reached the end of this set.</source>
+            <translation>Chegou ao fim deste conjunto.</translation>
+        </message>
+        <message>
+            <source>Your score is %s POINTS!</source>
+            <translation>A sua pontuação é de %s PONTOS!</translation>
+        </message>
+        <message>
+            <source>Do you want to start from level 1?</source>
+            <translation>Quer recomeçar do nível 1?</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Informação</translation>
+        </message>
+        <message>
+            <source>You still have no points.</source>
+            <translation>Ainda não tem nenhum ponto.</translation>
+        </message>
+        <message>
+            <source>You have completed level %s.</source>
+            <translation>Completou o nível %s.</translation>
+        </message>
+        <message>
+            <source>Get ready for the level %s.</source>
+            <translation>Prepare-se para o nível %s.</translation>
+        </message>
+        <message>
+            <source>Do you want to close the Boxhall?</source>
+            <translation>Quer fechar o Boxhall?</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Atenção</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>Pontuação máxima...</translation>
+        </message>
+        <message>
+            <source>Enter your name:</source>
+            <translation>Digite o seu nome:</translation>
+        </message>
+        <message>
+            <source>Missing help file.</source>
+            <translation>Falta o ficheiro de ajuda.</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Versão</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sim</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Não</translation>
+        </message>
+        <message>
+            <source>A new version is available.</source>
+            <translation>Está disponível uma nova versão.</translation>
+        </message>
+        <message>
+            <source>Update now?</source>
+            <translation>Actualizar agora?</translation>
+        </message>
+        <message>
+            <source>Program Update</source>
+            <translation>Actualização do programa</translation>
+        </message>
+        <message>
+            <source>There is no new version.</source>
+            <translation>Não existe nova versão.</translation>
+        </message>
+        <message>
+            <source>The program is up to date!</source>
+            <translation>O programa está actualizado!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Startup</name>
+        <message>
+            <source>Attention</source>
+            <translation>Atenção</translation>
+        </message>
+        <message>
+            <source>Boxhall is already running.</source>
+            <translation>O Boxhall já está aberto.</translation>
+        </message>
+        <message>
+            <source>The last run of Boxhall ended without closing the program, and its working copy of the data was damaged. The records stored before are used; the damaged copy was kept for inspection in:</source>
+            <translation>A última sessão do Boxhall terminou sem fechar o programa, e a cópia de trabalho dos dados ficou danificada. São usados os recordes guardados antes; a cópia danificada foi guardada para análise em:</translation>
+        </message>
+        <message>
+            <source>An unexpected error occurred. Your records, points and settings have been stored, and the program will close.</source>
+            <translation>Ocorreu um erro inesperado. Os seus recordes, pontos e configurações foram guardados, e o programa vai fechar.</translation>
+        </message>
+        <message>
+            <source>The new version of Boxhall did not start; the previous version has been put back and starts now.</source>
+            <translation>A nova versão do Boxhall não arrancou; a versão anterior foi reposta e vai abrir agora.</translation>
+        </message>
+        <message>
+            <source>The previous version of Boxhall could not be put back after a failed update:</source>
+            <translation>Não foi possível repor a versão anterior do Boxhall depois de uma atualização falhada:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TUpdateUi</name>
+        <message>
+            <source>The check for a new version could not be completed:</source>
+            <translation>Não foi possível concluir a verificação de uma nova versão:</translation>
+        </message>
+        <message>
+            <source>The new version was not installed; the program stays as it was:</source>
+            <translation>A nova versão não foi instalada; o programa continua como estava:</translation>
+        </message>
+        <message>
+            <source>This copy of Boxhall was installed by the system: update it with the system's package manager.</source>
+            <translation>Esta cópia do Boxhall foi instalada pelo sistema: atualize-a com o gestor de pacotes do sistema.</translation>
+        </message>
+        <message>
+            <source>Looking for a new version...</source>
+            <translation>A procurar uma nova versão...</translation>
+        </message>
+        <message>
+            <source>Downloading and installing version %1...</source>
+            <translation>A transferir e instalar a versão %1...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>What's new in version %1</source>
+            <translation>Novidades da versão %1</translation>
+        </message>
+        <message>
+            <source>Licence agreement</source>
+            <translation>Contrato de licença</translation>
+        </message>
+        <message>
+            <source>I accept the licence agreement</source>
+            <translation>Aceito o contrato de licença</translation>
+        </message>
+        <message>
+            <source>Download and installation</source>
+            <translation>Transferência e instalação</translation>
+        </message>
+        <message>
+            <source>Version %1 is installed. Boxhall will close and start the new version; your records and points are kept.</source>
+            <translation>A versão %1 está instalada. O Boxhall vai fechar e abrir a nova versão; os seus recordes e pontos ficam guardados.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Reiniciar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmBegin</name>
+        <message>
+            <source>To play for the 1st time, click on ''Start''.</source>
+            <translation>Para jogar pela 1ª vez, clique em ''Iniciar''.</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>If you've played and want to increase your score, click on ''Restart''.</source>
+            <translation>Se já jogou e quer aumentar a sua pontuação, clique em ''Continuar''.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
+            <source>To close the program without playing, click on ''Exit''.</source>
+            <translation>Para fechar o programa sem jogar, clique em ''Sair''.</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Sair</translation>
+        </message>
+        <message>
+            <source>Continue the game</source>
+            <translation>Continuação do jogo</translation>
+        </message>
+        <message>
+            <source>Enter the name:</source>
+            <translation>Digite o nome:</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Atenção</translation>
+        </message>
+        <message>
+            <source>The name was not found.</source>
+            <translation>O nome não foi encontrado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmMain</name>
+        <message>
+            <source>Open set...</source>
+            <translation>&amp;Abrir conjunto...</translation>
+        </message>
+        <message>
+            <source>open a set level</source>
+            <translation>seleccione um conjunto</translation>
+        </message>
+        <message>
+            <source>Open skin...</source>
+            <translation>A&amp;brir película...</translation>
+        </message>
+        <message>
+            <source>select a skin</source>
+            <translation>seleccione uma película</translation>
+        </message>
+        <message>
+            <source>Save the game...</source>
+            <translation>&amp;Guardar jogo...</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>&amp;Sair</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>&amp;Anterior</translation>
+        </message>
+        <message>
+            <source>load previous level</source>
+            <translation>ir para o nível anterior</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>&amp;Seguinte</translation>
+        </message>
+        <message>
+            <source>load next level</source>
+            <translation>ir para o nível seguinte</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>&amp;Desfazer</translation>
+        </message>
+        <message>
+            <source>undo a move</source>
+            <translation>desfazer um movimento</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>&amp;Refazer</translation>
+        </message>
+        <message>
+            <source>redo a move</source>
+            <translation>refazer um movimento</translation>
+        </message>
+        <message>
+            <source>Timer</source>
+            <translation>&amp;Tempo</translation>
+        </message>
+        <message>
+            <source>stop the timer</source>
+            <translation>parar o cronómetro</translation>
+        </message>
+        <message>
+            <source>Reset level</source>
+            <translation>R&amp;einiciar</translation>
+        </message>
+        <message>
+            <source>reset the level</source>
+            <translation>reiniciar jogo</translation>
+        </message>
+        <message>
+            <source>Skin details...</source>
+            <translation>D&amp;etalhes da película...</translation>
+        </message>
+        <message>
+            <source>Details of the set levels...</source>
+            <translation>De&amp;talhes do conjunto...</translation>
+        </message>
+        <message>
+            <source>'Thumbnail' mode...</source>
+            <translation>&amp;Modo 'versão reduzida'...</translation>
+        </message>
+        <message>
+            <source>Show/Hide Toolbars</source>
+            <translation>Mo&amp;strar/Esconder Barra de Ferramentas</translation>
+        </message>
+        <message>
+            <source>Show/Hide Statusbar</source>
+            <translation>M&amp;ostrar/Esconder Barra de Estado</translation>
+        </message>
+        <message>
+            <source>Game details...</source>
+            <translation>&amp;Detalhes do jogo...</translation>
+        </message>
+        <message>
+            <source>Top score...</source>
+            <translation>&amp;Pontuações máximas...</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>&amp;Deutsch</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>&amp;English</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <translation>E&amp;spañol</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <translation>&amp;Français</translation>
+        </message>
+        <message>
+            <source>Italiano</source>
+            <translation>&amp;Italiano</translation>
+        </message>
+        <message>
+            <source>Português</source>
+            <translation>&amp;Português</translation>
+        </message>
+        <message>
+            <source>Help Topics...</source>
+            <translation>&amp;Tópicos da Ajuda...</translation>
+        </message>
+        <message>
+            <source>Check Update…</source>
+            <translation>&amp;Verificar Actualização...</translation>
+        </message>
+        <message>
+            <source>About Boxhall...</source>
+            <translation>&amp;Acerca do Boxhall...</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Ficheiro</translation>
+        </message>
+        <message>
+            <source>&amp;Levels</source>
+            <translation>&amp;Níveis</translation>
+        </message>
+        <message>
+            <source>&amp;Moves</source>
+            <translation>&amp;Movimentos</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ver</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Idioma</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Ajuda</translation>
+        </message>
+        <message>
+            <source>choose a level</source>
+            <translation>seleccione um nível</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Save Level</source>
+            <translation>Guardar Nível</translation>
+        </message>
+        <message>
+            <source>Boxhall Level files (*.slc)</source>
+            <translation>Ficheiros de Nível do Boxhall (*.slc)</translation>
+        </message>
+        <message>
+            <source>The game could not be saved in "%1".</source>
+            <translation>Não foi possível guardar o jogo em "%1".</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmPontos</name>
+        <message>
+            <source>Top score</source>
+            <translation>Pontuação máxima</translation>
+        </message>
+        <message>
+            <source>POSITION</source>
+            <translation>POSIÇÃO</translation>
+        </message>
+        <message>
+            <source>POINTS</source>
+            <translation>PONTOS</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <translation>NOME</translation>
+        </message>
+        <message>
+            <source>DATE &amp; TIME</source>
+            <translation>DATA E HORA</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Atenção</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete the score?</source>
+            <translation>Tem a certeza que quer eliminar as pontuações?</translation>
+        </message>
+        <message>
+            <source>1st</source>
+            <translation>1º</translation>
+        </message>
+        <message>
+            <source>2nd</source>
+            <translation>2º</translation>
+        </message>
+        <message>
+            <source>3rd</source>
+            <translation>3º</translation>
+        </message>
+        <message>
+            <source>4th</source>
+            <translation>4º</translation>
+        </message>
+        <message>
+            <source>5th</source>
+            <translation>5º</translation>
+        </message>
+        <message>
+            <source>6th</source>
+            <translation>6º</translation>
+        </message>
+        <message>
+            <source>7th</source>
+            <translation>7º</translation>
+        </message>
+        <message>
+            <source>8th</source>
+            <translation>8º</translation>
+        </message>
+        <message>
+            <source>9th</source>
+            <translation>9º</translation>
+        </message>
+        <message>
+            <source>10th</source>
+            <translation>10º</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmThumbnails</name>
+        <message>
+            <source>Thumbnail viewer</source>
+            <translation>Visualizador de miniaturas</translation>
+        </message>
+        <message>
+            <source>Open Level</source>
+            <translation>Abrir nível</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>''Thumbnail viewer'' can not be opened!</source>
+            <translation>O modo ''versão reduzida'' das imagens não pode ser aberto!</translation>
+        </message>
+    </context>
+</TS>
