@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -47,6 +48,57 @@ QString Q(const std::string& text) {
 QString Line(const std::string& text) {
   return Q(ShownText(text, TShown::Line));
 }
+
+// Drops every wheel turn aimed at the object it watches: the level list must never change the
+// level in play because the wheel passed over it.
+class TNoWheel : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Wheel; }
+};
+
+// The status bar's grip: its own picture, 19 pixels from the bar's right edge and 3 from its
+// top, following the bar as it resizes; dragging it resizes the window.
+class TGripPicture : public QSizeGrip {
+ public:
+  explicit TGripPicture(QWidget* bar) : QSizeGrip(bar), FPicture(":/pictures/grip.png") {
+    setFixedSize(19, 18);
+    bar->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parentWidget() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+      move(parentWidget()->width() - 19, 3);
+      raise();
+    }
+    return QSizeGrip::eventFilter(watched, event);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, FPicture);
+  }
+
+ private:
+  QPixmap FPicture;
+};
+
+// The save dialog: the collection in play is never replaced by a saved game; every other file
+// that exists is replaced only after the dialog's own question.
+class TSaveGameDialog : public QFileDialog {
+ public:
+  TSaveGameDialog(QWidget* parent, const QString& title, std::function<bool(const QString&)> refuse)
+      : QFileDialog(parent, title), FRefuse(std::move(refuse)) {}
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty() && FRefuse(files.front())) return;
+    QFileDialog::accept();
+  }
+
+ private:
+  std::function<bool(const QString&)> FRefuse;
+};
 
 // "Description (*.a;*.b)|*.a;*.b" as a Qt file dialog filter.
 QString QtFilter(const std::string& filter) {
@@ -155,6 +207,7 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::Construct() {
   std::string err;
   if (!FSettings.ReadSettings(&err)) Report(false, err);
+  SetSoundOn(FValues.SoundOn);
   FSettings.InstallHooks(FSelection);
   FSkinLoader.WriteSettings = [this] { WriteSettings(); };
   FSkinLoader.ApplyDefaultSettings = [this] { FSettings.ApplyDefaultSettings(); };
@@ -264,6 +317,11 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
        m.SetBarVisible(TBar::StatusBar, !m.BarVisible(TBar::StatusBar));
        m.RepaintNow();
      }},
+    {"ActionSound", QT_TRANSLATE_NOOP("TfrmMain", "Sound"), "", kNoHint, "", true,
+     [](TfrmMain& m) {
+       m.SetSoundOn(!m.FValues.SoundOn);
+       m.WriteSettings();
+     }},
     {"UpdateStatisticsAction", QT_TRANSLATE_NOOP("TfrmMain", "Game details..."), "", kNoHint, "",
      false, [](TfrmMain& m) { m.ShowInformation("UpdateStatisticsAction"); }},
     {"ScoreAction", QT_TRANSLATE_NOOP("TfrmMain", "Top score..."), "", kNoHint, "", false,
@@ -321,6 +379,8 @@ void TfrmMain::CreateCommands() {
       if (!action->isEnabled()) return;
       run(*this);
       ActionManagerUpdate();
+      // Whatever dialog the command opened, the keys go to the board again.
+      if (isVisible() && QApplication::activeModalWidget() == nullptr) FBoard->setFocus();
     });
     FCommands[c.name] = action;
   }
@@ -370,14 +430,17 @@ void TfrmMain::CreateMenusAndBars() {
   menu(1, {"PrevLevelAction", "NextLevelAction"});
   menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
   menu(3, {"SkinInfoAction", "LevInfoAction", "LoadThumbNailsAction", "ShowHideStandardAction",
-           "StatusBarAction", "UpdateStatisticsAction", "ScoreAction"});
+           "StatusBarAction", "ActionSound", "UpdateStatisticsAction", "ScoreAction"});
   menu(4, {"DeutschAction", "", "EnglishAction", "", "SpanishAction", "", "FrenchAction", "",
            "ItalianAction", "", "PortugueseAction"});
   menu(5, {"HelpFileAction", "", "ActionUpdates", "", "AboutBoxAction"});
 
   StandardBar = addToolBar("StandardBar");
   StandardBar->setMovable(false);
-  StandardBar->setContextMenuPolicy(Qt::PreventContextMenu);
+  // A right click anywhere on the toolbar band (buttons, list, panels) opens the bars' menu.
+  StandardBar->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(StandardBar, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowBarMenu(StandardBar->mapToGlobal(at)); });
   for (const char* name :
        {"LoadLevelAction", "LoadSkinAction", "", "PrevLevelAction", "NextLevelAction", "",
         "UndoMoveAction", "RedoMoveAction", "", "ResetLevelAction", "", "StopAction", ""}) {
@@ -393,9 +456,7 @@ void TfrmMain::CreateMenusAndBars() {
     if (childAt(at) == FBoard || FBoard->isAncestorOf(childAt(at))) {
       FBoardMenu->popup(mapToGlobal(at));
     } else if (at.y() < FBoard->y()) {
-      QMenu menu(this);
-      menu.addAction(Command("ShowHideStandardAction"));
-      menu.exec(mapToGlobal(at));
+      ShowBarMenu(mapToGlobal(at));
     }
   });
   FBoardMenu = new QMenu(this);
@@ -412,6 +473,10 @@ void TfrmMain::CreateMenusAndBars() {
   LevelCB = new QComboBox(StandardBar);
   LevelCB->setFixedWidth(220);
   LevelCB->setFocusPolicy(Qt::ClickFocus);
+  LevelCB->installEventFilter(new TNoWheel(LevelCB));
+  LevelCB->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(LevelCB, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowBarMenu(LevelCB->mapToGlobal(at)); });
   StandardBar->addWidget(LevelCB);
   connect(LevelCB, qOverload<int>(&QComboBox::activated), this, [this](int index) {
     if (FUpdatingList || FGame.FCelebrating) return;
@@ -433,6 +498,8 @@ void TfrmMain::CreateMenusAndBars() {
   pCrono = panel(118);
   pPontos = panel(110);
 
+  statusBar()->setSizeGripEnabled(false);
+  new TGripPicture(statusBar());
   const int widths[6] = {200, 150, 150, 170, 30, 120};
   for (int i = 0; i < 6; ++i) {
     FPanels[i] = new QLabel(statusBar());
@@ -592,7 +659,8 @@ void TfrmMain::SaveLevelActionExecute() {
   static constexpr const char* kTitle = QT_TRANSLATE_NOOP("TfrmMain", "Save Level");
   static constexpr const char* kFilter =
       QT_TRANSLATE_NOOP("TfrmMain", "Boxhall Level files (*.slc)");
-  QFileDialog dialog(this, i18n::Tr(language, kContext, kTitle));
+  TSaveGameDialog dialog(this, i18n::Tr(language, kContext, kTitle),
+                         [this](const QString& file) { return IsCollectionInPlay(file); });
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(i18n::Tr(language, kContext, kFilter));
@@ -609,6 +677,27 @@ void TfrmMain::SaveLevelActionExecute() {
     Report(false, i18n::Tr(language, kContext, kNotSaved).arg(chosen).toStdString() + "\n\n" + err);
   }
   StartClock();
+}
+
+void TfrmMain::ShowBarMenu(const QPoint& global) {
+  QMenu menu(this);
+  menu.addAction(Command("ShowHideStandardAction"));
+  menu.exec(global);
+}
+
+bool TfrmMain::IsCollectionInPlay(const QString& file) {
+  const QString inPlay = QFileInfo(Q(FValues.ActiveLevelSet)).canonicalFilePath();
+  if (inPlay.isEmpty() || QFileInfo(file).canonicalFilePath() != inPlay) return false;
+  static constexpr const char* kInPlay = QT_TRANSLATE_NOOP(
+      "TfrmMain",
+      "\"%1\" is the level collection in play: a saved game cannot replace it. Choose another "
+      "file name.");
+  TMessageBox box;
+  box.title = FValues.Msg(26);
+  box.text = i18n::Tr(FValues.ActiveLanguage, kContext, kInPlay).arg(file).toStdString();
+  box.sound = TSound::Oooh;
+  ShowMessage(box);
+  return true;
 }
 
 void TfrmMain::Report(bool ok, const std::string& err) {
@@ -715,6 +804,7 @@ bool TfrmMain::ClockRunning() const {
   return Timer.isActive();
 }
 TMsgResult TfrmMain::ShowMessage(const TMessageBox& box) {
+  FSounds.Play(box.sound);
   return ShowMessageBox(this, box, Q(FValues.Msg(31)), Q(FValues.Msg(32)));
 }
 std::optional<std::string> TfrmMain::ChooseFileToOpen(const TFileDialog& dialog) {
@@ -731,10 +821,17 @@ void TfrmMain::Invalidate() {
 void TfrmMain::RepaintNow() {
   FBoard->repaint();
 }
-void TfrmMain::PlayTone(int, int) {}
+void TfrmMain::PlayTone(int, int) {
+  FSounds.Step();
+}
 void TfrmMain::SpeakerOff() {}
 void TfrmMain::Alert() {
-  QApplication::beep();
+  if (FValues.SoundOn) QApplication::beep();
+}
+void TfrmMain::SetSoundOn(bool on) {
+  FValues.SoundOn = on;
+  FSounds.SetEnabled(on);
+  Command("ActionSound")->setChecked(on);
 }
 void TfrmMain::CloseWindow() {
   close();

@@ -52,6 +52,13 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   // Starts a new copy of the program that waits for this one ("/pid:") and closes this one
   // through the normal close; a new player's points stay kept when no name is given.
   void RestartProgram();
+  // Switches every sound of the game on or off (the View menu's Sound command).
+  void SetSoundOn(bool on);
+  // Whether `file` is the collection in play; if so the player is told that a saved game cannot
+  // replace it.
+  bool IsCollectionInPlay(const QString& file);
+  // The menu of the menu and toolbar band: the toolbar's show/hide command.
+  void ShowBarMenu(const QPoint& global);
   // Whether a question may be put to the player now: the window is up, no box, dialog or menu
   // of its own is open and no celebration plays.
   bool ReadyForQuestion() const;
@@ -159,10 +166,9 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   bool FShownOnce = false;
   bool FRestarting = false;
   TUpdateUi* FUpdates = nullptr;
-  int FSolvedLight = -1;
+  int FSolvedLight = -1;                     // the light shown: 1 solved, 0 not, -1 none yet
   std::map<QString, QDialog*> FInfoWindows;  // by command name
-  int FInfoLanguage =
-      0;  // the language they were built in  // the light shown: 1 solved, 0 not, -1 none yet
+  int FInfoLanguage = 0;                     // the language they were built in
 };
 
 }  // namespace boxhall::app

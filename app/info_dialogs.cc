@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/fade_in.h"
 #include "app/translations/translator.h"
 #include "core/clock.h"
 #include "core/text.h"
@@ -226,15 +226,7 @@ void TAboutBox::ShowSecond(bool second) {
 void TAboutBox::Open(const TSkinData& skin, const TPuzzleCollectionData& texts) {
   FSkinAuthor->setText(Line(skin.FAuthor));
   FSetCopyright->setText(Line(texts.FCopyright));
-  setWindowOpacity(0.0);
-  show();
-  raise();
-  activateWindow();
-  auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
-  fade->setDuration(1000);
-  fade->setStartValue(0.0);
-  fade->setEndValue(1.0);
-  fade->start(QAbstractAnimation::DeleteWhenStopped);
+  FadeIn(*this, 1000);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/fade_in.h"
 #include "app/frm_begin.h"
 #include "app/frm_main.h"
 #include "app/message_dialog.h"
@@ -257,8 +258,7 @@ int Run(TRun& run) {
       main.Construct();
       i18n::UseStockTexts(values.ActiveLanguage);
       app::TfrmBegin begin(values, database, main);
-      begin.show();
-      begin.raise();
+      app::FadeIn(begin, 2000);
       if (install == update::TStartCheck::NewVersion) {
         // This version is up: the kept previous one is no longer needed.
         const std::string log = values.DataFiles() + "/" + update::kUpdateLogName;

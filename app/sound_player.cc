@@ -10,8 +10,8 @@ namespace boxhall::app {
 TSoundPlayer::TSoundPlayer(QObject* parent) : QObject(parent) {
   // Without an output device there is nothing to load the sounds for.
   if (QMediaDevices::audioOutputs().isEmpty()) return;
-  static const char* const kFiles[7] = {"applause", "oh-no", "okay",     "oooh",
-                                        "uh-oh",    "yes",   "ding-dong"};
+  static const char* const kFiles[8] = {"applause", "oh-no", "okay",      "oooh",
+                                        "uh-oh",    "yes",   "ding-dong", "step"};
   for (std::size_t i = 0; i < FEffects.size(); ++i) {
     FEffects[i] = new QSoundEffect(this);
     FEffects[i]->setSource(QUrl(QString("qrc:/sounds/%1.wav").arg(kFiles[i])));
@@ -23,8 +23,13 @@ TSoundPlayer::~TSoundPlayer() = default;
 
 void TSoundPlayer::Play(TSound sound) {
   const int index = static_cast<int>(sound);
-  if (index < 0 || index >= static_cast<int>(FEffects.size())) return;
+  if (!FEnabled || index < 0 || index >= static_cast<int>(FEffects.size()) - 1) return;
   if (QSoundEffect* effect = FEffects[static_cast<std::size_t>(index)]) effect->play();
+}
+
+void TSoundPlayer::Step() {
+  QSoundEffect* click = FEffects.back();
+  if (FEnabled && click != nullptr && !click->isPlaying()) click->play();
 }
 
 }  // namespace boxhall::app

@@ -41,6 +41,8 @@ struct TProgramValues {
   // for a new version at start-up.
   std::string UpdateUrl;
   bool UpdateCheck = true;
+  // Whether the game makes any sound (the View menu's Sound command).
+  bool SoundOn = true;
   TSkinData SkinData;
   // The look-up of translated texts; the window layer installs it at start-up. Without one every
   // language reads the English texts.

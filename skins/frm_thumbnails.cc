@@ -1,5 +1,7 @@
 #include "skins/frm_thumbnails.h"
 
+#include <malloc.h>
+
 #include <QAbstractListModel>
 #include <QCache>
 #include <QGuiApplication>
@@ -25,6 +27,14 @@ constexpr int kButtonLeft = 709;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 24;
 
+// Hands the heap's free pages back to the system, so that a closed window that drew thousands
+// of pictures does not keep their memory for the rest of the run.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 // The levels of the collection as list rows: the number as the text, the picture as the
@@ -41,6 +51,9 @@ class TThumbnailModel : public QAbstractListModel {
     FPictures.clear();
     endResetModel();
   }
+
+  // Forgets the pictures drawn so far; they are drawn again when next shown.
+  void DropPictures() { FPictures.clear(); }
 
   int rowCount(const QModelIndex& parent) const override {
     return parent.isValid() ? 0 : static_cast<int>(FIndex.Count());
@@ -100,6 +113,10 @@ TfrmThumbnails::TfrmThumbnails(TProgramValues& values, TLevelSelection& selectio
   FListView->setMovement(QListView::Static);
   FListView->setResizeMode(QListView::Adjust);
   FListView->setWordWrap(false);
+  // A fixed cell for every level: the number centred under its own picture, whatever its width.
+  FListView->setGridSize(
+      QSize(kThumbnailSize + 24, kThumbnailSize + 12 + FListView->fontMetrics().height()));
+  FListView->setSpacing(0);
   FListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FListView->setSelectionMode(QAbstractItemView::SingleSelection);
   FListView->setDragEnabled(false);
@@ -135,7 +152,15 @@ void TfrmThumbnails::ApplyTexts() {
 bool TfrmThumbnails::LoadThumbnails() {
   ApplyTexts();
   Reindex();
-  if (FLastError.empty()) return true;
+  if (FLastError.empty()) {
+    // The level in play is chosen and in view when the window opens.
+    const int row = FValues.ActiveLevel - 1;
+    if (row >= 0 && row < FModel->rowCount({})) {
+      FListView->setCurrentIndex(FModel->index(row));
+      FListView->scrollTo(FModel->index(row), QAbstractItemView::PositionAtCenter);
+    }
+    return true;
+  }
 
   TMessageBox box;
   box.title = FValues.Msg(26);
@@ -175,6 +200,9 @@ void TfrmThumbnails::LMDsbCloseClick() {
 // Every way of closing a dialog (the buttons, the close box, Esc) ends here.
 void TfrmThumbnails::done(int result) {
   QDialog::done(result);
+  // The pictures are only for the open window: give their memory back at once.
+  FModel->DropPictures();
+  ReturnFreedMemory();
   if (OnClosed) OnClosed();
 }
 

@@ -56,6 +56,7 @@ bool TSettingsFile::ReadSettings(std::string* err) {
       file.ReadString(kSettingsSection, "ActiveLevelSet", values.DefaultLevelSet());
   values.UpdateUrl = file.ReadString(kSettingsSection, "UpdateUrl", "");
   values.UpdateCheck = file.ReadInteger(kSettingsSection, "UpdateCheck", 1) != 0;
+  values.SoundOn = file.ReadInteger(kSettingsSection, "Sound", 1) != 0;
   const int language = file.ReadInteger(kSettingsSection, "AL", values.ActiveLanguage);
   SetLanguage(IsLanguage(language) ? language : values.ActiveLanguage);
   return true;
@@ -73,6 +74,11 @@ bool TSettingsFile::WriteSettings(std::string* err) {
   file.WriteString(kSettingsSection, "ActiveSkin", values.ActiveSkin);
   file.WriteString(kSettingsSection, "ActiveLevelSet", values.ActiveLevelSet);
   file.WriteInteger(kSettingsSection, "AL", values.ActiveLanguage);
+  // Written once the player has switched sound off, so that a file that never had it keeps
+  // its usual keys.
+  if (!values.SoundOn || file.HasKey(kSettingsSection, "Sound")) {
+    file.WriteInteger(kSettingsSection, "Sound", values.SoundOn ? 1 : 0);
+  }
   if (!file.Save(err)) return false;
   return FProtectedPath.empty() ||
          CryptFile(Path(), FProtectedPath, kSettingsPassPhrase, true, err);

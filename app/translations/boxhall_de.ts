@@ -478,6 +478,10 @@
             <translation>&amp;Statusleiste ein/aus</translation>
         </message>
         <message>
+            <source>Sound</source>
+            <translation>&amp;Ton</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>Spiel&amp;details...</translation>
         </message>
@@ -564,6 +568,10 @@
         <message>
             <source>The game could not be saved in "%1".</source>
             <translation>Das Spiel konnte nicht in „%1“ gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
+            <translation>„%1“ ist die Sammlung, die gerade gespielt wird: Ein gespeichertes Spiel kann sie nicht ersetzen. Bitte einen anderen Dateinamen wählen.</translation>
         </message>
     </context>
     <context>

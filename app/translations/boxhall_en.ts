@@ -478,6 +478,10 @@
             <translation>Show/Hide Statusbar</translation>
         </message>
         <message>
+            <source>Sound</source>
+            <translation>Sound</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>Game details...</translation>
         </message>
@@ -564,6 +568,10 @@
         <message>
             <source>The game could not be saved in "%1".</source>
             <translation>The game could not be saved in "%1".</translation>
+        </message>
+        <message>
+            <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
+            <translation>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</translation>
         </message>
     </context>
     <context>

@@ -478,6 +478,10 @@
             <translation>Mostrar/Ocultar barra de &amp;estado</translation>
         </message>
         <message>
+            <source>Sound</source>
+            <translation>&amp;Sonido</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>Detalles de la &amp;partida...</translation>
         </message>
@@ -564,6 +568,10 @@
         <message>
             <source>The game could not be saved in "%1".</source>
             <translation>No se pudo guardar la partida en «%1».</translation>
+        </message>
+        <message>
+            <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
+            <translation>"%1" es la colección de niveles en juego: una partida guardada no puede sustituirla. Elija otro nombre de archivo.</translation>
         </message>
     </context>
     <context>

@@ -478,6 +478,10 @@
             <translation>Afficher/Masquer la barre d'&amp;état</translation>
         </message>
         <message>
+            <source>Sound</source>
+            <translation>So&amp;n</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>Détails de la &amp;partie...</translation>
         </message>
@@ -564,6 +568,10 @@
         <message>
             <source>The game could not be saved in "%1".</source>
             <translation>La partie n'a pas pu être enregistrée dans « %1 ».</translation>
+        </message>
+        <message>
+            <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
+            <translation>« %1 » est la série de niveaux en cours : une partie enregistrée ne peut pas la remplacer. Choisissez un autre nom de fichier.</translation>
         </message>
     </context>
     <context>

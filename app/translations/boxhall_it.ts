@@ -478,6 +478,10 @@
             <translation>Mostra/Nascondi barra di s&amp;tato</translation>
         </message>
         <message>
+            <source>Sound</source>
+            <translation>S&amp;uono</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>Dettagli della &amp;partita...</translation>
         </message>
@@ -564,6 +568,10 @@
         <message>
             <source>The game could not be saved in "%1".</source>
             <translation>Non è stato possibile salvare la partita in «%1».</translation>
+        </message>
+        <message>
+            <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
+            <translation>"%1" è la raccolta di livelli in gioco: una partita salvata non può sostituirla. Scegli un altro nome di file.</translation>
         </message>
     </context>
     <context>

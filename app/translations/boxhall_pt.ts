@@ -478,6 +478,10 @@
             <translation>M&amp;ostrar/Esconder Barra de Estado</translation>
         </message>
         <message>
+            <source>Sound</source>
+            <translation>Som</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>&amp;Detalhes do jogo...</translation>
         </message>
@@ -564,6 +568,10 @@
         <message>
             <source>The game could not be saved in "%1".</source>
             <translation>Não foi possível guardar o jogo em "%1".</translation>
+        </message>
+        <message>
+            <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
+            <translation>"%1" é o conjunto de níveis em jogo: um jogo gravado não o pode substituir. Escolha outro nome de ficheiro.</translation>
         </message>
     </context>
     <context>

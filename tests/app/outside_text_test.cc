@@ -12,6 +12,7 @@
 
 #include "app/frm_main.h"
 #include "app/info_dialogs.h"
+#include "app/main_fixture.h"
 #include "app/message_dialog.h"
 #include "core/text.h"
 #include "storage/frm_pontos.h"
@@ -94,25 +95,7 @@ TShownTexts ShownInMessageBox(const TMessageBox& box) {
   return shown;
 }
 
-// The main window with the collection file `xml` in play and `player` playing, as the start
-// dialog leaves it.
-struct MainFixture {
-  TTempDir dir;
-  TProgramValues values;
-  TGameDatabase database;
-  TfrmMain main{values, database};
-
-  MainFixture(const std::string& xml, const std::string& player, const std::string& skin) {
-    values.ActiveLanguage = langEnglish;
-    values.ProgramFolder = dir.path().string();
-    values.SkinData.FName = skin;
-    values.ActiveLevelSet = dir.Write("set.xml", xml);
-    std::string err;
-    EXPECT_TRUE(main.Selection().LoadPuzzle(values.ActiveLevelSet, &err)) << err;
-    main.Game().sUser = player;
-    main.show();
-  }
-};
+using test::MainFixture;
 
 const std::string kRoom = LevelXml(5, 3, {"#####", "#@$.#", "#####"});
 

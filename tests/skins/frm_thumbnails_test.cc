@@ -67,7 +67,8 @@ std::string Room(int crates) {
 
 TEST(TfrmThumbnails, OpenLevelLoadsTheSelectedLevelAndCloses) {
   // Given a collection of 50 levels, the window should list "1" to "50" with read-only
-  // captions; "Open Level" without a selection does nothing, and with the item "7" selected it
+  // captions; "Open Level" without a selection (the level in play, chosen at opening, taken
+  // away) does nothing, and with the item "7" selected it
   // makes level 7 the level in play and closes the window once; a double click on item "12"
   // does the same for level 12.
   ThumbsFixture f;
@@ -81,6 +82,7 @@ TEST(TfrmThumbnails, OpenLevelLoadsTheSelectedLevelAndCloses) {
   EXPECT_FALSE(f.Item(6).flags() & Qt::ItemIsEditable);
   EXPECT_EQ(f.form.windowTitle(), "Thumbnail viewer");
 
+  f.form.ListView().selectionModel()->clear();
   f.window.calls.clear();
   f.form.LMDsbOpenLevelClick();
   EXPECT_TRUE(f.window.calls.empty());

@@ -1,4 +1,5 @@
-// boxhall-synth-sounds: makes the seven message-box sounds from nothing but arithmetic.
+// boxhall-synth-sounds: makes the seven message-box sounds and the step click from nothing but
+// arithmetic.
 //
 // Every sound is built here so that the game ships no recording from anywhere else. The
 // voice-like sounds use additive synthesis: the harmonics of a gliding pitch, each weighted by
@@ -246,6 +247,23 @@ TSamples DingDong() {
   return s;
 }
 
+TSamples Step() {
+  // The keeper's step: 5 ms of 100 Hz (half a cycle, a soft thump) with a faint 2 kHz tick on
+  // top, so that small speakers that cannot play 100 Hz still give a click.
+  const int n = SampleCount(0.005);
+  TSamples s(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    const double window = std::sin(std::numbers::pi * i / n);  // no click at either end
+    s[static_cast<size_t>(i)] =
+        window * (std::sin(kTwoPi * 100.0 * t) + 0.35 * std::sin(kTwoPi * 2000.0 * t));
+  }
+  double loudest = 0.0;
+  for (double v : s) loudest = std::max(loudest, std::abs(v));
+  for (double& v : s) v *= 0.5 / loudest;
+  return s;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Applause
 
@@ -334,7 +352,7 @@ struct TSound {
 const TSound kSounds[] = {
     {"applause.wav", Applause},  {"oh-no.wav", OhNo}, {"okay.wav", Okay},
     {"oooh.wav", Oooh},          {"uh-oh.wav", UhOh}, {"yes.wav", Yes},
-    {"ding-dong.wav", DingDong},
+    {"ding-dong.wav", DingDong}, {"step.wav", Step},  // not in the list: the step tone
 };
 
 }  // namespace

@@ -1,0 +1,126 @@
+// What a player met in the main window: the level list and the wheel, the toolbar band's menu,
+// a saved game over the collection in play, the Sound command, the keys after a dialog, and the
+// thumbnails window opening on the level in play.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include "app/main_fixture.h"
+#include "skins/frm_thumbnails.h"
+
+namespace boxhall::app {
+namespace {
+
+using test::CollectionXml;
+using test::LevelXml;
+using test::MainFixture;
+using test::WhileOpen;
+
+const std::string kRoom = LevelXml(5, 3, {"#####", "#@$.#", "#####"});
+
+TEST(MainWindow, AWheelTurnOverTheLevelListKeepsTheLevelInPlay) {
+  // Given level 2 in play, a wheel turn either way over the level list should neither change
+  // the list nor load another level.
+  MainFixture f(CollectionXml({kRoom, kRoom, kRoom}), "Ana", "skin");
+  f.values.ActiveLevel = 2;
+  std::string err;
+  ASSERT_TRUE(f.main.Selection().LoadPuzzle(f.values.ActiveLevelSet, &err)) << err;
+  auto* list = f.main.findChild<QComboBox*>();
+  ASSERT_NE(list, nullptr);
+  for (const int delta : {-120, 120}) {
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(f.values.ActiveLevel, 2);
+  }
+}
+
+TEST(MainWindow, ARightClickAnywhereOnTheToolbarBandOffersTheToolbarCommand) {
+  // Given a right click on the level list, on a counter panel and on the bar between them, the
+  // bars' menu should open with the toolbar's show/hide command.
+  MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
+  auto* bar = f.main.findChild<QToolBar*>();
+  ASSERT_NE(bar, nullptr);
+  QWidget* places[] = {bar->findChild<QComboBox*>(), bar->findChild<QLabel*>(), bar};
+  for (QWidget* place : places) {
+    ASSERT_NE(place, nullptr);
+    std::vector<QString> offered;
+    WhileOpen(
+        [&] {
+          QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                  place->mapToGlobal(QPoint(2, 2)));
+          QApplication::sendEvent(place, &click);
+        },
+        [&](QWidget& menu) {
+          for (const QAction* action : menu.actions()) offered.push_back(action->objectName());
+        });
+    EXPECT_EQ(offered, std::vector<QString>{"ShowHideStandardAction"})
+        << place->metaObject()->className();
+  }
+}
+
+TEST(MainWindow, ASavedGameNeverReplacesTheCollectionInPlay) {
+  // Given the collection file in play (named directly or through another path), saving should be
+  // refused with a box naming it; any other file is left to the dialog's own question.
+  MainFixture f(CollectionXml({kRoom, kRoom}), "Ana", "skin");
+  const std::string other = f.dir.Write("other.slc", "old");
+  const struct {
+    std::string file;
+    bool refused;
+  } cases[] = {
+      {f.values.ActiveLevelSet, true},
+      {f.dir.path().string() + "/@/../set.xml", true},
+      {other, false},
+      {f.dir.File("new.slc"), false},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    bool refused = false;
+    WhileOpen([&] { refused = f.main.IsCollectionInPlay(QString::fromStdString(c.file)); },
+              [&](QWidget& box) {
+                for (const QLabel* label : box.findChildren<QLabel*>()) {
+                  shown += label->text().toStdString();
+                }
+              });
+    EXPECT_EQ(refused, c.refused) << c.file;
+    EXPECT_EQ(shown.find("level collection in play") != std::string::npos, c.refused) << shown;
+  }
+}
+
+TEST(MainWindow, TheSoundCommandSwitchesSoundAndIsStored) {
+  // Given sound on, the View menu's Sound command should switch it off, uncheck itself and
+  // store the choice in the settings; a second time switches it on again.
+  MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
+  auto* sound = f.main.findChild<QAction*>("ActionSound");
+  ASSERT_NE(sound, nullptr);
+  f.main.SetSoundOn(true);
+  for (const bool on : {false, true}) {
+    sound->trigger();
+    EXPECT_EQ(f.values.SoundOn, on);
+    EXPECT_EQ(sound->isChecked(), on);
+    const std::string settings = test::ReadFile(f.dir.File("@/settings.ini"));
+    EXPECT_NE(settings.find(on ? "Sound=1" : "Sound=0"), std::string::npos) << settings;
+  }
+}
+
+TEST(MainWindow, TheThumbnailsWindowOpensOnTheLevelInPlay) {
+  // Given level 3 of 4 in play, the thumbnails window should open with level 3 chosen.
+  MainFixture f(CollectionXml({kRoom, kRoom, kRoom, kRoom}), "Ana", "skin");
+  f.values.ActiveLevel = 3;
+  TfrmThumbnails window(f.values, f.main.Selection(), {}, &f.main);
+  ASSERT_TRUE(window.LoadThumbnails());
+  const QModelIndex current = window.findChild<QListView*>()->currentIndex();
+  EXPECT_EQ(current.row(), 2);
+}
+
+}  // namespace
+}  // namespace boxhall::app
