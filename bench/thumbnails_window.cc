@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     }
     std::printf("scrolled through %d pages: at most %ld MB resident, %lld ms\n", pages, peak,
                 timer.elapsed());
+    form.reject();  // closed as the player closes it
   }
   QApplication::processEvents();
   std::printf("window closed: %ld MB resident\n", ResidentMb());
