@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/translations/translator.h"
 #include "skins/thumbnails.h"
@@ -72,13 +73,29 @@ class TThumbnailModel : public QAbstractListModel {
     // A picture that could not be allocated is shown as an empty square, and tried again
     // when it next comes into view.
     if (icon.isNull()) return Placeholder();
-    auto* picture = new QPixmap(QPixmap::fromImage(icon));
+    auto* picture = new QPixmap(QPixmap::fromImage(DrawnPart(icon)));
     const QPixmap shown = *picture;
     FPictures.insert(index.row(), picture);
     return shown;
   }
 
  private:
+  // The part of a picture that shows the level (it starts in the top-left corner): shown alone,
+  // the view centres it over the level's number instead of leaving the number under blank space.
+  static QImage DrawnPart(const QImage& icon) {
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(icon.constScanLine(y));
+      for (int x = 0; x < icon.width(); ++x) {
+        if (qAlpha(line[x]) == 0) continue;
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+      }
+    }
+    return right == 0 ? icon : icon.copy(0, 0, right, bottom);
+  }
+
   QPixmap Placeholder() const {
     QPixmap empty(kThumbnailSize, kThumbnailSize);
     empty.fill(Qt::transparent);  // does nothing when the pixmap is null
@@ -113,9 +130,9 @@ TfrmThumbnails::TfrmThumbnails(TProgramValues& values, TLevelSelection& selectio
   FListView->setMovement(QListView::Static);
   FListView->setResizeMode(QListView::Adjust);
   FListView->setWordWrap(false);
-  // A fixed cell for every level: the number centred under its own picture, whatever its width.
+  // A fixed cell for every level, its number under its own picture.
   FListView->setGridSize(
-      QSize(kThumbnailSize + 24, kThumbnailSize + 12 + FListView->fontMetrics().height()));
+      QSize(kThumbnailSize + 16, kThumbnailSize + 12 + FListView->fontMetrics().height()));
   FListView->setSpacing(0);
   FListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FListView->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -35,14 +35,18 @@ struct MainFixture {
 };
 
 // Runs `act` on the first modal window or menu that opens while `open` runs, then closes it.
+// Nothing is run once `open` has returned, whether or not anything opened.
 inline void WhileOpen(const std::function<void()>& open, const std::function<void(QWidget&)>& act) {
-  QTimer::singleShot(0, [act] {
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, [&act] {
     QWidget* shown = QApplication::activePopupWidget();
     if (shown == nullptr) shown = QApplication::activeModalWidget();
     if (shown == nullptr) return;
     act(*shown);
     shown->close();
   });
+  timer.start(0);
   open();
 }
 

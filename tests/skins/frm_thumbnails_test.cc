@@ -115,6 +115,20 @@ TEST(TfrmThumbnails, OpenLevelLoadsTheSelectedLevelAndCloses) {
   EXPECT_EQ(f.closed, 2);
 }
 
+TEST(TfrmThumbnails, EachNumberStandsUnderThePictureOfItsOwnLevel) {
+  // Given levels of 5 x 3 and 9 x 4 squares, each list picture should be the level's own drawn
+  // part (2 pixels a square), so that the view centres it over its number rather than leaving
+  // the number under the blank rest of a 50-pixel square.
+  ThumbsFixture f;
+  f.Open("Two.xml", {LevelXml(5, 3, {"#####", "#@$.#", "#####"}),
+                     LevelXml(9, 4, {"#########", "#@$.    #", "#       #", "#########"})});
+  ASSERT_TRUE(f.form.LoadThumbnails()) << f.form.LastError();
+  const QSize expected[] = {{10, 6}, {18, 8}};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f.Item(i).data(Qt::DecorationRole).value<QPixmap>().size(), expected[i]) << i;
+  }
+}
+
 TEST(TfrmThumbnails, EveryWayOfClosingRunsOnClosed) {
   // Given the window shown, "Close", the close box and Esc should each close it and run
   // OnClosed exactly once.
