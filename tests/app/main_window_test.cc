@@ -112,6 +112,20 @@ TEST(MainWindow, TheSoundCommandSwitchesSoundAndIsStored) {
   }
 }
 
+TEST(MainWindow, TheKeysGoBackToTheBoardAfterACommand) {
+  // Given the level list holding the keyboard focus, a command (here the status bar's, run
+  // twice) should leave the focus on the board, where the arrow keys and shortcuts act.
+  MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
+  f.main.activateWindow();
+  auto* list = f.main.findChild<QComboBox*>();
+  list->setFocus();
+  ASSERT_EQ(f.main.focusWidget(), list);
+  auto* bar = f.main.findChild<QAction*>("StatusBarAction");
+  bar->trigger();
+  bar->trigger();
+  EXPECT_EQ(f.main.focusWidget(), f.main.centralWidget());
+}
+
 TEST(MainWindow, TheThumbnailsWindowOpensOnTheLevelInPlay) {
   // Given level 3 of 4 in play, the thumbnails window should open with level 3 chosen.
   MainFixture f(CollectionXml({kRoom, kRoom, kRoom, kRoom}), "Ana", "skin");
