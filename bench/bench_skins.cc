@@ -1,6 +1,9 @@
 // The ordinary paint after a step (cached scene and board layer, keeper, crates, overhang
-// layer, counters) of a 50 x 50 board in a 1920 x 1080 client area, beside one plain copy of a
-// 1920 x 1080 picture of the same pixel format. The paint should cost at most 1.5 copies.
+// layer, counters) in a 1920 x 1080 client area, beside one plain copy of a 1920 x 1080 picture
+// of the same pixel format: of a 50 x 50 board, too large for the window and so drawn shrunk
+// from a scaled tile set, and of a 20 x 15 board at the skin's own size. The paint should cost
+// at most 1.5 copies. And a resize of the window with the shrunk board, which scales the tile
+// set anew and lays the board layer from it (goal: under 20 ms for each shipped skin).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -14,9 +17,8 @@
 namespace boxhall {
 namespace {
 
-// A 50 x 50 room with pillars, 100 crates and 100 store squares.
-std::vector<std::string> BusyRoom() {
-  constexpr int kSize = 50;
+// A square room of `kSize` with pillars, up to 100 crates and as many store squares.
+std::vector<std::string> BusyRoom(int kSize = 50) {
   std::vector<std::string> rows(kSize, std::string(kSize, ' '));
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
@@ -45,7 +47,7 @@ struct TBenchBoard : test::TPlayFixture {
   TClientArea area{1920, 1080, 56, 22, true};
   QImage target{1920, 1080, platform::kPictureFormat};
 
-  explicit TBenchBoard(const std::string& skin) : TPlayFixture(BusyRoom()) {
+  explicit TBenchBoard(const std::string& skin, int size = 50) : TPlayFixture(BusyRoom(size)) {
     window.StopRecording();
     values.ActiveLevelSet = "bench.xml";
     std::string err;
@@ -58,8 +60,9 @@ struct TBenchBoard : test::TPlayFixture {
   }
 };
 
-void BM_OrdinaryPaint(benchmark::State& state, const char* skin) {
-  TBenchBoard board(skin);
+void BM_OrdinaryPaint(benchmark::State& state, const char* skin, int size) {
+  TBenchBoard board(skin, size);
+  if (board.game.FBoardView.natural != (size < 25)) state.SkipWithError("not the expected scale");
   for (auto _ : state) {
     board.painter.FormPaint(board.target, board.area);
     benchmark::DoNotOptimize(board.target.constBits());
@@ -67,9 +70,35 @@ void BM_OrdinaryPaint(benchmark::State& state, const char* skin) {
   if (board.game.FDrawError) state.SkipWithError("the paint failed");
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_OrdinaryPaint, default_40px, "Original MS DOS/New_Original MSDOS.ini");
-BENCHMARK_CAPTURE(BM_OrdinaryPaint, overhang_40x52, "Brickworks/Brickworks.ini");
-BENCHMARK_CAPTURE(BM_OrdinaryPaint, background_64px, "Harbour/Harbour.ini");
+BENCHMARK_CAPTURE(BM_OrdinaryPaint, shrunk_default_40px, "Original MS DOS/New_Original MSDOS.ini",
+                  50);
+BENCHMARK_CAPTURE(BM_OrdinaryPaint, shrunk_overhang_40x52, "Brickworks/Brickworks.ini", 50);
+BENCHMARK_CAPTURE(BM_OrdinaryPaint, shrunk_background_64px, "Harbour/Harbour.ini", 50);
+BENCHMARK_CAPTURE(BM_OrdinaryPaint, unscaled_default_40px, "Original MS DOS/New_Original MSDOS.ini",
+                  20);
+
+// A resize with the shrunk board: every paint gets another window size, so the scene, the
+// tile set at the new scale and the board layer laid from it are all made anew.
+void BM_ResizeRescales(benchmark::State& state, const char* skin) {
+  TBenchBoard board(skin);
+  int step = 0;
+  for (auto _ : state) {
+    board.area.width = 1920 - 77 * (step % 2);
+    board.area.height = 1080 - 59 * (step % 2);
+    ++step;
+    board.painter.FormResize();
+    board.painter.FormPaint(board.target, board.area);
+    benchmark::DoNotOptimize(board.target.constBits());
+  }
+  if (board.game.FDrawError) state.SkipWithError("the paint failed");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_ResizeRescales, default_40px, "Original MS DOS/New_Original MSDOS.ini")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeRescales, overhang_40x52, "Brickworks/Brickworks.ini")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeRescales, background_64px, "Harbour/Harbour.ini")
+    ->Unit(benchmark::kMillisecond);
 
 // For comparison: a paint after a resize, which rebuilds the scene (the board layer stays).
 void BM_ResizePaint(benchmark::State& state) {

@@ -189,12 +189,17 @@ void TGame::FormClick(int mouseX, int mouseY) {
   if (!FIsPlaying || FCelebrating) return;
   int column = 0;
   int row = 0;
-  if (!SquareAtPixel(mouseX, mouseY, FNewXPos, FNewYPos, FValues.SkinData.FMinHSize,
-                     FValues.SkinData.FMinVSize, FPuzzleField.Width(), FPuzzleField.Height(),
-                     column, row)) {
+  if (!SquareAtWindowPoint(BoardView(), mouseX, mouseY, FPuzzleField.Width(), FPuzzleField.Height(),
+                           column, row)) {
     return;
   }
   ActOnSquare(column, row);
+}
+
+TBoardView TGame::BoardView() const {
+  if (FBoardView.placed) return FBoardView;
+  const TSkinData& skin = FValues.SkinData;
+  return NaturalView(FNewXPos, FNewYPos, skin.FMinHSize, skin.FMinVSize, skin.FSizeH, skin.FSizeV);
 }
 
 void TGame::ActOnSquare(int column, int row) {

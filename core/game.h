@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/board_view.h"
 #include "core/history.h"
 #include "core/main_window.h"
 #include "core/path_finder.h"
@@ -39,6 +40,9 @@ class TGame {
   bool FCelebrating = false;
   std::int32_t FNewXPos = 0;
   std::int32_t FNewYPos = 0;
+  // Where the last paint put the board and at what scale (FNewXPos/FNewYPos are its origin in
+  // window pixels).
+  TBoardView FBoardView;
   std::int32_t FNumberInLevelsPlayed = 0;
   std::int32_t FHistoryCount = 0;
   std::int32_t FRedoCount = 0;
@@ -85,6 +89,8 @@ class TGame {
   // A left click at a client-area position: the focus leaves the controls, then (in play) the
   // square under the mouse is acted on.
   void FormClick(int mouseX, int mouseY);
+  // The board as the last paint placed it; before any paint, at FNewXPos/FNewYPos unscaled.
+  TBoardView BoardView() const;
   // A crate beside the keeper is pushed, a crate further away ignored, anything else walked to.
   void ActOnSquare(int column, int row);
   // Walks the keeper along the shortest path to the target; the alert sounds when there is none.

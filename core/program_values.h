@@ -43,6 +43,8 @@ struct TProgramValues {
   bool UpdateCheck = true;
   // Whether the game makes any sound (the View menu's Sound command).
   bool SoundOn = true;
+  // Whether every board is shown as large as the window allows (the View menu's Zoom to fit).
+  bool ZoomToFit = false;
   TSkinData SkinData;
   // The look-up of translated texts; the window layer installs it at start-up. Without one every
   // language reads the English texts.

@@ -1,5 +1,7 @@
 #include "skins/board_painter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "core/file_dialogs.h"
@@ -12,6 +14,78 @@ void BoardOrigin(const TClientArea& area, const TSkinData& skin, int columns, in
       area.height + area.toolbarHeight - (area.statusBarVisible ? area.statusBarHeight : 0);
   x = area.width / 2 - columns * skin.FMinHSize / 2;
   y = freeHeight / 2 - rows * skin.FSizeV / 2 + 70;
+}
+
+namespace {
+
+// How far a board of `count` squares reaches: the last square's tile ends it.
+int BoardExtent(int count, int pitch, int tile) {
+  return count > 0 ? (count - 1) * pitch + tile : 0;
+}
+
+int DeviceLength(int length, double ratio) {
+  return static_cast<int>(std::floor(length * ratio + 1e-9));
+}
+
+}  // namespace
+
+TBoardView PlaceBoard(const TClientArea& area, const TSkinData& skin, int columns, int rows,
+                      bool zoomToFit) {
+  const double ratio = area.devicePixelRatio > 0 ? area.devicePixelRatio : 1.0;
+  const int extentH = BoardExtent(columns, skin.FMinHSize, skin.FSizeH);
+  const int extentV = BoardExtent(rows, skin.FMinVSize, skin.FSizeV);
+  const int bandTop = area.toolbarHeight;
+  const int bandWidth = area.width;
+  const int bandHeight =
+      area.height - area.toolbarHeight - (area.statusBarVisible ? area.statusBarHeight : 0);
+  const bool fits = extentH <= bandWidth && extentV <= bandHeight;
+  const bool centre =
+      (zoomToFit || !fits) && extentH > 0 && extentV > 0 && bandWidth > 0 && bandHeight > 0;
+  double scale = 1.0;
+  if (centre) {
+    scale = std::min(static_cast<double>(bandWidth) / extentH,
+                     static_cast<double>(bandHeight) / extentV);
+    if (!zoomToFit) scale = std::min(scale, 1.0);
+  }
+
+  TBoardView view;
+  view.placed = true;
+  view.devicePixelRatio = ratio;
+  const double tileScale = scale * ratio;
+  const double whole = std::round(tileScale);
+  if (whole >= 1 && std::abs(tileScale - whole) < 1e-9) {
+    const int factor = static_cast<int>(whole);
+    view.natural = factor == 1;
+    view.wholeRatio = factor;
+    view.pitchH = skin.FMinHSize * factor;
+    view.pitchV = skin.FMinVSize * factor;
+    view.tileH = skin.FSizeH * factor;
+    view.tileV = skin.FSizeV * factor;
+  } else {
+    // Rounded down, so that the scaled board never reaches past the band.
+    auto scaled = [tileScale](int length) {
+      return static_cast<int>(std::floor(length * tileScale + 1e-9));
+    };
+    view.natural = false;
+    view.wholeRatio = 0;
+    view.pitchH = std::max(1, scaled(skin.FMinHSize));
+    view.pitchV = std::max(1, scaled(skin.FMinVSize));
+    view.tileH = std::max(1, view.pitchH + scaled(skin.FSizeH - skin.FMinHSize));
+    view.tileV = std::max(1, view.pitchV + scaled(skin.FSizeV - skin.FMinVSize));
+  }
+  if (centre) {
+    const int width = BoardExtent(columns, view.pitchH, view.tileH);
+    const int height = BoardExtent(rows, view.pitchV, view.tileV);
+    view.x = (DeviceLength(bandWidth, ratio) - width) / 2;
+    view.y = DeviceLength(bandTop, ratio) + (DeviceLength(bandHeight, ratio) - height) / 2;
+  } else {
+    int x = 0;
+    int y = 0;
+    BoardOrigin(area, skin, columns, rows, x, y);
+    view.x = static_cast<int>(std::floor(x * ratio));
+    view.y = static_cast<int>(std::floor(y * ratio));
+  }
+  return view;
 }
 
 bool FillScene(QImage& scene, const TSkinData& skin, const QImage& background) {
@@ -33,10 +107,71 @@ bool FillScene(QImage& scene, const TSkinData& skin, const QImage& background) {
   return true;
 }
 
-const QImage& WallPicture(const TSkinPictures& pictures, const TPuzzleField& field, int x, int y) {
-  const TSkinType type = field.at(x, y).FSkinType;
-  return pictures.SkinTiles[type >= stWall && type <= stWallUpDownLeftRight ? type : stWall];
+namespace {
+
+const QImage& WallTile(const std::array<QImage, kSkinTypeCount>& tiles, TSkinType type) {
+  return tiles[type >= stWall && type <= stWallUpDownLeftRight ? type : stWall];
 }
+
+}  // namespace
+
+const QImage& WallPicture(const TSkinPictures& pictures, const TPuzzleField& field, int x, int y) {
+  return WallTile(pictures.SkinTiles, field.at(x, y).FSkinType);
+}
+
+namespace {
+
+// The sizes the board layers are laid out at.
+struct TLayerSizes {
+  int tileH;
+  int tileV;
+  int pitchH;
+  int pitchV;
+  bool overhang;
+};
+
+// Lays walls and floor of the grid into `board` (and `overhang`), both already filled with
+// `clear`: walls copied opaque, floor drawn by `drawFloor`(layer, tile, left, top).
+template <class DrawFloor>
+void LayTiles(const TPuzzleField& field, const std::array<QImage, kSkinTypeCount>& tiles,
+              const TLayerSizes& sizes, QImage& board, QImage& overhang, QRgb clear,
+              DrawFloor drawFloor) {
+  const int dx = sizes.tileH - sizes.pitchH;
+  const int dy = sizes.tileV - sizes.pitchV;
+  for (int y = 0; y < field.Height(); ++y) {
+    for (int x = 0; x < field.Width(); ++x) {
+      const TPuzzlePart& part = field.at(x, y);
+      const int left = x * sizes.pitchH;
+      const int top = y * sizes.pitchV;
+      if (part.FPartType == ptWall) {
+        const QImage& wall = WallTile(tiles, part.FSkinType);
+        if (!sizes.overhang) {
+          CopyOpaque(board, left, top, wall);
+        } else {
+          // The wall's own square goes to the board layer; what reaches over the squares above
+          // and to the left stays in the overhang layer, drawn above the pieces.
+          CopyOpaque(overhang, left, top, wall);
+          CopyOpaque(board, left + dx, top + dy, overhang, left + dx, top + dy, sizes.tileH,
+                     sizes.tileV);
+          FillRect(overhang, left + dx, top + dy, sizes.tileH, sizes.tileV, clear);
+        }
+      } else if (part.FPartType == ptNone || part.FPartType == ptPlayer ||
+                 part.FPartType == ptCrate) {
+        drawFloor(board, part.FIsCrateTarget ? stStore : stEmpty, left, top);
+      }
+    }
+  }
+}
+
+// A layer of w x h pixels filled with `clear`.
+QImage MakeLayer(long long w, long long h, QImage::Format format, QRgb clear) {
+  QImage layer(static_cast<int>(w), static_cast<int>(h), format);
+  if (w > 0 && h > 0 && layer.isNull()) throw std::bad_alloc();
+  layer.fill(clear);
+  return layer;
+}
+
+}  // namespace
 
 bool BuildBoardLayer(const TPuzzleField& field, TSkinData& skin, TSkinPictures& pictures,
                      std::string* err) {
@@ -51,47 +186,19 @@ bool BuildBoardLayer(const TPuzzleField& field, TSkinData& skin, TSkinPictures& 
     return false;
   }
   const QRgb key = SkinColorToPixel(skin.FTransparentColor);
-  const auto makeLayer = [&](QImage& layer) {
-    layer = QImage(static_cast<int>(width), static_cast<int>(height), platform::kPictureFormat);
-    if (width > 0 && height > 0 && layer.isNull()) throw std::bad_alloc();
-    layer.fill(key);
-  };
-  makeLayer(pictures.BoardBitmap);
-  if (skin.FMustUseLayers) makeLayer(pictures.OverhangBitmap);
-
-  QImage& board = pictures.BoardBitmap;
-  QImage& overhang = pictures.OverhangBitmap;
+  pictures.BoardBitmap = MakeLayer(width, height, platform::kPictureFormat, key);
+  if (skin.FMustUseLayers) {
+    pictures.OverhangBitmap = MakeLayer(width, height, platform::kPictureFormat, key);
+  }
   TKeyedPicture ground;
   TKeyedPicture store;
-  const int dx = skin.FSizeH - skin.FMinHSize;
-  const int dy = skin.FSizeV - skin.FMinVSize;
-  for (int y = 0; y < field.Height(); ++y) {
-    for (int x = 0; x < field.Width(); ++x) {
-      const TPuzzlePart& part = field.at(x, y);
-      const int left = x * skin.FMinHSize;
-      const int top = y * skin.FMinVSize;
-      if (part.FPartType == ptWall) {
-        const QImage& wall = WallPicture(pictures, field, x, y);
-        if (!skin.FMustUseLayers) {
-          CopyOpaque(board, left, top, wall);
-        } else {
-          // The wall's own square goes to the board layer; what reaches over the squares above
-          // and to the left stays in the overhang layer, drawn above the pieces.
-          CopyOpaque(overhang, left, top, wall);
-          CopyOpaque(board, left + dx, top + dy, overhang, left + dx, top + dy, skin.FSizeH,
-                     skin.FSizeV);
-          FillRect(overhang, left + dx, top + dy, skin.FSizeH, skin.FSizeV, key);
-        }
-      } else if (part.FPartType == ptNone || part.FPartType == ptPlayer ||
-                 part.FPartType == ptCrate) {
-        if (part.FIsCrateTarget) {
-          store.Draw(board, pictures.SkinTiles[stStore], left, top, key);
-        } else {
-          ground.Draw(board, pictures.SkinTiles[stEmpty], left, top, key);
-        }
-      }
-    }
-  }
+  LayTiles(
+      field, pictures.SkinTiles,
+      {skin.FSizeH, skin.FSizeV, skin.FMinHSize, skin.FMinVSize, skin.FMustUseLayers},
+      pictures.BoardBitmap, pictures.OverhangBitmap, key,
+      [&](QImage& board, TSkinType type, int left, int top) {
+        (type == stStore ? store : ground).Draw(board, pictures.SkinTiles[type], left, top, key);
+      });
   return true;
 }
 
@@ -100,66 +207,140 @@ void TBoardPainter::FormResize() {
   FGame.Window().Invalidate();
 }
 
+void TBoardPainter::DrawPiece(QImage& target, const TBoardView& view, TSkinType type, int column,
+                              int row) {
+  const int x = view.x + column * view.pitchH;
+  const int y = view.y + row * view.pitchV;
+  if (view.natural) {
+    FTileRuns[type].Draw(target, FPictures.SkinTiles[type], x, y,
+                         SkinColorToPixel(FGame.Values().SkinData.FTransparentColor));
+  } else {
+    FScaledRuns[type].Draw(target, FScaledTiles[type], x, y);
+  }
+}
+
 void TBoardPainter::DrawKeeper(QImage& target) {
   const TGameData& data = FGame.FGameData;
   const TPuzzleField& field = FGame.FPuzzleField;
   if (!field.Contains(data.FPlayerPosX, data.FPlayerPosY)) return;
   const TSkinType type = field.at(data.FPlayerPosX, data.FPlayerPosY).FSkinType;
   if (type < stPlayerUp || type > stPlayerLeftStore) return;
-  const TSkinData& skin = FGame.Values().SkinData;
-  FTileRuns[type].Draw(
-      target, FPictures.SkinTiles[type], FGame.FNewXPos + data.FPlayerPosX * skin.FMinHSize,
-      FGame.FNewYPos + data.FPlayerPosY * skin.FMinVSize, SkinColorToPixel(skin.FTransparentColor));
+  const TBoardView view = FGame.BoardView();
+  if (!view.natural) UpdateScaledPictures(view);
+  DrawPiece(target, view, type, data.FPlayerPosX, data.FPlayerPosY);
 }
 
-void TBoardPainter::UpdateSceneWithBoard() {
-  const QImage& scene = FPictures.SceneBitmap;
+void TBoardPainter::UpdateScaledPictures(const TBoardView& view) {
+  const TSkinData& skin = FGame.Values().SkinData;
+  const QRgb key = SkinColorToPixel(skin.FTransparentColor);
+  bool tilesChanged = FScaledH != view.tileH || FScaledV != view.tileV || FScaledKey != key;
+  for (int type = 0; type < kSkinTypeCount && !tilesChanged; ++type) {
+    tilesChanged = FScaledFrom[type] != FPictures.SkinTiles[type].cacheKey();
+  }
+  if (tilesChanged) {
+    for (int type = 0; type < kSkinTypeCount; ++type) {
+      const QImage& tile = FPictures.SkinTiles[type];
+      FScaledTiles[type] = tile.isNull() ? QImage() : ScaleKeyed(tile, key, view.tileH, view.tileV);
+      if (!tile.isNull() && FScaledTiles[type].isNull()) throw std::bad_alloc();
+      FScaledFrom[type] = tile.cacheKey();
+    }
+    FScaledH = view.tileH;
+    FScaledV = view.tileV;
+    FScaledKey = key;
+  }
   const QImage& board = FPictures.BoardBitmap;
+  const qint64 tiles = FScaledTiles[stEmpty].cacheKey();
+  if (!FScaledBoard.isNull() && FScaledBoardFrom == board.cacheKey() &&
+      FScaledBoardTiles == tiles && FScaledPitchH == view.pitchH && FScaledPitchV == view.pitchV) {
+    return;
+  }
+  const TPuzzleField& field = FGame.FPuzzleField;
+  const long long width = BoardExtent(field.Width(), view.pitchH, view.tileH);
+  const long long height = BoardExtent(field.Height(), view.pitchV, view.tileV);
+  FScaledBoard = MakeLayer(width, height, kScaledFormat, 0);
+  FScaledOverhang = skin.FMustUseLayers ? MakeLayer(width, height, kScaledFormat, 0) : QImage();
+  LayTiles(field, FScaledTiles,
+           {view.tileH, view.tileV, view.pitchH, view.pitchV, skin.FMustUseLayers}, FScaledBoard,
+           FScaledOverhang, 0, [this](QImage& layer, TSkinType type, int left, int top) {
+             BlendOver(layer, FScaledTiles[type], left, top);
+           });
+  FScaledBoardFrom = board.cacheKey();
+  FScaledBoardTiles = tiles;
+  FScaledPitchH = view.pitchH;
+  FScaledPitchV = view.pitchV;
+}
+
+void TBoardPainter::UpdateSceneWithBoard(const TBoardView& view) {
+  const QImage& scene = FPictures.SceneBitmap;
+  const QImage& board = view.natural ? FPictures.BoardBitmap : FScaledBoard;
   const QRgb key = SkinColorToPixel(FGame.Values().SkinData.FTransparentColor);
   if (!FSceneWithBoard.isNull() && FSceneKey == scene.cacheKey() && FBoardKey == board.cacheKey() &&
-      FBoardTransparent == key && FBoardX == FGame.FNewXPos && FBoardY == FGame.FNewYPos) {
+      FBoardTransparent == key && FBoardX == view.x && FBoardY == view.y) {
     return;
   }
   FSceneWithBoard = scene.copy();
   if (!scene.isNull() && FSceneWithBoard.isNull()) throw std::bad_alloc();
-  FBoardRuns.Draw(FSceneWithBoard, board, FGame.FNewXPos, FGame.FNewYPos, key);
+  if (view.natural) {
+    FBoardRuns.Draw(FSceneWithBoard, board, view.x, view.y, key);
+  } else {
+    FScaledBoardRuns.Draw(FSceneWithBoard, board, view.x, view.y);
+  }
   FSceneKey = scene.cacheKey();
   FBoardKey = board.cacheKey();
   FBoardTransparent = key;
-  FBoardX = FGame.FNewXPos;
-  FBoardY = FGame.FNewYPos;
+  FBoardX = view.x;
+  FBoardY = view.y;
+}
+
+bool TBoardPainter::BuildScene(const TClientArea& area, std::string* err) {
+  const TSkinData& skin = FGame.Values().SkinData;
+  QImage& scene = FPictures.SceneBitmap;
+  scene = QImage(std::max(area.width, 0), std::max(area.height, 0), platform::kPictureFormat);
+  if (area.width > 0 && area.height > 0 && scene.isNull()) throw std::bad_alloc();
+  if (!FillScene(scene, skin, FPictures.SkinBackground)) {
+    if (err != nullptr) {
+      *err = "the background picture cannot be repeated at a tile size of " +
+             std::to_string(skin.FSizeH) + " x " + std::to_string(skin.FSizeV);
+    }
+    return false;
+  }
+  const double ratio = area.devicePixelRatio;
+  if (ratio > 0 && ratio != 1.0 && !scene.isNull()) {
+    // The scene at the screen's device pixels.
+    const bool whole = std::abs(ratio - std::round(ratio)) < 1e-9;
+    scene = scene
+                .scaled(DeviceLength(area.width, ratio), DeviceLength(area.height, ratio),
+                        Qt::IgnoreAspectRatio,
+                        whole ? Qt::FastTransformation : Qt::SmoothTransformation)
+                .convertToFormat(platform::kPictureFormat);
+    if (scene.isNull()) throw std::bad_alloc();
+  }
+  return true;
 }
 
 bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* err) {
   TSkinData& skin = FGame.Values().SkinData;
   if (FGame.FMustDrawLevel) {
     FGame.FMustDrawLevel = false;
-    QImage& scene = FPictures.SceneBitmap;
-    scene = QImage(std::max(area.width, 0), std::max(area.height, 0), platform::kPictureFormat);
-    if (area.width > 0 && area.height > 0 && scene.isNull()) throw std::bad_alloc();
-    if (!FillScene(scene, skin, FPictures.SkinBackground)) {
-      if (err != nullptr) {
-        *err = "the background picture cannot be repeated at a tile size of " +
-               std::to_string(skin.FSizeH) + " x " + std::to_string(skin.FSizeV);
-      }
-      return false;
-    }
+    if (!BuildScene(area, err)) return false;
     if (skin.FMustRedrawLayer && !BuildBoardLayer(FGame.FPuzzleField, skin, FPictures, err)) {
       return false;
     }
   }
-  BoardOrigin(area, skin, FGame.FPuzzleField.Width(), FGame.FPuzzleField.Height(), FGame.FNewXPos,
-              FGame.FNewYPos);
+  const TBoardView view = PlaceBoard(area, skin, FGame.FPuzzleField.Width(),
+                                     FGame.FPuzzleField.Height(), FGame.Values().ZoomToFit);
+  FGame.FBoardView = view;
+  SquareWindowOrigin(view, 0, 0, FGame.FNewXPos, FGame.FNewYPos);
   if (!FGame.FIsPlaying) {
     CopyOpaque(target, 0, 0, FPictures.SceneBitmap);
     return true;
   }
+  if (!view.natural) UpdateScaledPictures(view);
   // The cached scene already carries the board layer at this origin.
-  UpdateSceneWithBoard();
+  UpdateSceneWithBoard(view);
   CopyOpaque(target, 0, 0, FSceneWithBoard);
   DrawKeeper(target);
 
-  const QRgb key = SkinColorToPixel(skin.FTransparentColor);
   const TGameData& data = FGame.FGameData;
   const TPuzzleField& field = FGame.FPuzzleField;
   const std::size_t crates = std::min(data.FCratesPosX.size(), data.FCratesPosY.size());
@@ -167,12 +348,15 @@ bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* 
     const int cx = data.FCratesPosX[i];
     const int cy = data.FCratesPosY[i];
     const bool onStore = field.Contains(cx, cy) && field.at(cx, cy).FIsCrateTarget;
-    const TSkinType type = onStore ? stCrateStore : stCrate;
-    FTileRuns[type].Draw(target, FPictures.SkinTiles[type], FGame.FNewXPos + cx * skin.FMinHSize,
-                         FGame.FNewYPos + cy * skin.FMinVSize, key);
+    DrawPiece(target, view, onStore ? stCrateStore : stCrate, cx, cy);
   }
   if (skin.FMustUseLayers) {
-    FOverhangRuns.Draw(target, FPictures.OverhangBitmap, FGame.FNewXPos, FGame.FNewYPos, key);
+    if (view.natural) {
+      FOverhangRuns.Draw(target, FPictures.OverhangBitmap, view.x, view.y,
+                         SkinColorToPixel(skin.FTransparentColor));
+    } else {
+      FScaledOverhangRuns.Draw(target, FScaledOverhang, view.x, view.y);
+    }
   }
 
   FGame.ShowCounters();

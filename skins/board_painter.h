@@ -22,6 +22,8 @@ struct TClientArea {
   int toolbarHeight = 56;  // the toolbar band at the top
   int statusBarHeight = 22;
   bool statusBarVisible = true;
+  // Device pixels per window pixel: the target of a paint is this many times the size above.
+  double devicePixelRatio = 1.0;
 };
 
 // Window position of the board's top-left corner: centred across, and down in the middle of the
@@ -29,6 +31,14 @@ struct TClientArea {
 // real tile height.
 void BoardOrigin(const TClientArea& area, const TSkinData& skin, int columns, int rows, int& x,
                  int& y);
+
+// Where and at what size the board is drawn, in device pixels. A board whose size fits the band
+// between toolbar and status bar stands where BoardOrigin puts it, at the skin's size. A larger
+// one, and with `zoomToFit` every board, is drawn as large as fits the band and centred in it
+// (a larger board only ever shrinks). Squares and tiles keep whole device pixels; the tile size
+// follows the device-pixel ratio either way.
+TBoardView PlaceBoard(const TClientArea& area, const TSkinData& skin, int columns, int rows,
+                      bool zoomToFit);
 
 // Fills `scene` (already sized) with the skin's background: the top-left tile-sized part of the
 // background picture repeated from the top-left corner, or the background colour. Where the
@@ -65,7 +75,8 @@ class TBoardPainter {
   // The window changed size: the scene is rebuilt at the next paint.
   void FormResize();
 
-  // The keeper at its square, when the square carries one of the keeper pictures.
+  // The keeper at its square, when the square carries one of the keeper pictures, at the size
+  // the last paint placed the board.
   void DrawKeeper(QImage& target);
 
   // Why the last failed paint failed.
@@ -74,8 +85,15 @@ class TBoardPainter {
  private:
   bool Paint(QImage& target, const TClientArea& area, std::string* err);
   void ReportPaintError();
+  // Makes SceneBitmap the target's size and fills it.
+  bool BuildScene(const TClientArea& area, std::string* err);
   // The scene with the board layer drawn on it at the origin, reused while neither changes.
-  void UpdateSceneWithBoard();
+  void UpdateSceneWithBoard(const TBoardView& view);
+  // The tile set and the board layers at the view's size, remade only when that size, the
+  // skin or the board changed.
+  void UpdateScaledPictures(const TBoardView& view);
+  // A crate or keeper tile at its square.
+  void DrawPiece(QImage& target, const TBoardView& view, TSkinType type, int column, int row);
 
   TGame& FGame;
   TLevelSelection& FSelection;
@@ -91,6 +109,23 @@ class TBoardPainter {
   QRgb FBoardTransparent = 0;
   int FBoardX = 0;
   int FBoardY = 0;
+
+  // The board at another size than the skin's: tiles with real transparency, scaled once per
+  // size, and the board and overhang layers laid from them.
+  std::array<QImage, kSkinTypeCount> FScaledTiles;
+  std::array<qint64, kSkinTypeCount> FScaledFrom{};
+  std::array<TBlendPicture, kSkinTypeCount> FScaledRuns;
+  QRgb FScaledKey = 0;
+  int FScaledH = 0;
+  int FScaledV = 0;
+  QImage FScaledBoard;
+  QImage FScaledOverhang;
+  TBlendPicture FScaledBoardRuns;
+  TBlendPicture FScaledOverhangRuns;
+  qint64 FScaledBoardFrom = 0;
+  qint64 FScaledBoardTiles = 0;
+  int FScaledPitchH = 0;
+  int FScaledPitchV = 0;
 };
 
 }  // namespace boxhall

@@ -60,43 +60,93 @@ void FillRect(QImage& target, int x, int y, int w, int h, QRgb pixel) {
 }
 
 TKeyedRuns::TKeyedRuns(const QImage& picture, QRgb key)
-    : FValid(true), FCacheKey(picture.cacheKey()), FKey(key & 0xFFFFFFu) {
-  FRowStart.reserve(static_cast<std::size_t>(picture.height()) + 1);
-  for (int y = 0; y < picture.height(); ++y) {
-    FRowStart.push_back(static_cast<std::uint32_t>(FRuns.size()));
-    const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    int x = 0;
-    while (x < picture.width()) {
-      while (x < picture.width() && (line[x] & 0xFFFFFFu) == FKey) ++x;
-      const int start = x;
-      while (x < picture.width() && (line[x] & 0xFFFFFFu) != FKey) ++x;
-      if (x > start) FRuns.push_back({start, x - start});
-    }
-  }
-  FRowStart.push_back(static_cast<std::uint32_t>(FRuns.size()));
-}
+    : FValid(true),
+      FCacheKey(picture.cacheKey()),
+      FKey(key & 0xFFFFFFu),
+      FRuns(picture, [rgb = key & 0xFFFFFFu](QRgb pixel) { return (pixel & 0xFFFFFFu) != rgb; }) {}
 
 void TKeyedRuns::Draw(QImage& target, const QImage& picture, int x, int y) const {
-  const int firstRow = std::max(0, -y);
-  const int lastRow = std::min(picture.height(), target.height() - y);
-  for (int row = firstRow; row < lastRow; ++row) {
-    const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-    auto* to = reinterpret_cast<QRgb*>(target.scanLine(y + row));
-    for (std::uint32_t r = FRowStart[static_cast<std::size_t>(row)];
-         r < FRowStart[static_cast<std::size_t>(row) + 1]; ++r) {
-      int start = FRuns[r].start;
-      int end = start + FRuns[r].length;
-      start = std::max(start, -x);
-      end = std::min(end, target.width() - x);
-      if (end > start) {
-        std::memcpy(to + x + start, from + start, static_cast<std::size_t>(end - start) * 4);
-      }
-    }
-  }
+  FRuns.Draw(target, picture, x, y, [](QRgb* to, const QRgb* from, int count) {
+    std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(QRgb));
+  });
 }
 
 void DrawTransparent(QImage& target, const QImage& picture, int x, int y, QRgb key) {
   TKeyedRuns(picture, key).Draw(target, picture, x, y);
+}
+
+namespace {
+
+// `source` (premultiplied) over `target`, channel by channel.
+inline QRgb Over(QRgb source, QRgb target) {
+  const std::uint32_t alpha = qAlpha(source);
+  if (alpha == 255) return source;
+  if (alpha == 0) return target;
+  const std::uint32_t rest = 255 - alpha;
+  // Red and blue, then alpha and green, each pair scaled by rest / 255 at once.
+  auto scale = [rest](std::uint32_t pair) {
+    std::uint32_t t = pair * rest + 0x00800080u;
+    t = (t + ((t >> 8) & 0x00FF00FFu)) >> 8;
+    return t & 0x00FF00FFu;
+  };
+  const std::uint32_t rb = scale(target & 0x00FF00FFu);
+  const std::uint32_t ag = scale((target >> 8) & 0x00FF00FFu) << 8;
+  return source + (rb | ag);
+}
+
+void BlendRow(QRgb* to, const QRgb* from, int count) {
+  for (int i = 0; i < count; ++i) to[i] = Over(from[i], to[i]);
+}
+
+}  // namespace
+
+QImage ScaleKeyed(const QImage& picture, QRgb key, int w, int h) {
+  QImage alpha = picture.convertToFormat(kScaledFormat);
+  const QRgb rgbKey = key & 0xFFFFFFu;
+  for (int y = 0; y < alpha.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(alpha.scanLine(y));
+    for (int x = 0; x < alpha.width(); ++x) {
+      line[x] = (line[x] & 0xFFFFFFu) == rgbKey ? 0u : (line[x] | 0xFF000000u);
+    }
+  }
+  if (w == alpha.width() && h == alpha.height()) return alpha;
+  const bool whole = alpha.width() > 0 && alpha.height() > 0 && w % alpha.width() == 0 &&
+                     h % alpha.height() == 0 && w / alpha.width() == h / alpha.height();
+  if (whole) {
+    const int factor = w / alpha.width();
+    QImage out(w, h, kScaledFormat);
+    for (int y = 0; y < h; ++y) {
+      const auto* from = reinterpret_cast<const QRgb*>(alpha.constScanLine(y / factor));
+      auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+      for (int x = 0; x < w; ++x) to[x] = from[x / factor];
+    }
+    return out;
+  }
+  return alpha.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .convertToFormat(kScaledFormat);
+}
+
+void BlendOver(QImage& target, const QImage& picture, int x, int y) {
+  int dx = x;
+  int dy = y;
+  int sx = 0;
+  int sy = 0;
+  int w = picture.width();
+  int h = picture.height();
+  if (!Clip(target, dx, dy, picture, sx, sy, w, h)) return;
+  for (int row = 0; row < h; ++row) {
+    BlendRow(reinterpret_cast<QRgb*>(target.scanLine(dy + row)) + dx,
+             reinterpret_cast<const QRgb*>(picture.constScanLine(sy + row)) + sx, w);
+  }
+}
+
+TBlendRuns::TBlendRuns(const QImage& picture)
+    : FValid(true),
+      FCacheKey(picture.cacheKey()),
+      FRuns(picture, [](QRgb pixel) { return qAlpha(pixel) != 0; }) {}
+
+void TBlendRuns::Draw(QImage& target, const QImage& picture, int x, int y) const {
+  FRuns.Draw(target, picture, x, y, BlendRow);
 }
 
 }  // namespace boxhall

@@ -122,8 +122,10 @@ void TCompletion::CompleteLevel() {
 
   // The picture's top-left corner on the keeper's square. The extra pixel per row is how the
   // celebration has always been placed; the animation is drawn centred in its box.
-  window.ShowCelebration(FGame.FNewXPos + data.FPlayerPosX * values.SkinData.FMinHSize,
-                         FGame.FNewYPos + data.FPlayerPosY * (values.SkinData.FMinVSize + 1));
+  int x = 0;
+  int y = 0;
+  SquareWindowOrigin(FGame.BoardView(), data.FPlayerPosX, data.FPlayerPosY, x, y);
+  window.ShowCelebration(x, y + data.FPlayerPosY);
   FGame.FCelebrating = true;
   window.Pause(kCelebrationSeconds);
   FGame.FCelebrating = false;

@@ -1,9 +1,12 @@
 // Drawing the board pixel for pixel with tiny skins: the colour key, the board layer and its
 // wall shapes, the pieces, the overhang layer, the scene, the origin, the redraw flags and a
-// failed paint.
+// failed paint; boards drawn at another size (too large for the window, zoomed to fit, on a
+// screen of several device pixels per window pixel), their tiles and the clicks on them.
 #include "skins/board_painter.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "core/play_fixture.h"
 #include "skin_fixture.h"
@@ -318,6 +321,255 @@ TEST(FormPaintTest, PaintFailureOffersAnotherCollection) {
   f.window.calls.clear();
   f.Paint();
   EXPECT_TRUE(f.window.calls.empty());
+}
+
+// The board's pixel size at the skin's size: a placement case's sizes and grid.
+struct TPlaceCase {
+  const char* what;
+  TClientArea area;
+  int sizeH, sizeV, pitchH, pitchV, columns, rows;
+  bool zoomToFit;
+  // Expected view, in device pixels.
+  bool natural;
+  int wholeRatio, pitchX, pitchY, tileX, tileY, x, y;
+};
+
+TSkinData SkinOf(const TPlaceCase& c) {
+  TSkinData skin;
+  skin.FSizeH = c.sizeH;
+  skin.FSizeV = c.sizeV;
+  skin.FMinHSize = c.pitchH;
+  skin.FMinVSize = c.pitchV;
+  return skin;
+}
+
+const TClientArea kWindow{1018, 759, 56, 22, true};  // band: 1018 x 681 from y = 56
+TClientArea WithRatio(TClientArea area, double ratio) {
+  area.devicePixelRatio = ratio;
+  return area;
+}
+
+const TPlaceCase kPlaceCases[] = {
+    {"fits: placed as ever", kWindow, 40, 40, 40, 40, 10, 10, false, true, 1, 40, 40, 40, 40, 309,
+     266},
+    // 2400 x 1600 into 1018 x 681: 0.4242 across, 0.4256 down; 16-pixel squares, 960 x 640.
+    {"60 x 40: shrunk and centred", kWindow, 40, 40, 40, 40, 60, 40, false, false, 0, 16, 16, 16,
+     16, 29, 56 + 20},
+    // 1200 across only: 0.848; 33-pixel squares, 990 x 165.
+    {"too wide only", kWindow, 40, 40, 40, 40, 30, 5, false, false, 0, 33, 33, 33, 33, 14,
+     56 + 258},
+    // With overhang the last row's tile reaches 10 pixels further: 1210 high, 0.5628; squares
+    // of 22, tiles of 22 x (22 + 5).
+    {"overhang counts", kWindow, 40, 50, 40, 40, 10, 30, false, false, 0, 22, 22, 22, 27, 399,
+     56 + 8},
+    // 400 x 400 up to 681 down: 1.7025; 68-pixel squares, 680 x 680.
+    {"zoom to fit grows", kWindow, 40, 40, 40, 40, 10, 10, true, false, 0, 68, 68, 68, 68, 169, 56},
+    {"zoom to fit by a whole ratio",
+     {400, 400, 0, 0, false},
+     40,
+     40,
+     40,
+     40,
+     5,
+     4,
+     true,
+     false,
+     2,
+     80,
+     80,
+     80,
+     80,
+     0,
+     40},
+    {"zoom to fit shrinks too", kWindow, 40, 40, 40, 40, 60, 40, true, false, 0, 16, 16, 16, 16, 29,
+     56 + 20},
+    {"two device pixels per window pixel", WithRatio(kWindow, 2), 40, 40, 40, 40, 10, 10, false,
+     false, 2, 80, 80, 80, 80, 618, 532},
+    {"one and a half", WithRatio(kWindow, 1.5), 40, 40, 40, 40, 10, 10, false, false, 0, 60, 60, 60,
+     60, 463, 399},
+    // 0.4242 x 2 device pixels: 33-pixel squares, 1980 x 1320 centred in 2036 x 1362.
+    {"shrunk on a dense screen", WithRatio(kWindow, 2), 40, 40, 40, 40, 60, 40, false, false, 0, 33,
+     33, 33, 33, 28, 112 + 21},
+};
+
+// Given boards that fit the band between the bars, boards too large for it, zoom to fit and
+// screens of several device pixels per window pixel, the board should be placed as ever, or
+// shrunk (grown with zoom to fit) to whole-pixel squares as large as fit, centred in the band.
+TEST(PlaceBoardTest, WhichBoardsScaleByHowMuchAndWhere) {
+  for (const TPlaceCase& c : kPlaceCases) {
+    SCOPED_TRACE(c.what);
+    const TBoardView view = PlaceBoard(c.area, SkinOf(c), c.columns, c.rows, c.zoomToFit);
+    EXPECT_TRUE(view.placed);
+    EXPECT_EQ(view.natural, c.natural);
+    EXPECT_EQ(view.wholeRatio, c.wholeRatio);
+    EXPECT_EQ(view.pitchH, c.pitchX);
+    EXPECT_EQ(view.pitchV, c.pitchY);
+    EXPECT_EQ(view.tileH, c.tileX);
+    EXPECT_EQ(view.tileV, c.tileY);
+    EXPECT_EQ(view.x, c.x);
+    EXPECT_EQ(view.y, c.y);
+    // Whatever the scale, a board that does not fit ends up wholly inside the band.
+    const double ratio = c.area.devicePixelRatio;
+    if (!c.natural || c.zoomToFit) {
+      EXPECT_GE(view.x, 0);
+      EXPECT_GE(view.y, c.area.toolbarHeight * ratio);
+      EXPECT_LE(view.x + (c.columns - 1) * view.pitchH + view.tileH, c.area.width * ratio);
+      EXPECT_LE(view.y + (c.rows - 1) * view.pitchV + view.tileV,
+                (c.area.height - (c.area.statusBarVisible ? c.area.statusBarHeight : 0)) * ratio);
+    }
+  }
+}
+
+// Given the board at several scales, a window position should map to the square under it
+// through the same scale, rounding down, and a square's window position back again.
+TEST(PlaceBoardTest, ClicksMapToSquaresThroughTheScale) {
+  struct TClick {
+    int place;  // index into kPlaceCases
+    int mx, my;
+    std::optional<std::pair<int, int>> square;
+  };
+  const TClick clicks[] = {
+      {0, 309, 266, {{0, 0}}},                     // as ever: 40-pixel squares
+      {0, 309 + 40 * 3 + 39, 266 + 40, {{3, 1}}},  //
+      {0, 308, 266, std::nullopt},                 // one pixel left of the board
+      {1, 29, 76, {{0, 0}}},                       // 16-pixel squares
+      {1, 29 + 16 * 59 + 15, 76 + 16 * 39 + 15, {{59, 39}}},
+      {1, 29 + 16 * 60, 76, std::nullopt},  // just right of the last column
+      {1, 29, 75, std::nullopt},            // just above the board
+      {5, 79, 40 + 80, {{0, 1}}},           // twice the size
+      {5, 80, 40 + 79, {{1, 0}}},           //
+      {7, 309 + 40, 266 + 39, {{1, 0}}},    // 80 device pixels are 40 window pixels
+      {8, 309 + 39, 266, {{0, 0}}},         // device x 522: still in the first 60
+      {8, 309 + 40, 266 + 40, {{1, 1}}},    // device 523.5 rounds to 523 = 463 + 60
+  };
+  for (const TClick& c : clicks) {
+    const TPlaceCase& place = kPlaceCases[c.place];
+    SCOPED_TRACE(std::string(place.what) + " at " + std::to_string(c.mx) + "," +
+                 std::to_string(c.my));
+    const TBoardView view =
+        PlaceBoard(place.area, SkinOf(place), place.columns, place.rows, place.zoomToFit);
+    int column = -1;
+    int row = -1;
+    const bool hit = SquareAtWindowPoint(view, c.mx, c.my, place.columns, place.rows, column, row);
+    ASSERT_EQ(hit, c.square.has_value());
+    if (!hit) continue;
+    EXPECT_EQ(std::make_pair(column, row), *c.square);
+    int x = 0;
+    int y = 0;
+    SquareWindowOrigin(view, column, row, x, y);
+    EXPECT_TRUE(SquareAtWindowPoint(view, x, y, place.columns, place.rows, column, row));
+    EXPECT_EQ(std::make_pair(column, row), *c.square) << "back from " << x << "," << y;
+  }
+}
+
+// Given a picture half of the key colour, scaled smoothly to a size of no whole ratio, the key
+// should have become transparency: no pixel carries any of its red or blue, and drawn over
+// white the picture shows only white, green and their mixtures.
+TEST(ScaleKeyedTest, TheKeyColourLeavesNoFringe) {
+  QImage picture(10, 10, platform::kPictureFormat);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) picture.setPixel(x, y, (x + y) % 7 < 3 ? kKey : 0xFF00C000);
+  }
+  for (const QSize size : {QSize(7, 7), QSize(13, 9), QSize(3, 4)}) {
+    const QImage scaled = ScaleKeyed(picture, kKey, size.width(), size.height());
+    ASSERT_EQ(scaled.size(), size);
+    QImage over(size, platform::kPictureFormat);
+    over.fill(0xFFFFFFFF);
+    BlendOver(over, scaled, 0, 0);
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        const QRgb p = scaled.pixel(x, y);
+        EXPECT_EQ(qRed(p), 0) << x << "," << y;
+        EXPECT_EQ(qBlue(p), 0) << x << "," << y;
+        const QRgb o = over.pixel(x, y);
+        EXPECT_EQ(qRed(o), qBlue(o)) << x << "," << y;
+        EXPECT_GE(qGreen(o), 0xC0) << x << "," << y;
+      }
+    }
+  }
+}
+
+// Given whole-number ratios, each pixel should be repeated: sharp, with the key transparent.
+TEST(ScaleKeyedTest, WholeRatiosRepeatPixels) {
+  const QImage picture = TTinySkin().TilePicture().copy(0, 0, 4, 2);
+  for (const int factor : {1, 2, 3}) {
+    const QImage scaled = ScaleKeyed(picture, kKey, 4 * factor, 2 * factor);
+    for (int y = 0; y < 2 * factor; ++y) {
+      for (int x = 0; x < 4 * factor; ++x) {
+        const QRgb source = picture.pixel(x / factor, y / factor);
+        EXPECT_EQ(scaled.pixel(x, y), source == kKey ? 0u : source)
+            << factor << ": " << x << "," << y;
+      }
+    }
+  }
+}
+
+// Given a screen of two device pixels per window pixel, the board should be painted at device
+// pixels: exactly the picture of one pixel each, every pixel repeated twice each way.
+TEST(FormPaintTest, TwiceTheDevicePixelsRepeatEachPixel) {
+  TPaintFixture f(kRoom);
+  f.Paint();
+  const QImage once = f.target.copy();
+  f.area.devicePixelRatio = 2;
+  f.target = QImage(40, 320, platform::kPictureFormat);
+  f.game.FMustDrawLevel = true;
+  f.Paint();
+  EXPECT_EQ(f.game.FNewXPos, 3);
+  EXPECT_EQ(f.game.FNewYPos, 147);
+  for (int y = 0; y < 320; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      ASSERT_EQ(f.target.pixel(x, y), once.pixel(x / 2, y / 2)) << x << "," << y;
+    }
+  }
+}
+
+// Given a board too large for the window, the paint should draw it shrunk to fit the band and
+// centred in it, each square showing its tile; clicks act through the same scale; zoom to fit
+// draws a small board as large as fits.
+TEST(FormPaintTest, ABoardTooLargeIsShrunkToFitAndStillPlays) {
+  TPaintFixture f(kRoom, TTinySkin(0, 8, 8));  // 56 x 24 pixels
+  f.area = {28, 60, 6, 4, true};               // band: 28 x 50 from y = 6
+  f.target = QImage(28, 60, platform::kPictureFormat);
+  f.Paint();
+  // Half the size: 4-pixel squares, 28 x 12 pixels at (0, 6 + 19).
+  const TBoardView& view = f.game.FBoardView;
+  ASSERT_FALSE(view.natural);
+  ASSERT_EQ(view.pitchH, 4);
+  ASSERT_EQ(view.x, 0);
+  ASSERT_EQ(view.y, 25);
+  EXPECT_EQ(f.game.FNewYPos, 25);
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 28; ++x) {
+      const QRgb p = f.target.pixel(x, y);
+      const int bx = x / 4;
+      const int by = (y - 25) / 4;
+      if (y < 25 || y >= 37 || kRoomPicture[by][bx] == stBackground) {
+        ASSERT_EQ(p, kSceneColor) << x << "," << y;
+      } else if (x % 4 >= 1 && (y - 25) % 4 >= 1) {
+        // Away from the tiles' transparent corner, the tile's own colour.
+        ASSERT_EQ(p, TileColor(kRoomPicture[by][bx])) << x << "," << y;
+      }
+      ASSERT_FALSE(qRed(p) > 200 && qBlue(p) > 200) << "key colour at " << x << "," << y;
+    }
+  }
+  // A click on the crate beside the keeper pushes it.
+  f.game.FormClick(3 * 4 + 2, 25 + 4 + 2);
+  EXPECT_EQ(f.game.FGameData.FPushes, 1);
+  f.Paint();
+  EXPECT_EQ(f.target.pixel(4 * 4 + 2, 25 + 4 + 2), TileColor(stCrateStore));
+  EXPECT_EQ(f.target.pixel(3 * 4 + 2, 25 + 4 + 2), TileColor(stPlayerRight));
+
+  // Zoom to fit with room to spare grows the board: 28 x 50 holds it at exactly 1/2 of 56.
+  f.values.ZoomToFit = true;
+  f.area = {112, 60, 6, 4, true};
+  f.target = QImage(112, 60, platform::kPictureFormat);
+  f.game.FMustDrawLevel = true;
+  f.Paint();
+  EXPECT_EQ(view.wholeRatio, 2);
+  EXPECT_EQ(view.pitchH, 16);
+  EXPECT_EQ(view.y, 6 + (50 - 48) / 2);
+  EXPECT_EQ(f.target.pixel(4 * 16 + 8, view.y + 16 + 8), TileColor(stCrateStore));
+  EXPECT_EQ(f.target.pixel(4 * 16, view.y + 16), kSceneColor);  // the tile's key corner
 }
 
 }  // namespace

@@ -124,6 +124,34 @@ TEST(CompletionTest, MiddleLevel) {
   EXPECT_EQ(f.StoredRecords(), expected);
 }
 
+// Given the board drawn at another scale, the celebration should stand on the keeper's square
+// as drawn: window pixels of the scaled squares, plus the pixel per row it has always had.
+TEST(CompletionTest, TheCelebrationFollowsTheBoardsScale) {
+  struct TCase {
+    double ratio;
+    int x, y, pitch;
+    std::string shown;
+  };
+  const TCase cases[] = {
+      {1.0, 10, 20, 30, "ShowCelebration 70 51"},  // as drawn unscaled
+      {1.0, 4, 8, 12, "ShowCelebration 28 21"},    // 4 + 2 * 12, 8 + 1 * 12 + 1
+      {2.0, 4, 8, 12, "ShowCelebration 14 11"},    // (4 + 24) / 2, (8 + 12) / 2 + 1
+  };
+  for (const TCase& c : cases) {
+    TCompletionFixture f;
+    f.Load(2);
+    f.game.FBoardView.placed = true;
+    f.game.FBoardView.devicePixelRatio = c.ratio;
+    f.game.FBoardView.x = c.x;
+    f.game.FBoardView.y = c.y;
+    f.game.FBoardView.pitchH = c.pitch;
+    f.game.FBoardView.pitchV = c.pitch;
+    f.Solve(65);
+    const std::vector<std::string> calls = f.CallsToSummary();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), c.shown), calls.end()) << c.shown;
+  }
+}
+
 // Given the last level solved, the end-of-collection box should offer level 1 (Yes), another
 // collection (No), the same level again (Cancel); closing it any other way leaves the solved
 // position with the clock stopped.

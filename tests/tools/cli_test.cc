@@ -169,6 +169,59 @@ TEST(CliRender, WritesTheClientAreaAfterTheInput) {
   EXPECT_EQ(RunRender({set, "1", dir.File("none.ini"), out}), 1);
 }
 
+TEST(CliRender, ABoardTooLargeForTheSizeIsShrunkToFit) {
+  // Given a 30 x 20 level of 4-pixel tiles (120 x 80) and a client area whose band between the
+  // bars is 100 x 60, render should draw the board at 3-pixel squares (90 x 60) centred in the
+  // band and nothing outside it; zoom to fit grows a small board; the picture holds device
+  // pixels.
+  test::TTempDir dir;
+  std::vector<std::string> rows(20, "#" + std::string(28, ' ') + "#");
+  rows.front() = rows.back() = std::string(30, '#');
+  rows[1] = "#@$." + std::string(25, ' ') + "#";
+  const std::string set = dir.Write("set.xml", test::CollectionXml({test::LevelXml(30, 20, rows)}));
+  test::TTinySkin tiny(0, 4, 4);
+  tiny.ini["background"]["color"] = "0A0B0C";
+  const std::string skin = tiny.Write(dir);
+  const std::string out = dir.File("out.png");
+  constexpr QRgb kScene = 0xFF0A0B0C;
+  ASSERT_EQ(
+      RunRender({set, "1", skin, out, "--size", "100x80", "--toolbar", "10", "--statusbar", "10"}),
+      0);
+  QImage picture(QString::fromStdString(out), "PNG");
+  ASSERT_EQ(picture.size(), QSize(100, 80));
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const bool inBoard = x >= 5 && x < 95 && y >= 10 && y < 70;
+      if (!inBoard) {
+        ASSERT_EQ(picture.pixel(x, y), kScene) << x << "," << y;
+      }
+    }
+  }
+  // Inside: the walls all round, the floor within.
+  EXPECT_EQ(picture.pixel(5 + 2, 10 + 2), test::TileColor(stWallDownRight));
+  EXPECT_EQ(picture.pixel(5 + 3 * 10 + 2, 10 + 3 * 10 + 2), test::TileColor(stEmpty));
+  EXPECT_EQ(picture.pixel(5 + 3 * 29 + 2, 10 + 3 * 19 + 2), test::TileColor(stWallUpLeft));
+
+  // Zoomed to fit, a 5 x 3 level (20 x 12) grows five times to 100 x 60, filling the band.
+  const std::string small = dir.Write(
+      "small.xml", test::CollectionXml({test::LevelXml(5, 3, {"#####", "#@$.#", "#####"})}));
+  ASSERT_EQ(RunRender({small, "1", skin, out, "--size", "100x80", "--toolbar", "10", "--statusbar",
+                       "10", "--zoom-to-fit"}),
+            0);
+  picture = QImage(QString::fromStdString(out), "PNG");
+  EXPECT_EQ(picture.pixel(40 + 10, 10 + 20 + 10), test::TileColor(stCrate));
+  EXPECT_EQ(picture.pixel(40 + 4, 10 + 20 + 4), kScene);  // the tile's key corner, 5 x 5
+  EXPECT_EQ(picture.pixel(40 + 5, 10 + 20 + 5), test::TileColor(stCrate));
+  EXPECT_EQ(picture.pixel(0 + 2, 9), kScene);
+  EXPECT_EQ(picture.pixel(0 + 5, 10 + 5), test::TileColor(stWallDownRight));
+
+  // Two device pixels per window pixel: a picture twice the size.
+  ASSERT_EQ(RunRender({set, "1", skin, out, "--size", "100x80", "--device-pixel-ratio", "2"}), 0);
+  EXPECT_EQ(QImage(QString::fromStdString(out), "PNG").size(), QSize(200, 160));
+  EXPECT_EQ(RunRender({set, "1", skin, out, "--device-pixel-ratio", "x"}), 2);
+  EXPECT_EQ(RunRender({set, "1", skin, out, "--device-pixel-ratio", "0"}), 2);
+}
+
 }  // namespace
 }  // namespace boxhall::cli
 

@@ -23,6 +23,16 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          width <= 16384 && height <= 16384;
 }
 
+bool ParseRatio(const std::string& text, double& ratio) {
+  try {
+    std::size_t used = 0;
+    ratio = std::stod(text, &used);
+    return used == text.size() && ratio >= 0.25 && ratio <= 8;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 bool ParseHeight(const std::string& text, int& height) {
   return ParseWholeNumber(text, height) && height >= 0 && height <= 16384;
 }
@@ -32,15 +42,20 @@ bool ParseHeight(const std::string& text, int& height) {
 int RunRender(const TArgs& args) {
   const char* usage =
       "usage: boxhall-cli render COLLECTION LEVEL SKIN OUT [--input INPUT] [--size WxH] "
-      "[--toolbar H] [--statusbar H|none]";
+      "[--toolbar H] [--statusbar H|none] [--zoom-to-fit] [--device-pixel-ratio R]";
   std::vector<std::string> positional;
   std::string input;
   TClientArea area;
+  bool zoomToFit = false;
   std::string err;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg.rfind("--", 0) != 0) {
       positional.push_back(arg);
+      continue;
+    }
+    if (arg == "--zoom-to-fit") {
+      zoomToFit = true;
       continue;
     }
     if (i + 1 >= args.size()) return Error(arg + " needs a value; " + usage, 2);
@@ -50,6 +65,11 @@ int RunRender(const TArgs& args) {
     } else if (arg == "--size") {
       if (!ParseSize(value, area.width, area.height)) {
         return Error("--size must be WIDTHxHEIGHT in pixels (1 to 16384), not \"" + value + "\"",
+                     2);
+      }
+    } else if (arg == "--device-pixel-ratio") {
+      if (!ParseRatio(value, area.devicePixelRatio)) {
+        return Error("--device-pixel-ratio must be a number from 0.25 to 8, not \"" + value + "\"",
                      2);
       }
     } else if (arg == "--toolbar") {
@@ -82,9 +102,16 @@ int RunRender(const TArgs& args) {
   TSkinLoader loader(session->game, *pictures);
   if (!loader.LoadSkin(positional[2], &err)) return Error(err, 1);
   ApplyActions(session->game, actions);
+  session->game.Values().ZoomToFit = zoomToFit;
 
   TBoardPainter painter(session->game, session->selection, *pictures);
-  QImage target(area.width, area.height, platform::kPictureFormat);
+  // The picture holds the device pixels of a client area of the given size.
+  const int width = static_cast<int>(area.width * area.devicePixelRatio + 1e-9);
+  const int height = static_cast<int>(area.height * area.devicePixelRatio + 1e-9);
+  if (width < 1 || height < 1 || width > 16384 || height > 16384) {
+    return Error("--size at that --device-pixel-ratio gives no picture of 1 to 16384 pixels", 2);
+  }
+  QImage target(width, height, platform::kPictureFormat);
   if (target.isNull()) return Error("out of memory for a picture of that size", 1);
   target.fill(kWindowColor);
   session->game.FMustDrawLevel = true;

@@ -23,9 +23,12 @@ const TCommand kCommands[] = {
      "      replaced whole; SRC may be DST)",
      RunCrypt},
     {"render",
-     "COLLECTION LEVEL SKIN OUT [--input INPUT] [--size WxH] [--toolbar H] [--statusbar H|none]",
+     "COLLECTION LEVEL SKIN OUT [--input INPUT] [--size WxH] [--toolbar H] [--statusbar H|none]\n"
+     "      [--zoom-to-fit] [--device-pixel-ratio R]",
      "load the level and the skin, apply INPUT as play does and write the window's client area\n"
-     "      to OUT (.png or .bmp); defaults: --size 1018x759 --toolbar 56 --statusbar 22",
+     "      to OUT (.png or .bmp), a board too large for it shrunk to fit (with --zoom-to-fit\n"
+     "      every board as large as fits), in device pixels at R per window pixel; defaults:\n"
+     "      --size 1018x759 --toolbar 56 --statusbar 22 --device-pixel-ratio 1",
      RunRender},
     {"solve", "COLLECTION LEVEL [--time SECONDS]",
      "print a solution with the fewest pushes (l u r d steps, L U R D pushes), or say that\n"
