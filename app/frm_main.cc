@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "app/help_window.h"
 #include "app/info_dialogs.h"
@@ -118,14 +119,22 @@ class TBoardWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    const TClientArea area = FMain.ClientArea();
-    if (FFrame.size() != QSize(area.width, area.height)) {
-      FFrame = QImage(area.width, area.height, QImage::Format_RGB32);
+    TClientArea area = FMain.ClientArea();
+    // The frame holds the screen's device pixels, so that the board is drawn sharp on it.
+    const double ratio = devicePixelRatioF();
+    area.devicePixelRatio = ratio;
+    const QSize frame(DevicePixels(area.width, ratio), DevicePixels(area.height, ratio));
+    if (FFrame.size() != frame) FFrame = QImage(frame, QImage::Format_RGB32);
+    if (ratio != FRatio) {
+      FRatio = ratio;
+      FMain.FGame.FMustDrawLevel = true;
     }
     FFrame.fill(palette().window().color());
     FMain.FPainter.FormPaint(FFrame, area);
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), FFrame, QRect(0, FMain.BoardOffsetY(), width(), height()));
+    painter.drawImage(QRectF(0, 0, width(), height()), FFrame,
+                      QRectF(0, DevicePixels(FMain.BoardOffsetY(), ratio),
+                             DevicePixels(width(), ratio), DevicePixels(height(), ratio)));
   }
   void resizeEvent(QResizeEvent* event) override {
     FMain.FPainter.FormResize();
@@ -172,8 +181,13 @@ class TBoardWidget : public QWidget {
   }
 
  private:
+  static int DevicePixels(int length, double ratio) {
+    return static_cast<int>(std::floor(length * ratio + 1e-9));
+  }
+
   TfrmMain& FMain;
   QImage FFrame;  // the whole client area, of which the board widget shows its part
+  double FRatio = 1.0;
 };
 
 TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
@@ -208,6 +222,7 @@ void TfrmMain::Construct() {
   std::string err;
   if (!FSettings.ReadSettings(&err)) Report(false, err);
   SetSoundOn(FValues.SoundOn);
+  SetZoomToFit(FValues.ZoomToFit);
   FSettings.InstallHooks(FSelection);
   FSkinLoader.WriteSettings = [this] { WriteSettings(); };
   FSkinLoader.ApplyDefaultSettings = [this] { FSettings.ApplyDefaultSettings(); };
@@ -322,6 +337,11 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
        m.SetSoundOn(!m.FValues.SoundOn);
        m.WriteSettings();
      }},
+    {"ZoomToFitAction", QT_TRANSLATE_NOOP("TfrmMain", "Zoom to fit"), "", kNoHint, "", true,
+     [](TfrmMain& m) {
+       m.SetZoomToFit(!m.FValues.ZoomToFit);
+       m.WriteSettings();
+     }},
     {"UpdateStatisticsAction", QT_TRANSLATE_NOOP("TfrmMain", "Game details..."), "", kNoHint, "",
      false, [](TfrmMain& m) { m.ShowInformation("UpdateStatisticsAction"); }},
     {"ScoreAction", QT_TRANSLATE_NOOP("TfrmMain", "Top score..."), "", kNoHint, "", false,
@@ -430,7 +450,8 @@ void TfrmMain::CreateMenusAndBars() {
   menu(1, {"PrevLevelAction", "NextLevelAction"});
   menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
   menu(3, {"SkinInfoAction", "LevInfoAction", "LoadThumbNailsAction", "ShowHideStandardAction",
-           "StatusBarAction", "ActionSound", "UpdateStatisticsAction", "ScoreAction"});
+           "StatusBarAction", "ActionSound", "ZoomToFitAction", "UpdateStatisticsAction",
+           "ScoreAction"});
   menu(4, {"DeutschAction", "", "EnglishAction", "", "SpanishAction", "", "FrenchAction", "",
            "ItalianAction", "", "PortugueseAction"});
   menu(5, {"HelpFileAction", "", "ActionUpdates", "", "AboutBoxAction"});
@@ -832,6 +853,11 @@ void TfrmMain::SetSoundOn(bool on) {
   FValues.SoundOn = on;
   FSounds.SetEnabled(on);
   Command("ActionSound")->setChecked(on);
+}
+void TfrmMain::SetZoomToFit(bool on) {
+  FValues.ZoomToFit = on;
+  Command("ZoomToFitAction")->setChecked(on);
+  FBoard->update();
 }
 void TfrmMain::CloseWindow() {
   close();

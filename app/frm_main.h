@@ -54,6 +54,9 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void RestartProgram();
   // Switches every sound of the game on or off (the View menu's Sound command).
   void SetSoundOn(bool on);
+  // Shows every board as large as the window allows, or only shrinks those too large for it
+  // (the View menu's Zoom to fit command).
+  void SetZoomToFit(bool on);
   // Whether `file` is the collection in play; if so the player is told that a saved game cannot
   // replace it.
   bool IsCollectionInPlay(const QString& file);

@@ -57,6 +57,7 @@ bool TSettingsFile::ReadSettings(std::string* err) {
   values.UpdateUrl = file.ReadString(kSettingsSection, "UpdateUrl", "");
   values.UpdateCheck = file.ReadInteger(kSettingsSection, "UpdateCheck", 1) != 0;
   values.SoundOn = file.ReadInteger(kSettingsSection, "Sound", 1) != 0;
+  values.ZoomToFit = file.ReadInteger(kSettingsSection, "ZoomToFit", 0) != 0;
   const int language = file.ReadInteger(kSettingsSection, "AL", values.ActiveLanguage);
   SetLanguage(IsLanguage(language) ? language : values.ActiveLanguage);
   return true;
@@ -78,6 +79,10 @@ bool TSettingsFile::WriteSettings(std::string* err) {
   // its usual keys.
   if (!values.SoundOn || file.HasKey(kSettingsSection, "Sound")) {
     file.WriteInteger(kSettingsSection, "Sound", values.SoundOn ? 1 : 0);
+  }
+  // Likewise written once the player has switched it on.
+  if (values.ZoomToFit || file.HasKey(kSettingsSection, "ZoomToFit")) {
+    file.WriteInteger(kSettingsSection, "ZoomToFit", values.ZoomToFit ? 1 : 0);
   }
   if (!file.Save(err)) return false;
   return FProtectedPath.empty() ||

@@ -482,6 +482,10 @@
             <translation>&amp;Ton</translation>
         </message>
         <message>
+            <source>Zoom to fit</source>
+            <translation>An Fenster anpassen</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>Spiel&amp;details...</translation>
         </message>

@@ -482,6 +482,10 @@
             <translation>Sound</translation>
         </message>
         <message>
+            <source>Zoom to fit</source>
+            <translation>Zoom to fit</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>Game details...</translation>
         </message>

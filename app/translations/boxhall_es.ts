@@ -482,6 +482,10 @@
             <translation>&amp;Sonido</translation>
         </message>
         <message>
+            <source>Zoom to fit</source>
+            <translation>Ajustar a la ventana</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>Detalles de la &amp;partida...</translation>
         </message>

@@ -482,6 +482,10 @@
             <translation>So&amp;n</translation>
         </message>
         <message>
+            <source>Zoom to fit</source>
+            <translation>Zoom adapté</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>Détails de la &amp;partie...</translation>
         </message>

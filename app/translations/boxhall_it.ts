@@ -482,6 +482,10 @@
             <translation>S&amp;uono</translation>
         </message>
         <message>
+            <source>Zoom to fit</source>
+            <translation>Adatta alla finestra</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>Dettagli della &amp;partita...</translation>
         </message>

@@ -482,6 +482,10 @@
             <translation>Som</translation>
         </message>
         <message>
+            <source>Zoom to fit</source>
+            <translation>Ajustar ao ecrã</translation>
+        </message>
+        <message>
             <source>Game details...</source>
             <translation>&amp;Detalhes do jogo...</translation>
         </message>

@@ -1,6 +1,6 @@
 // What a player met in the main window: the level list and the wheel, the toolbar band's menu,
-// a saved game over the collection in play, the Sound command, the keys after a dialog, and the
-// thumbnails window opening on the level in play.
+// a saved game over the collection in play, the Sound and Zoom to fit switches, the keys after a
+// dialog, and the thumbnails window opening on the level in play.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -96,19 +96,36 @@ TEST(MainWindow, ASavedGameNeverReplacesTheCollectionInPlay) {
   }
 }
 
-TEST(MainWindow, TheSoundCommandSwitchesSoundAndIsStored) {
-  // Given sound on, the View menu's Sound command should switch it off, uncheck itself and
-  // store the choice in the settings; a second time switches it on again.
-  MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
-  auto* sound = f.main.findChild<QAction*>("ActionSound");
-  ASSERT_NE(sound, nullptr);
-  f.main.SetSoundOn(true);
-  for (const bool on : {false, true}) {
-    sound->trigger();
-    EXPECT_EQ(f.values.SoundOn, on);
-    EXPECT_EQ(sound->isChecked(), on);
-    const std::string settings = test::ReadFile(f.dir.File("@/settings.ini"));
-    EXPECT_NE(settings.find(on ? "Sound=1" : "Sound=0"), std::string::npos) << settings;
+TEST(MainWindow, TheViewMenusSwitchesAreCheckedAndStored) {
+  // Given sound on and zoom to fit off, each of the View menu's switches (Sound, Zoom to fit)
+  // should switch its setting, check or uncheck itself and store the choice in the settings; a
+  // second time switches it back.
+  struct TCase {
+    const char* command;
+    bool TProgramValues::*value;
+    const char* key;
+  };
+  const TCase cases[] = {
+      {"ActionSound", &TProgramValues::SoundOn, "Sound"},
+      {"ZoomToFitAction", &TProgramValues::ZoomToFit, "ZoomToFit"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.command);
+    MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
+    auto* command = f.main.findChild<QAction*>(c.command);
+    ASSERT_NE(command, nullptr);
+    ASSERT_TRUE(command->isCheckable());
+    f.main.SetSoundOn(true);
+    f.main.SetZoomToFit(false);
+    const bool first = !(f.values.*c.value);
+    for (const bool on : {first, !first}) {
+      command->trigger();
+      EXPECT_EQ(f.values.*c.value, on);
+      EXPECT_EQ(command->isChecked(), on);
+      const std::string settings = test::ReadFile(f.dir.File("@/settings.ini"));
+      EXPECT_NE(settings.find(std::string(c.key) + (on ? "=1" : "=0")), std::string::npos)
+          << settings;
+    }
   }
 }
 

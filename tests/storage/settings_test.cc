@@ -125,6 +125,37 @@ TEST(SettingsTest, ReadsEachKeyWithItsDefault) {
   }
 }
 
+// Given a file without them, the Sound and Zoom to fit switches should be written only once the
+// player has switched them away from their defaults, and then always; they read back.
+TEST(SettingsTest, SwitchesAreWrittenOnlyOnceChanged) {
+  struct TCase {
+    const char* key;
+    bool TProgramValues::*value;
+    bool byDefault;
+  };
+  const TCase cases[] = {
+      {"Sound", &TProgramValues::SoundOn, true},
+      {"ZoomToFit", &TProgramValues::ZoomToFit, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.key);
+    TSettingsFixture f;
+    f.WriteFile("[MAINFORM]\nAL=1\n");
+    std::string err;
+    ASSERT_TRUE(f.settings.WriteSettings(&err)) << err;
+    EXPECT_EQ(f.FileText().find(c.key), std::string::npos) << f.FileText();
+    for (const bool on : {!c.byDefault, c.byDefault}) {
+      f.values.*c.value = on;
+      ASSERT_TRUE(f.settings.WriteSettings(&err)) << err;
+      const std::string line = std::string(c.key) + "=" + (on ? "1" : "0") + "\n";
+      EXPECT_NE(f.FileText().find(line), std::string::npos) << f.FileText();
+      f.values.*c.value = !on;
+      ASSERT_TRUE(f.settings.ReadSettings(&err)) << err;
+      EXPECT_EQ(f.values.*c.value, on);
+    }
+  }
+}
+
 // Given a file with comments, another section and the keys in another order, WriteSettings
 // should change the values in place and keep every other line.
 TEST(SettingsTest, WriteUpdatesKeysInPlace) {
