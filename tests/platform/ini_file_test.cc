@@ -60,6 +60,37 @@ TEST(IniFile, WritesKeysInPlaceAndKeepsOtherLines) {
             "k=v\n\n[New]\na=b\n");
 }
 
+// Given repeated sections and keys, look-ups should find the first key of that name in the first
+// section of that name, and keep doing so after writes that add lines before and inside them.
+TEST(IniFile, FirstSectionAndFirstKeyWinAlsoAfterWrites) {
+  TIniFile ini =
+      TIniFile::FromText("k=before\n[A]\nk=1\nk=2\n[b]\nx=3\n[a]\nk=4\nonly=5\n[a\n[ B ]\ny=6\n");
+  struct TCase {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const TCase before[] = {{"a", "K", "1"}, {"A", "only", "-"}, {"b", "x", "3"},
+                          {"b", "y", "-"}, {"a", "[a", "-"},   {"", "k", "-"}};
+  for (const TCase& c : before) {
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "-"), c.value) << c.section << "/" << c.key;
+  }
+  ini.WriteString("B", "new", "7");      // a line inserted into the first [b]
+  ini.WriteString("a", "k", "changed");  // in place
+  ini.WriteString("c", "k", "8");        // a new section at the end
+  const TCase after[] = {{"a", "k", "changed"},
+                         {"b", "x", "3"},
+                         {"b", "new", "7"},
+                         {"c", "K", "8"},
+                         {"a", "only", "-"}};
+  for (const TCase& c : after) {
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "-"), c.value) << c.section << "/" << c.key;
+  }
+  EXPECT_EQ(ini.Text(),
+            "k=before\n[A]\nk=changed\nk=2\n[b]\nx=3\nnew=7\n[a]\nk=4\nonly=5\n[a\n[ B ]\ny=6\n"
+            "\n[c]\nk=8\n");
+}
+
 TEST(WriteFileAtomically, ReplacesTheWholeFileOrReportsWhyNot) {
   test::TTempDir dir;
   const std::string path = dir.Write("f.bin", std::string(100, 'x'));
