@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl1-mesa-dev qt6-multimedia-dev
   fonts-dejavu-core
   libsodium-dev libarchive-dev minisign
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
