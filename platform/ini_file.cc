@@ -61,7 +61,9 @@ void TIniFile::Parse(std::string_view text) {
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Every carriage return before the line end goes, so that a line reads back as itself once
+    // written with one line end of ours.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     FLines.emplace_back(line);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }

@@ -36,6 +36,14 @@ TEST(IniFile, TextInMemoryReadsAsTheSameFile) {
   EXPECT_EQ(memory.ReadString("files", "last", "?"), "x");
 }
 
+// Given lines that end in more than one carriage return, the text should lose them all, so that
+// the file once saved reads back as itself.
+TEST(IniFile, SavedTextReadsBackAsItself) {
+  const TIniFile ini = TIniFile::FromText("; note\r\r\n[a]\r\r\r\nk=v\r\r");
+  EXPECT_EQ(ini.Text(), "; note\n[a]\nk=v\n");
+  EXPECT_EQ(TIniFile::FromText(ini.Text()).Text(), ini.Text());
+}
+
 TEST(IniFile, MissingFileReadsAsEmpty) {
   test::TTempDir dir;
   const TIniFile ini(dir.File("none.ini"));
