@@ -64,10 +64,7 @@ const std::string* Lookup(const std::vector<TLine>& lines, const std::string& se
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TIniFile ini = TIniFile::FromText(Bytes(data, size));
   const std::string text = ini.Text();
-  // (A second mark after the first one would be taken as the mark on the second reading.)
-  if (text.rfind("\xEF\xBB\xBF", 0) != 0 && TIniFile::FromText(text).Text() != text) {
-    Broken("the text does not read back as itself");
-  }
+  if (TIniFile::FromText(text).Text() != text) Broken("the text does not read back as itself");
 
   std::vector<TLine> lines;
   std::vector<std::string> sections{"none"};

@@ -57,7 +57,9 @@ TIniFile::TIniFile(std::string path) : FPath(std::move(path)) {
 }
 
 void TIniFile::Parse(std::string_view text) {
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);  // UTF-8 mark
+  // The UTF-8 mark, however often an editor put it there: the text is saved without one, so a
+  // second mark left in the first line would be read as the mark next time.
+  while (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);

@@ -36,12 +36,16 @@ TEST(IniFile, TextInMemoryReadsAsTheSameFile) {
   EXPECT_EQ(memory.ReadString("files", "last", "?"), "x");
 }
 
-// Given lines that end in more than one carriage return, the text should lose them all, so that
-// the file once saved reads back as itself.
+// Given lines that end in more than one carriage return, or a text that begins with the UTF-8
+// mark twice, the text should lose them all, so that the file once saved reads back as itself.
 TEST(IniFile, SavedTextReadsBackAsItself) {
-  const TIniFile ini = TIniFile::FromText("; note\r\r\n[a]\r\r\r\nk=v\r\r");
-  EXPECT_EQ(ini.Text(), "; note\n[a]\nk=v\n");
-  EXPECT_EQ(TIniFile::FromText(ini.Text()).Text(), ini.Text());
+  for (const char* text :
+       {"; note\r\r\n[a]\r\r\r\nk=v\r\r", "\xEF\xBB\xBF\xEF\xBB\xBF; note\n[a]\r\nk=v"}) {
+    const TIniFile ini = TIniFile::FromText(text);
+    EXPECT_EQ(ini.Text(), "; note\n[a]\nk=v\n");
+    EXPECT_EQ(ini.ReadString("a", "k", ""), "v");
+    EXPECT_EQ(TIniFile::FromText(ini.Text()).Text(), ini.Text());
+  }
 }
 
 TEST(IniFile, MissingFileReadsAsEmpty) {
