@@ -1,4 +1,6 @@
-// A collection file from outside: read, and its levels built and put in play.
+// A collection file from outside: read, its levels built and put in play, and the first levels
+// drawn as the thumbnails window draws them.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +9,7 @@
 #include "core/recording_window.h"
 #include "fuzz/fuzz_util.h"
 #include "levels/level_selection.h"
+#include "skins/thumbnails.h"
 
 using namespace boxhall;
 using namespace boxhall::fuzz;
@@ -33,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (!Names(err, path)) {
       Broken("a refusal that does not name the file: " + err);
     }
+  }
+  if (selection.Document().IsLoaded()) {
+    const TThumbnailIndex index(selection.Document(), path);
+    for (std::size_t i = 0; i < std::min<std::size_t>(index.Count(), 3); ++i) index.Draw(i);
   }
   return 0;
 }

@@ -322,6 +322,8 @@ TEST(LoadPuzzle, HostileXmlFailsQuicklyNamingTheFile) {
   test::TWatchdog watchdog;
   std::string nested;
   for (int i = 0; i < 200000; ++i) nested += "<a>";
+  std::string closed = nested;
+  for (int i = 0; i < 200000; ++i) closed += "</a>";
   struct TCase {
     const char* name;
     std::string xml;
@@ -329,6 +331,8 @@ TEST(LoadPuzzle, HostileXmlFailsQuicklyNamingTheFile) {
   };
   const TCase cases[] = {
       {"nesting", "<Set><LevelCollection Copyright=\"\">" + nested, "not a well-formed XML"},
+      {"closed nesting", "<Set><LevelCollection>" + closed + "</LevelCollection></Set>",
+       "no Copyright attribute"},
       {"entities",
        "<!DOCTYPE s [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><Set><LevelCollection Copyright=\"\">"
