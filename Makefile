@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 # those in FUZZ_TARGETS); `make fuzz-ci` runs each for FUZZ_RUNS inputs from a fixed seed.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_RUNS ?= 2000
+FUZZ_RUNS ?= 10000
 FUZZ_TARGETS ?=
 
 .PHONY: deps build run test sanitize bench format clean fuzz-build fuzz fuzz-ci
