@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QImage>
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -41,21 +40,8 @@ class TPixelRuns {
   }
   // With `picture` (the one the runs were made from) at (x, y) of `target`, calls
   // write(to, from, count) for the part of each run that lands inside the target.
-  template <class Write>
-  void Draw(QImage& target, const QImage& picture, int x, int y, Write write) const {
-    const int firstRow = std::max(0, -y);
-    const int lastRow = std::min(picture.height(), target.height() - y);
-    for (int row = firstRow; row < lastRow; ++row) {
-      const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-      auto* to = reinterpret_cast<QRgb*>(target.scanLine(y + row));
-      for (std::uint32_t r = FRowStart[static_cast<std::size_t>(row)];
-           r < FRowStart[static_cast<std::size_t>(row) + 1]; ++r) {
-        const int start = std::max(FRuns[r].start, -x);
-        const int end = std::min(FRuns[r].start + FRuns[r].length, target.width() - x);
-        if (end > start) write(to + x + start, from + start, end - start);
-      }
-    }
-  }
+  using TWrite = void (*)(QRgb* to, const QRgb* from, int count);
+  void Draw(QImage& target, const QImage& picture, int x, int y, TWrite write) const;
 
  private:
   struct TRun {
