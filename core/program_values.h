@@ -28,6 +28,9 @@ struct TSkinData {
   std::int32_t FMinVSize = 0;
 };
 
+inline constexpr int kDefaultWalkStepMs = 30;
+inline constexpr int kMaxWalkStepMs = 1000;
+
 struct TProgramValues {
   std::string ProgramFolder;  // without a trailing separator
   // Where the protected data files and the working folder "@" live: the program folder, or the
@@ -43,6 +46,8 @@ struct TProgramValues {
   bool UpdateCheck = true;
   // Whether the game makes any sound (the View menu's Sound command).
   bool SoundOn = true;
+  // Milliseconds between the steps of a walk to a clicked square; 0 walks at once.
+  int WalkStepMs = kDefaultWalkStepMs;
   TSkinData SkinData;
   // The look-up of translated texts; the window layer installs it at start-up. Without one every
   // language reads the English texts.
