@@ -57,6 +57,9 @@ bool TSettingsFile::ReadSettings(std::string* err) {
   values.UpdateUrl = file.ReadString(kSettingsSection, "UpdateUrl", "");
   values.UpdateCheck = file.ReadInteger(kSettingsSection, "UpdateCheck", 1) != 0;
   values.SoundOn = file.ReadInteger(kSettingsSection, "Sound", 1) != 0;
+  const int walkStepMs = file.ReadInteger(kSettingsSection, "WalkStepMs", kDefaultWalkStepMs);
+  values.WalkStepMs =
+      walkStepMs >= 0 && walkStepMs <= kMaxWalkStepMs ? walkStepMs : kDefaultWalkStepMs;
   const int language = file.ReadInteger(kSettingsSection, "AL", values.ActiveLanguage);
   SetLanguage(IsLanguage(language) ? language : values.ActiveLanguage);
   return true;
@@ -78,6 +81,10 @@ bool TSettingsFile::WriteSettings(std::string* err) {
   // its usual keys.
   if (!values.SoundOn || file.HasKey(kSettingsSection, "Sound")) {
     file.WriteInteger(kSettingsSection, "Sound", values.SoundOn ? 1 : 0);
+  }
+  // Likewise the pace of a walk, once it is not the usual one.
+  if (values.WalkStepMs != kDefaultWalkStepMs || file.HasKey(kSettingsSection, "WalkStepMs")) {
+    file.WriteInteger(kSettingsSection, "WalkStepMs", values.WalkStepMs);
   }
   if (!file.Save(err)) return false;
   return FProtectedPath.empty() ||
