@@ -3,8 +3,14 @@
 BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
+# The fuzz build (clang, libFuzzer): `make fuzz` runs every target for FUZZ_SECONDS (or only
+# those in FUZZ_TARGETS); `make fuzz-ci` runs each for FUZZ_RUNS inputs from a fixed seed.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?= 10000
+FUZZ_TARGETS ?=
 
-.PHONY: deps build run test sanitize bench format clean
+.PHONY: deps build run test sanitize bench format clean fuzz-build fuzz fuzz-ci
 
 deps:
 	@scripts/install-deps.sh
@@ -29,6 +35,17 @@ sanitize: deps
 	cmake --build $(BUILD)-asan -j$(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j$(JOBS)
 
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOXHALL_WERROR=ON -DBOXHALL_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
+	scripts/fuzz.sh $(FUZZ_BUILD) time $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+fuzz-ci: fuzz-build
+	scripts/fuzz.sh $(FUZZ_BUILD) runs $(FUZZ_RUNS) $(FUZZ_TARGETS)
+
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
 
@@ -36,4 +53,4 @@ format:
 	git ls-files '*.h' '*.cc' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(FUZZ_BUILD)

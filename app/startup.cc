@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/ini_file.h"
+#include "platform/outside_file.h"
 #include "storage/crypt_file.h"
 #include "storage/game_database.h"
 #include "storage/settings.h"
@@ -238,23 +238,17 @@ TRecovery RecoverWorkingFolder(const TProgramValues& values) {
 }
 
 int StoredLanguage(const TProgramValues& values) {
-  QFile file(Q(values.DataFiles() + "/settings.dat"));
-  constexpr qint64 kMostBytes = 1 << 20;
-  if (!QFileInfo(file).isFile() || file.size() > kMostBytes || !file.open(QIODevice::ReadOnly)) {
+  constexpr std::uint64_t kMostBytes = 1 << 20;
+  std::string bytes;
+  if (!platform::ReadOutsideFile(values.DataFiles() + "/settings.dat", kMostBytes, bytes,
+                                 nullptr)) {
     return langPortuguese;
   }
-  QByteArray bytes = file.readAll();
   TRc4(DeriveCipherKey(kSettingsPassPhrase))
-      .Apply(reinterpret_cast<std::uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size()));
-  // Read through an anonymous in-memory file, so no plain copy ever reaches the disk.
-  const int fd = ::memfd_create("settings", MFD_CLOEXEC);
-  if (fd < 0) return langPortuguese;
-  int language = langPortuguese;
-  if (::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size()) {
-    const platform::TIniFile ini("/proc/self/fd/" + std::to_string(fd));
-    language = ini.ReadInteger(kSettingsSection, "AL", langPortuguese);
-  }
-  ::close(fd);
+      .Apply(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
+  // Read in memory, so no plain copy ever reaches the disk.
+  const int language =
+      platform::TIniFile::FromText(bytes).ReadInteger(kSettingsSection, "AL", langPortuguese);
   return language >= 1 && language <= kLanguageCount ? language : langPortuguese;
 }
 

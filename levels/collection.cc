@@ -1,8 +1,9 @@
 #include "levels/collection.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <utility>
+
+#include "platform/outside_file.h"
 
 namespace boxhall {
 
@@ -40,13 +41,14 @@ void AppendText(pugi::xml_node root, std::string& out) {
   }
 }
 
-// Line and column (from 1) of a byte offset into the file.
-std::string Position(const std::string& path, std::ptrdiff_t offset) {
-  std::ifstream in(path, std::ios::binary);
+// Line and column (from 1) of a byte offset into the file's bytes.
+std::string Position(std::string_view bytes, std::ptrdiff_t offset) {
   int line = 1;
   int column = 1;
-  char c = 0;
-  for (std::ptrdiff_t i = 0; i < offset && in.get(c); ++i) {
+  const auto end =
+      std::min(bytes.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, offset)));
+  for (std::size_t i = 0; i < end; ++i) {
+    const char c = bytes[i];
     if (c == '\n') {
       ++line;
       column = 1;
@@ -60,19 +62,34 @@ std::string Position(const std::string& path, std::ptrdiff_t offset) {
 }  // namespace
 
 bool TCollectionFile::Load(const std::string& path, std::string* err) {
+  std::string bytes;
+  if (!platform::ReadOutsideFile(path, kMaxBytes, bytes, err)) return false;
+  return Parse(bytes, path, err);
+}
+
+bool TCollectionFile::Parse(std::string_view bytes, const std::string& path, std::string* err) {
+  // An upper bound of the elements and attributes: each begins with '<' or has an '='.
+  const auto markup = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<') +
+                                               std::count(bytes.begin(), bytes.end(), '='));
+  if (markup > kMaxMarkup) {
+    if (err != nullptr) {
+      *err = path + ": too many XML elements and attributes (more than " +
+             std::to_string(kMaxMarkup) + ")";
+    }
+    return false;
+  }
   pugi::xml_document document;
   // Blanks alone inside an element are kept (a row of spaces is a row); blanks between elements
-  // are dropped by ChildNodes.
-  const pugi::xml_parse_result result =
-      document.load_file(path.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  // are dropped by ChildNodes. pugixml expands no entities beyond the five predefined ones and
+  // the character references, so an entity trick cannot make the document grow.
+  const pugi::xml_parse_result result = document.load_buffer(
+      bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
   if (!result) {
     if (err != nullptr) {
-      if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
-        *err = path + ": the file cannot be read";
-      } else if (result.status == pugi::status_out_of_memory) {
+      if (result.status == pugi::status_out_of_memory) {
         *err = path + ": the file is too large to read";
       } else {
-        *err = path + ":" + Position(path, result.offset) + ": not a well-formed XML file (" +
+        *err = path + ":" + Position(bytes, result.offset) + ": not a well-formed XML file (" +
                result.description() + ")";
       }
     }

@@ -2,17 +2,30 @@
 // LevelCollection element with one child per level and one child per row of a level.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace boxhall {
 
 class TCollectionFile {
  public:
+  // Collection files larger than this are refused unread: 64 MiB holds tens of thousands of
+  // levels, or a title of fifty megabytes.
+  static constexpr std::uint64_t kMaxBytes = std::uint64_t{64} << 20;
+  // Every element and attribute costs the parser some sixty bytes beyond the file's own, so their
+  // number is bounded too (a collection of ten thousand levels has about a quarter million).
+  static constexpr std::size_t kMaxMarkup = 2'000'000;
+
   // Reads and parses the file. On failure returns false, sets `err` to a message that names the
-  // file and the fault, and keeps the document loaded before.
+  // file and the fault, and keeps the document loaded before. Only a regular file of at most
+  // kMaxBytes with at most kMaxMarkup elements and attributes is read.
   bool Load(const std::string& path, std::string* err);
+  // The same for the file's bytes already in memory; `path` only names the file in messages.
+  bool Parse(std::string_view bytes, const std::string& path, std::string* err);
 
   bool IsLoaded() const { return !FDocument.empty(); }
   pugi::xml_node Root() const { return FDocument.document_element(); }

@@ -1,10 +1,9 @@
 #include "levels/level_selection.h"
 
-#include <fstream>
-
 #include "core/clock.h"
 #include "core/file_dialogs.h"
 #include "core/text.h"
+#include "platform/outside_file.h"
 
 namespace boxhall {
 
@@ -178,9 +177,7 @@ bool TLevelSelection::OpenCollection(const std::string& path) {
   bool ok = false;
   FGame.ClearGameState();
   values.ActiveLevel = 1;
-  if (!std::ifstream(path, std::ios::binary).is_open()) {
-    err = path + ": the file cannot be read";
-  } else {
+  if (platform::CheckOutsideFile(path, TCollectionFile::kMaxBytes, &err)) {
     window.LevelListClear();
     ok = LoadPuzzle(values.ActiveLevelSet, &err);
   }

@@ -4,7 +4,8 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <cstdint>
-#include <fstream>
+
+#include "platform/outside_file.h"
 
 namespace boxhall::platform {
 
@@ -150,19 +151,18 @@ bool CheckHeader(const std::string& bytes, const std::string& path, std::string*
 
 bool ReadBmpFile(const std::string& path, QImage& image, std::string* err, bool* missing) {
   if (missing != nullptr) *missing = false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    if (missing != nullptr) *missing = true;
-    return Fail(err, path, "the file cannot be opened");
-  }
-  in.seekg(0, std::ios::end);
-  const std::streamoff fileSize = in.tellg();
   // The largest picture we accept plus room for headers and row padding.
-  const std::streamoff maxFileSize = std::streamoff{kBmpAllocationLimitMb + 16} * 1024 * 1024;
-  if (fileSize < 0 || fileSize > maxFileSize) return Fail(err, path, "the file is too large");
-  in.seekg(0);
-  std::string bytes(static_cast<std::size_t>(fileSize), '\0');
-  if (!in.read(bytes.data(), fileSize)) return Fail(err, path, "the file cannot be read");
+  constexpr std::uint64_t kMaxFileBytes = std::uint64_t{kBmpAllocationLimitMb + 16} << 20;
+  std::string bytes;
+  TOutsideFault fault = TOutsideFault::None;
+  if (!ReadOutsideFile(path, kMaxFileBytes, bytes, err, &fault)) {
+    if (missing != nullptr) *missing = fault == TOutsideFault::Missing;
+    return false;
+  }
+  return DecodeBmp(bytes, path, image, err);
+}
+
+bool DecodeBmp(const std::string& bytes, const std::string& path, QImage& image, std::string* err) {
   if (!CheckHeader(bytes, path, err)) return false;
 
   QByteArray buffer = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));

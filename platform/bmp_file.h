@@ -19,8 +19,11 @@ inline constexpr int kBmpAllocationLimitMb = 256;
 // Reads a BMP file (1, 4, 8, 16, 24 or 32 bits per pixel, plain or run-length coded) into
 // `image` in kPictureFormat; alpha, where the file has any, is dropped so that only red, green
 // and blue remain. On failure returns false, leaves `image` unchanged and sets `err` to a message
-// naming the file and the fault. `missing` (optional) is set to true when the file cannot be
-// opened at all, as opposed to opened and found unusable.
+// naming the file and the fault. `missing` (optional) is set to true when the file does not exist,
+// as opposed to found unusable. Only a regular file is read (never a pipe or a device).
 bool ReadBmpFile(const std::string& path, QImage& image, std::string* err, bool* missing = nullptr);
+
+// The same for the bytes of a BMP file already in memory; `path` only names it in messages.
+bool DecodeBmp(const std::string& bytes, const std::string& path, QImage& image, std::string* err);
 
 }  // namespace boxhall::platform

@@ -1,10 +1,10 @@
 #include "platform/ini_file.h"
 
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "core/text.h"
 #include "platform/atomic_file.h"
+#include "platform/outside_file.h"
 
 namespace boxhall::platform {
 
@@ -18,8 +18,9 @@ std::string Trim(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && LowerCase(a) == LowerCase(b);
+// The index's key for a section or key name: equal for names equal without regard to case.
+std::string NameKey(const std::string& name) {
+  return std::to_string(name.size()) + ":" + LowerCase(name);
 }
 
 // The section name of a header line, or false when the line is not one.
@@ -45,47 +46,71 @@ bool KeyOf(const std::string& line, std::string& key, std::string& value) {
 }  // namespace
 
 TIniFile::TIniFile(std::string path) : FPath(std::move(path)) {
-  std::ifstream in(FPath, std::ios::binary);
-  if (!in) return;
+  std::string text;
+  TOutsideFault fault = TOutsideFault::None;
+  if (!ReadOutsideFile(FPath, kMaxBytes, text, &FError, &fault)) {
+    if (fault == TOutsideFault::Missing) FError.clear();
+    return;
+  }
   FExists = true;
-  std::string line;
-  bool first = true;
-  while (std::getline(in, line)) {
-    if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // UTF-8 mark
-    first = false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    FLines.push_back(line);
-  }
+  Parse(text);
 }
 
-long TIniFile::FindSection(const std::string& section) const {
-  std::string name;
-  for (std::size_t i = 0; i < FLines.size(); ++i) {
-    if (SectionOf(FLines[i], name) && SameName(name, section)) return static_cast<long>(i);
+void TIniFile::Parse(std::string_view text) {
+  // The UTF-8 mark, however often an editor put it there: the text is saved without one, so a
+  // second mark left in the first line would be read as the mark next time.
+  while (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    // Every carriage return before the line end goes, so that a line reads back as itself once
+    // written with one line end of ours.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    FLines.emplace_back(line);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
-  return -1;
+  FIndex.reset();
 }
 
-long TIniFile::FindKey(long header, const std::string& key) const {
+const TIniFile::TIndex& TIniFile::Index() const {
+  if (FIndex) return *FIndex;
+  TIndex index;
+  // Keys count only in the first section of each name, and only their first line.
+  TSectionIndex* current = nullptr;
   std::string name;
   std::string value;
-  for (std::size_t i = static_cast<std::size_t>(header) + 1; i < FLines.size(); ++i) {
-    if (SectionOf(FLines[i], name)) break;
-    if (KeyOf(FLines[i], name, value) && SameName(name, key)) return static_cast<long>(i);
+  for (std::size_t i = 0; i < FLines.size(); ++i) {
+    if (SectionOf(FLines[i], name)) {
+      auto [entry, added] = index.try_emplace(NameKey(name));
+      if (added) entry->second.header = static_cast<long>(i);
+      current = added ? &entry->second : nullptr;
+    } else if (current != nullptr && KeyOf(FLines[i], name, value)) {
+      current->keys.try_emplace(NameKey(name), static_cast<long>(i));
+    }
   }
-  return -1;
+  FIndex = std::move(index);
+  return *FIndex;
+}
+
+const TIniFile::TSectionIndex* TIniFile::FindSection(const std::string& section) const {
+  const TIndex& index = Index();
+  const auto found = index.find(NameKey(section));
+  return found == index.end() ? nullptr : &found->second;
+}
+
+long TIniFile::FindKey(const TSectionIndex* section, const std::string& key) {
+  if (section == nullptr) return -1;
+  const auto found = section->keys.find(NameKey(key));
+  return found == section->keys.end() ? -1 : found->second;
 }
 
 bool TIniFile::HasKey(const std::string& section, const std::string& key) const {
-  const long header = FindSection(section);
-  return header >= 0 && FindKey(header, key) >= 0;
+  return FindKey(FindSection(section), key) >= 0;
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& fallback) const {
-  const long header = FindSection(section);
-  if (header < 0) return fallback;
-  const long line = FindKey(header, key);
+  const long line = FindKey(FindSection(section), key);
   if (line < 0) return fallback;
   std::string name;
   std::string value;
@@ -101,26 +126,30 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& key, in
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
   const std::string entry = key + "=" + value;
-  long header = FindSection(section);
-  if (header < 0) {
+  const TSectionIndex* found = FindSection(section);
+  if (found == nullptr) {
     if (!FLines.empty() && !Trim(FLines.back()).empty()) FLines.emplace_back();
     FLines.push_back("[" + section + "]");
     FLines.push_back(entry);
+    FIndex.reset();
     return;
   }
-  const long line = FindKey(header, key);
+  const long line = FindKey(found, key);
   if (line >= 0) {
     std::string& text = FLines[static_cast<std::size_t>(line)];
     text = Trim(text.substr(0, text.find('='))) + "=" + value;  // the key keeps its spelling
+    std::string name;
+    if (SectionOf(text, name)) FIndex.reset();  // a value with a ']' made a header of it
     return;
   }
   // After the section's last non-blank line.
-  std::size_t end = static_cast<std::size_t>(header) + 1;
+  std::size_t end = static_cast<std::size_t>(found->header) + 1;
   std::string name;
   for (std::size_t i = end; i < FLines.size() && !SectionOf(FLines[i], name); ++i) {
     if (!Trim(FLines[i]).empty()) end = i + 1;
   }
   FLines.insert(FLines.begin() + static_cast<long>(end), entry);
+  FIndex.reset();
 }
 
 std::string TIniFile::Text() const {
@@ -130,16 +159,9 @@ std::string TIniFile::Text() const {
 }
 
 TIniFile TIniFile::FromText(std::string_view text) {
-  TIniFile ini{std::string()};
+  TIniFile ini;
   ini.FExists = true;
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);  // UTF-8 mark
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ini.FLines.emplace_back(line);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  }
+  ini.Parse(text);
   return ini;
 }
 

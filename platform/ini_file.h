@@ -3,15 +3,22 @@
 // its line in place and keeps every other line of the file as it was.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace boxhall::platform {
 
 class TIniFile {
  public:
-  // Reads the file; a missing or unreadable file reads as a file with no keys.
+  // Files larger than this are refused unread.
+  static constexpr std::uint64_t kMaxBytes = std::uint64_t{16} << 20;
+
+  // Reads the file; a missing or unreadable file reads as a file with no keys. Only a regular
+  // file of at most kMaxBytes is read; anything else is unreadable, with its reason in Error().
   explicit TIniFile(std::string path);
   // Reads INI text held in memory, such as a file checked before it is parsed. The result has no
   // path; Save needs one.
@@ -19,6 +26,8 @@ class TIniFile {
 
   const std::string& Path() const { return FPath; }
   bool Exists() const { return FExists; }
+  // Why the file could not be read ("<path>: <fault>"); empty when it was read or is missing.
+  const std::string& Error() const { return FError; }
 
   bool HasKey(const std::string& section, const std::string& key) const;
   // The value, or `fallback` when the key is missing. A key present with an empty value is "".
@@ -41,14 +50,28 @@ class TIniFile {
   std::string Text() const;
 
  private:
-  // Index of the section's header line, or -1.
-  long FindSection(const std::string& section) const;
-  // Index of the key's line within the section starting at `header`, or -1.
-  long FindKey(long header, const std::string& key) const;
+  // Where the names stand: the first header of each section name and, within that section, the
+  // first line of each key name. Built on the first look-up, dropped when lines are inserted, so
+  // that looking up a key costs the same in a file of millions of lines as in a small one.
+  struct TSectionIndex {
+    long header = -1;
+    std::unordered_map<std::string, long> keys;
+  };
+  using TIndex = std::unordered_map<std::string, TSectionIndex>;
+
+  TIniFile() = default;
+  void Parse(std::string_view text);
+  const TIndex& Index() const;
+  // The section's entry in the index, or nullptr.
+  const TSectionIndex* FindSection(const std::string& section) const;
+  // Index of the key's line within the section, or -1.
+  static long FindKey(const TSectionIndex* section, const std::string& key);
 
   std::string FPath;
   bool FExists = false;
+  std::string FError;
   std::vector<std::string> FLines;
+  mutable std::optional<TIndex> FIndex;
 };
 
 // Writes `bytes` to `path` through a temporary file beside it, flushed to disk and renamed over

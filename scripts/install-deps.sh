@@ -8,6 +8,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core
   libsodium-dev libarchive-dev minisign
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,33 +7,53 @@ namespace boxhall {
 
 namespace {
 
+// One axis of Clip: a span of `length` read from `from` of a picture `fromSize` long and
+// written to `to` of one `toSize` long, cut to both.
+void ClipAxis(std::int64_t& from, std::int64_t& to, std::int64_t& length, std::int64_t fromSize,
+              std::int64_t toSize) {
+  if (from < 0) {
+    length += from;
+    to -= from;
+    from = 0;
+  }
+  if (to < 0) {
+    length += to;
+    from -= to;
+    to = 0;
+  }
+  length = std::min({length, fromSize - from, toSize - to});
+}
+
 // Clips a w x h rectangle placed at (dx, dy) in the target and read from (sx, sy) of the
-// source to both pictures. False when nothing is left.
+// source to both pictures. False when nothing is left. Positions and sizes come from skin files
+// and may be anything an int holds, so the sums are made in 64 bits; what is left lies inside
+// both pictures and fits an int again.
 bool Clip(const QImage& target, int& dx, int& dy, const QImage& source, int& sx, int& sy, int& w,
           int& h) {
-  if (sx < 0) {
-    w += sx;
-    dx -= sx;
-    sx = 0;
-  }
-  if (sy < 0) {
-    h += sy;
-    dy -= sy;
-    sy = 0;
-  }
-  if (dx < 0) {
-    w += dx;
-    sx -= dx;
-    dx = 0;
-  }
-  if (dy < 0) {
-    h += dy;
-    sy -= dy;
-    dy = 0;
-  }
-  w = std::min({w, source.width() - sx, target.width() - dx});
-  h = std::min({h, source.height() - sy, target.height() - dy});
-  return w > 0 && h > 0;
+  std::int64_t toX = dx;
+  std::int64_t toY = dy;
+  std::int64_t fromX = sx;
+  std::int64_t fromY = sy;
+  std::int64_t width = w;
+  std::int64_t height = h;
+  ClipAxis(fromX, toX, width, source.width(), target.width());
+  ClipAxis(fromY, toY, height, source.height(), target.height());
+  if (width <= 0 || height <= 0) return false;
+  dx = static_cast<int>(toX);
+  dy = static_cast<int>(toY);
+  sx = static_cast<int>(fromX);
+  sy = static_cast<int>(fromY);
+  w = static_cast<int>(width);
+  h = static_cast<int>(height);
+  return true;
+}
+
+// The part [first, last) of a span of `length` cells placed at `offset` that lies within
+// 0..limit, in the span's own coordinates (64-bit, so no offset can overflow).
+void ClipSpan(std::int64_t offset, std::int64_t length, std::int64_t limit, std::int64_t& first,
+              std::int64_t& last) {
+  first = std::max<std::int64_t>(0, -offset);
+  last = std::min<std::int64_t>(length, limit - offset);
 }
 
 }  // namespace
@@ -49,13 +69,16 @@ void CopyOpaque(QImage& target, int dx, int dy, const QImage& source, int sx, in
 }
 
 void FillRect(QImage& target, int x, int y, int w, int h, QRgb pixel) {
-  const int left = std::max(x, 0);
-  const int top = std::max(y, 0);
-  const int right = std::min(x + w, target.width());
-  const int bottom = std::min(y + h, target.height());
-  for (int row = top; row < bottom; ++row) {
-    auto* line = reinterpret_cast<QRgb*>(target.scanLine(row));
-    std::fill(line + left, line + std::max(left, right), pixel);
+  std::int64_t firstColumn = 0;
+  std::int64_t lastColumn = 0;
+  std::int64_t firstRow = 0;
+  std::int64_t lastRow = 0;
+  ClipSpan(x, w, target.width(), firstColumn, lastColumn);
+  ClipSpan(y, h, target.height(), firstRow, lastRow);
+  if (firstColumn >= lastColumn) return;
+  for (std::int64_t row = firstRow; row < lastRow; ++row) {
+    auto* line = reinterpret_cast<QRgb*>(target.scanLine(static_cast<int>(y + row)));
+    std::fill(line + (x + firstColumn), line + (x + lastColumn), pixel);
   }
 }
 
@@ -77,19 +100,20 @@ TKeyedRuns::TKeyedRuns(const QImage& picture, QRgb key)
 }
 
 void TKeyedRuns::Draw(QImage& target, const QImage& picture, int x, int y) const {
-  const int firstRow = std::max(0, -y);
-  const int lastRow = std::min(picture.height(), target.height() - y);
-  for (int row = firstRow; row < lastRow; ++row) {
-    const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-    auto* to = reinterpret_cast<QRgb*>(target.scanLine(y + row));
+  std::int64_t firstRow = 0;
+  std::int64_t lastRow = 0;
+  ClipSpan(y, picture.height(), target.height(), firstRow, lastRow);
+  for (std::int64_t row = firstRow; row < lastRow; ++row) {
+    const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(static_cast<int>(row)));
+    auto* to = reinterpret_cast<QRgb*>(target.scanLine(static_cast<int>(y + row)));
     for (std::uint32_t r = FRowStart[static_cast<std::size_t>(row)];
          r < FRowStart[static_cast<std::size_t>(row) + 1]; ++r) {
-      int start = FRuns[r].start;
-      int end = start + FRuns[r].length;
-      start = std::max(start, -x);
-      end = std::min(end, target.width() - x);
+      std::int64_t start = 0;
+      std::int64_t end = 0;
+      ClipSpan(x + std::int64_t{FRuns[r].start}, FRuns[r].length, target.width(), start, end);
       if (end > start) {
-        std::memcpy(to + x + start, from + start, static_cast<std::size_t>(end - start) * 4);
+        const std::int64_t column = FRuns[r].start + start;
+        std::memcpy(to + (x + column), from + column, static_cast<std::size_t>(end - start) * 4);
       }
     }
   }

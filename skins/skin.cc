@@ -106,6 +106,10 @@ bool ParseTilePosition(const std::string& text, int& x, int& y) {
 TSkinLoader::TFailure TSkinLoader::ReadSkin(const std::string& path, std::string* err) {
   TSkinData& skin = FGame.Values().SkinData;
   const platform::TIniFile ini(path);
+  if (!ini.Error().empty()) {
+    SetError(err, ini.Error());
+    return TFailure::Other;
+  }
   const std::string image = ini.ReadString("background", "image", "");
 
   skin.FName = ini.ReadString("header", "name", "");

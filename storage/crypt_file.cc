@@ -1,19 +1,39 @@
 #include "storage/crypt_file.h"
 
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 #include "platform/atomic_file.h"
+#include "platform/outside_file.h"
 
 namespace boxhall {
 
 namespace {
 
 constexpr std::size_t kBlockSize = 512;
+
+// Reads the open file `in` block by block and writes its transformation to `out`.
+bool Transform(int in, const std::string& source, std::u16string_view passPhrase,
+               platform::TAtomicFile& out, std::string* err) {
+  TRc4 cipher(DeriveCipherKey(passPhrase));
+  std::uint8_t buffer[kBlockSize];
+  while (true) {
+    const ssize_t count = ::read(in, buffer, kBlockSize);
+    if (count == 0) return true;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      if (err != nullptr) *err = "cannot read " + source + ": " + std::strerror(errno);
+      return false;
+    }
+    cipher.Apply(buffer, static_cast<std::size_t>(count));
+    if (!out.Write(buffer, static_cast<std::size_t>(count), err)) return false;
+  }
+}
 
 }  // namespace
 
@@ -51,28 +71,13 @@ void TRc4::Apply(std::uint8_t* data, std::size_t size) {
 
 bool CryptFile(const std::string& source, const std::string& destination,
                std::u16string_view passPhrase, bool /*encipher*/, std::string* err) {
-  TRc4 cipher(DeriveCipherKey(passPhrase));
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    if (err != nullptr) *err = "cannot open " + source + ": " + std::strerror(errno);
-    return false;
-  }
+  // The protected files have no size limit: the database grows with the records it keeps.
+  const int in = platform::OpenOutsideFile(source, platform::kNoSizeLimit, err);
+  if (in < 0) return false;
   platform::TAtomicFile out;
-  if (!out.Create(destination, err)) return false;
-  std::uint8_t buffer[kBlockSize];
-  while (true) {
-    in.read(reinterpret_cast<char*>(buffer), kBlockSize);
-    const auto count = static_cast<std::size_t>(in.gcount());
-    if (count > 0) {
-      cipher.Apply(buffer, count);
-      if (!out.Write(buffer, count, err)) return false;
-    }
-    if (in.eof()) break;
-    if (!in) {
-      if (err != nullptr) *err = "cannot read " + source + ": " + std::strerror(errno);
-      return false;
-    }
-  }
+  const bool ok = out.Create(destination, err) && Transform(in, source, passPhrase, out, err);
+  ::close(in);
+  if (!ok) return false;
   return out.Commit(err);
 }
 

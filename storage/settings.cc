@@ -1,10 +1,11 @@
 #include "storage/settings.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <QStringDecoder>
 #include <array>
 
 #include "platform/ini_file.h"
+#include "platform/outside_file.h"
 #include "storage/crypt_file.h"
 
 namespace boxhall {
@@ -38,6 +39,13 @@ void TSettingsFile::SetLanguage(int language) {
 
 bool TSettingsFile::ReadSettings(std::string* err) {
   const platform::TIniFile file(Path());
+  if (!file.Error().empty()) {
+    // Unreadable (a folder, a pipe, too large): play with the defaults and say why; the file is
+    // replaced at the next write of the settings.
+    ApplyDefaultSettings();
+    if (err != nullptr) *err = file.Error();
+    return false;
+  }
   if (!file.Exists()) {
     ApplyDefaultSettings();
     return WriteSettings(err);
@@ -96,15 +104,14 @@ bool VerifySettingsFile(const std::string& path, std::string* err) {
     if (err != nullptr) *err = path + ": " + why;
     return false;
   };
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString().toStdString());
-  constexpr qint64 kMostBytes = 1 << 20;  // ours are a few hundred bytes
-  if (file.size() > kMostBytes) return fail("too large for a settings file");
-  const QByteArray bytes = file.readAll();
+  constexpr std::uint64_t kMostBytes = 1 << 20;  // ours are a few hundred bytes
+  std::string bytes;
+  if (!platform::ReadOutsideFile(path, kMostBytes, bytes, err)) return false;
   QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString text = utf8(bytes);
+  const QString text =
+      utf8(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (utf8.hasError() || text.contains(QChar(0))) return fail("not a text file");
-  const platform::TIniFile ini(path);
+  const platform::TIniFile ini = platform::TIniFile::FromText(bytes);
   if (!ini.HasKey(kSettingsSection, "ActiveLevel")) return fail("the settings are incomplete");
   return true;
 }

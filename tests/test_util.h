@@ -1,8 +1,10 @@
 // Helpers shared by the tests: temporary folders and files, and small level fixtures.
 #pragma once
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,6 +41,42 @@ class TTempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// Files in place of a file the game reads: a named pipe (a reader that opens it waits for a
+// writer forever), a folder, a device, and a regular file larger than the reader takes (sparse,
+// so it costs no disk). Each with a word its refusal must contain.
+struct TSpecialFile {
+  const char* kind;
+  std::string path;
+  const char* fault;
+};
+inline std::vector<TSpecialFile> SpecialFiles(const TTempDir& dir, const std::string& name,
+                                              std::uint64_t tooLarge) {
+  const std::string fifo = dir.File("fifo/" + name);
+  const std::string folder = dir.File("folder/" + name);
+  const std::string large = dir.File("large/" + name);
+  for (const std::string& path : {fifo, folder, large}) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  }
+  ::mkfifo(fifo.c_str(), 0600);
+  std::filesystem::create_directory(folder);
+  std::ofstream{large};
+  std::filesystem::resize_file(large, tooLarge + 1);
+  return {{"fifo", fifo, "named pipe"},
+          {"folder", folder, "a folder"},
+          {"device", "/dev/zero", "a device"},
+          {"large", large, "too large"}};
+}
+
+// Ends the test program when a test takes longer than `seconds`, as a read that blocks would:
+// a hang becomes a failure.
+class TWatchdog {
+ public:
+  explicit TWatchdog(unsigned seconds = 20) { ::alarm(seconds); }
+  ~TWatchdog() { ::alarm(0); }
+  TWatchdog(const TWatchdog&) = delete;
+  TWatchdog& operator=(const TWatchdog&) = delete;
 };
 
 // The whole content of a file (empty when it cannot be read).

@@ -240,7 +240,7 @@ TEST(LoadPuzzle, MissingFileFails) {
   f.values.ActiveLevelSet = f.dir.File("gone.xml");
   std::string err;
   EXPECT_FALSE(f.selection.LoadPuzzle(f.values.ActiveLevelSet, &err));
-  EXPECT_EQ(err, f.values.ActiveLevelSet + ": the file cannot be read");
+  EXPECT_EQ(err, f.values.ActiveLevelSet + ": the file cannot be read: No such file or directory");
 }
 
 TEST(LevelChoice, ListPrevAndNextLoadTheChosenLevel) {
@@ -293,6 +293,69 @@ TEST(OpenCollection, ReportsAFileThatCannotBeLoadedAndRestoresTheDefaults) {
   const std::string& text = f.window.messages[0].text;
   EXPECT_EQ(text.rfind("\"broken.slc\"\ncould not be loaded!\n\n", 0), 0u) << text;
   EXPECT_NE(text.find("not a well-formed XML file"), std::string::npos) << text;
+}
+
+// Given a pipe, a folder, a device or a file over the size limit chosen as a collection, the
+// command should report the file and what it is at once, and the game go on without a level.
+TEST(OpenCollection, RefusesSpecialFilesAtOnceWithTheirReason) {
+  test::TWatchdog watchdog;
+  Fixture f;
+  for (const test::TSpecialFile& file :
+       test::SpecialFiles(f.dir, "set.xml", TCollectionFile::kMaxBytes)) {
+    f.window.messages.clear();
+    EXPECT_FALSE(f.selection.OpenCollection(file.path)) << file.kind;
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    const std::string& text = f.window.messages[0].text;
+    EXPECT_NE(text.find(file.path + ": "), std::string::npos) << text;
+    EXPECT_NE(text.find(file.fault), std::string::npos) << text;
+    EXPECT_TRUE(f.game.FDrawError);
+
+    std::string err;
+    EXPECT_FALSE(f.selection.LoadPuzzle(file.path, &err));
+    EXPECT_NE(err.find(file.fault), std::string::npos) << err;
+  }
+}
+
+// Given hostile XML (deep nesting, entity definitions that would multiply if expanded, a row with
+// a huge size), the load should end quickly with the file's name and the fault.
+TEST(LoadPuzzle, HostileXmlFailsQuicklyNamingTheFile) {
+  test::TWatchdog watchdog;
+  std::string nested;
+  for (int i = 0; i < 200000; ++i) nested += "<a>";
+  std::string closed = nested;
+  for (int i = 0; i < 200000; ++i) closed += "</a>";
+  struct TCase {
+    const char* name;
+    std::string xml;
+    const char* fault;
+  };
+  const TCase cases[] = {
+      {"nesting", "<Set><LevelCollection Copyright=\"\">" + nested, "not a well-formed XML"},
+      {"closed nesting", "<Set><LevelCollection>" + closed + "</LevelCollection></Set>",
+       "no Copyright attribute"},
+      {"entities",
+       "<!DOCTYPE s [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><Set><LevelCollection Copyright=\"\">"
+       "<Level Width=\"3\" Height=\"1\"><L>&c;&c;&c;</L></Level></LevelCollection></Set>",
+       "level 1"},
+      {"size", CollectionXml({LevelXml(2147483647, 2147483647, {"@$."})}), "too large"},
+      {"markup",
+       "<Set>" +
+           [] {
+             std::string many;
+             for (std::size_t i = 0; i <= TCollectionFile::kMaxMarkup; ++i) many += "<a/>";
+             return many;
+           }() +
+           "</Set>",
+       "too many XML elements"},
+  };
+  for (const TCase& c : cases) {
+    Fixture f;
+    std::string err;
+    EXPECT_FALSE(f.Load(c.xml, 1, &err)) << c.name;
+    EXPECT_EQ(err.rfind(f.values.ActiveLevelSet + ":", 0), 0u) << err;
+    EXPECT_NE(err.find(c.fault), std::string::npos) << c.name << ": " << err;
+  }
 }
 
 }  // namespace

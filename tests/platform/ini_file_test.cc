@@ -36,6 +36,18 @@ TEST(IniFile, TextInMemoryReadsAsTheSameFile) {
   EXPECT_EQ(memory.ReadString("files", "last", "?"), "x");
 }
 
+// Given lines that end in more than one carriage return, or a text that begins with the UTF-8
+// mark twice, the text should lose them all, so that the file once saved reads back as itself.
+TEST(IniFile, SavedTextReadsBackAsItself) {
+  for (const char* text :
+       {"; note\r\r\n[a]\r\r\r\nk=v\r\r", "\xEF\xBB\xBF\xEF\xBB\xBF; note\n[a]\r\nk=v"}) {
+    const TIniFile ini = TIniFile::FromText(text);
+    EXPECT_EQ(ini.Text(), "; note\n[a]\nk=v\n");
+    EXPECT_EQ(ini.ReadString("a", "k", ""), "v");
+    EXPECT_EQ(TIniFile::FromText(ini.Text()).Text(), ini.Text());
+  }
+}
+
 TEST(IniFile, MissingFileReadsAsEmpty) {
   test::TTempDir dir;
   const TIniFile ini(dir.File("none.ini"));
@@ -58,6 +70,37 @@ TEST(IniFile, WritesKeysInPlaceAndKeepsOtherLines) {
   EXPECT_EQ(TIniFile(path).Text(),
             "# kept\n[MAINFORM]\nActiveLevel=12\nOther=x\nActiveSkin=/s/Peão.ini\n\n[Extra]\n"
             "k=v\n\n[New]\na=b\n");
+}
+
+// Given repeated sections and keys, look-ups should find the first key of that name in the first
+// section of that name, and keep doing so after writes that add lines before and inside them.
+TEST(IniFile, FirstSectionAndFirstKeyWinAlsoAfterWrites) {
+  TIniFile ini =
+      TIniFile::FromText("k=before\n[A]\nk=1\nk=2\n[b]\nx=3\n[a]\nk=4\nonly=5\n[a\n[ B ]\ny=6\n");
+  struct TCase {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const TCase before[] = {{"a", "K", "1"}, {"A", "only", "-"}, {"b", "x", "3"},
+                          {"b", "y", "-"}, {"a", "[a", "-"},   {"", "k", "-"}};
+  for (const TCase& c : before) {
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "-"), c.value) << c.section << "/" << c.key;
+  }
+  ini.WriteString("B", "new", "7");      // a line inserted into the first [b]
+  ini.WriteString("a", "k", "changed");  // in place
+  ini.WriteString("c", "k", "8");        // a new section at the end
+  const TCase after[] = {{"a", "k", "changed"},
+                         {"b", "x", "3"},
+                         {"b", "new", "7"},
+                         {"c", "K", "8"},
+                         {"a", "only", "-"}};
+  for (const TCase& c : after) {
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "-"), c.value) << c.section << "/" << c.key;
+  }
+  EXPECT_EQ(ini.Text(),
+            "k=before\n[A]\nk=changed\nk=2\n[b]\nx=3\nnew=7\n[a]\nk=4\nonly=5\n[a\n[ B ]\ny=6\n"
+            "\n[c]\nk=8\n");
 }
 
 TEST(WriteFileAtomically, ReplacesTheWholeFileOrReportsWhyNot) {

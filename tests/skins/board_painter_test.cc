@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/play_fixture.h"
 #include "skin_fixture.h"
 
@@ -39,6 +41,52 @@ TEST(DrawTransparentTest, KeysOnRedGreenBlueExactly) {
       {0xFF010101, 0xFF010101, 0xFFFF00FE, 0xFFFE00FF, 0xFF010101, 0xFF010101}};
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 6; ++x) EXPECT_EQ(target.pixel(x, y), expected[y][x]) << x << "," << y;
+  }
+}
+
+// Given positions and sizes at the far ends of the whole numbers, the copies, fills and keyed
+// draws should touch only what lies inside the target, and no sum may overflow.
+TEST(PictureOpsTest, ExtremePositionsAndSizesClipWithoutOverflow) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  QImage source(3, 2, platform::kPictureFormat);
+  source.fill(0xFF00AA00);
+  struct TCase {
+    int x, y, w, h;
+    bool touches;  // whether any target pixel changes
+  };
+  const TCase cases[] = {
+      {kMin, kMin, kMax, kMax, false}, {kMax, kMax, kMax, kMax, false}, {kMin, 0, kMax, 2, false},
+      {0, 0, kMax, kMax, true},        {-1, -1, kMax, kMax, true},      {kMax, 0, 1, 1, false},
+      {1, 1, kMin, kMin, false},       {-2, 0, kMax, 1, true},
+  };
+  for (const TCase& c : cases) {
+    for (int op = 0; op < 4; ++op) {
+      QImage target(4, 3, platform::kPictureFormat);
+      target.fill(0xFF101010);
+      const QImage before = target.copy();
+      switch (op) {
+        case 0:
+          CopyOpaque(target, c.x, c.y, source, 0, 0, c.w, c.h);
+          break;
+        case 1:  // the same rectangle read from outside the source
+          CopyOpaque(target, 0, 0, source, c.x, c.y, c.w, c.h);
+          break;
+        case 2:
+          FillRect(target, c.x, c.y, c.w, c.h, 0xFF00AA00);
+          break;
+        case 3:
+          DrawTransparent(target, source, c.x, c.y, 0xFFFF00FF);
+          break;
+      }
+      const bool reachesIn = op == 3 ? c.x > -3 && c.x < 4 && c.y > -2 && c.y < 3 : c.touches;
+      EXPECT_EQ(target != before, reachesIn) << op << ": " << c.x << "," << c.y;
+      for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+          EXPECT_TRUE(target.pixel(x, y) == 0xFF101010u || target.pixel(x, y) == 0xFF00AA00u);
+        }
+      }
+    }
   }
 }
 

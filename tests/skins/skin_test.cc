@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/recording_window.h"
+#include "platform/ini_file.h"
 #include "skin_fixture.h"
 
 namespace boxhall {
@@ -145,6 +146,48 @@ TEST(LoadSkinTest, CutsTilesAtTheirPositions) {
   EXPECT_EQ(store.pixel(0, 0), test::kKey);  // left of the picture
   EXPECT_EQ(store.pixel(1, 0), test::kKey);  // the ground tile's own transparent pixel
   EXPECT_EQ(store.pixel(1, 1), TileColor(stEmpty));
+}
+
+// Given positions at the far ends of the whole numbers, the tiles should be cut without overflow
+// and keep the transparent colour wherever they fall outside the picture.
+TEST(LoadSkinTest, ExtremeTilePositionsCutTransparentTiles) {
+  for (const char* position : {"-2147483648 -2147483648", "2147483647 2147483647",
+                               "-2147483648 2147483647", "2147483647 0"}) {
+    TSkinFixture f;
+    TTinySkin tiny;
+    tiny.ini["tiles"]["ground"] = position;
+    std::string err;
+    ASSERT_TRUE(f.loader.LoadSkin(tiny.Write(f.dir), &err)) << position << ": " << err;
+    EXPECT_EQ(f.Tile(stEmpty).pixel(1, 1), test::kKey) << position;
+  }
+}
+
+// Given a pipe, a folder, a device or an oversized file as the skin file, its tile picture or its
+// background picture, the load should fail at once with the file's name and what it is.
+TEST(LoadSkinTest, RefusesSpecialFilesAtOnce) {
+  test::TWatchdog watchdog;
+  TSkinFixture f;
+  const std::uint64_t iniLimit = platform::TIniFile::kMaxBytes;
+  const std::uint64_t bmpLimit = std::uint64_t{platform::kBmpAllocationLimitMb + 16} << 20;
+  for (const char* role : {"skin", "tiles", "background"}) {
+    const std::string name = role + std::string(role == std::string("skin") ? ".ini" : ".bmp");
+    for (const test::TSpecialFile& file :
+         test::SpecialFiles(f.dir, name, role == std::string("skin") ? iniLimit : bmpLimit)) {
+      TTinySkin tiny;
+      std::string path = file.path;
+      std::string named = file.path;  // as the skin file names it: relative to its folder
+      if (role != std::string("skin")) {
+        named = std::filesystem::relative(file.path, f.dir.path() / "tiny").string();
+        tiny.ini[role == std::string("tiles") ? "tiles" : "background"]
+                [role == std::string("tiles") ? "combined_file" : "image"] = named;
+        path = tiny.Write(f.dir);
+      }
+      std::string err;
+      EXPECT_FALSE(f.loader.LoadSkin(path, &err)) << role << " " << file.kind;
+      EXPECT_NE(err.find(named + ": "), std::string::npos) << err;
+      EXPECT_NE(err.find(file.fault), std::string::npos) << err;
+    }
+  }
 }
 
 // Given a malformed tile position, the load should fail.

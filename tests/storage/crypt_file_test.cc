@@ -139,6 +139,26 @@ TEST(CryptFileTest, FailuresNameTheFileAndKeepTheDestination) {
   EXPECT_EQ(test::ReadFile(destination), "old content");
 }
 
+// Given a pipe, a folder or a device as a protected file, CryptFile should refuse it at once with
+// the file and what it is; the protected files have no size limit.
+TEST(CryptFileTest, RefusesSpecialFilesAtOnce) {
+  test::TWatchdog watchdog;
+  TTempDir dir;
+  const std::string destination = dir.Write("out.mdb", "old content");
+  for (const test::TSpecialFile& file : test::SpecialFiles(dir, "stowbox.dll", 1 << 20)) {
+    std::string err;
+    const bool ok = CryptFile(file.path, destination, kDatabasePassPhrase, false, &err);
+    if (file.kind == std::string("large")) {
+      EXPECT_TRUE(ok) << err;
+      continue;
+    }
+    EXPECT_FALSE(ok) << file.kind;
+    EXPECT_EQ(err.rfind(file.path + ": ", 0), 0u) << err;
+    EXPECT_NE(err.find(file.fault), std::string::npos) << err;
+    EXPECT_EQ(test::ReadFile(destination), "old content");
+  }
+}
+
 // Given two pass phrases of the same length that agree in the bytes that are hashed, the keys
 // should be the same: only the first N bytes of the UTF-16 encoding count.
 TEST(CryptFileTest, OnlyTheFirstBytesOfThePassPhraseCount) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/recording_window.h"
+#include "platform/ini_file.h"
 #include "test_util.h"
 
 namespace boxhall {
@@ -54,6 +55,31 @@ TEST(SettingsTest, MissingFileGetsTheDefaultsWrittenAtOnce) {
                 folder +
                 "/Sets/Davudevov.xml\n"
                 "AL=1\n");
+}
+
+// Given a settings file that cannot be read (a pipe, a folder, a device, a huge file), the reading
+// should end at once with the defaults in play and a reason naming the file, and the check of a
+// left-over copy should refuse it.
+TEST(SettingsTest, UnreadableFileGivesTheDefaultsAndTheReason) {
+  test::TWatchdog watchdog;
+  TTempDir special;
+  for (const test::TSpecialFile& file :
+       test::SpecialFiles(special, "settings.ini", platform::TIniFile::kMaxBytes)) {
+    TSettingsFixture f;
+    std::filesystem::create_symlink(file.path, f.settings.Path());
+    f.values.ActiveLevel = 9;
+    f.values.ActiveLanguage = langEnglish;
+    std::string err;
+    EXPECT_FALSE(f.settings.ReadSettings(&err)) << file.kind;
+    EXPECT_EQ(err.rfind(f.settings.Path() + ": ", 0), 0u) << err;
+    EXPECT_NE(err.find(file.fault), std::string::npos) << err;
+    EXPECT_EQ(f.values.ActiveLevel, 1);
+    EXPECT_EQ(f.values.ActiveLanguage, langPortuguese);
+    EXPECT_TRUE(std::filesystem::is_symlink(f.settings.Path()));  // left for the next write
+
+    EXPECT_FALSE(VerifySettingsFile(f.settings.Path(), &err)) << file.kind;
+    EXPECT_NE(err.find(file.fault), std::string::npos) << err;
+  }
 }
 
 // Given hidden bars, a level, a language and paths with blanks and non-ASCII letters, a written
