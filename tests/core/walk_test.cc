@@ -109,6 +109,21 @@ TEST(Walk, APacedWalkRecordsEachStepAsAKeyWouldAndEndsWhereTheInstantWalkDoes) {
   }
 }
 
+TEST(Walk, AOneStepWalkAndInputAfterAWalkTakeNoTimer) {
+  // Given a window that times walks, a click beside the keeper should be one step taken at once,
+  // and a key after a finished walk should act at once.
+  TPacedFixture f;
+  f.game.ActOnSquare(2, 1);
+  EXPECT_EQ(f.window.calls, Steps(1));
+  EXPECT_FALSE(f.game.Walking());
+  f.game.ActOnSquare(4, 1);
+  f.RunWalkTimer();
+  f.window.calls.clear();
+  f.Keys("l");
+  EXPECT_EQ(f.window.calls, Steps(1));
+  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 3);
+}
+
 TEST(Walk, KeysAndClicksDuringAWalkWaitAndActAfterItInOrder) {
   // Given a walk under way, a key, a click that starts another walk and a second key should
   // change nothing at first; after the walk they should act in the order they came, the second
