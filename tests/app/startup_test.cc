@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,28 @@ TEST(DataFiles, RoundTripThroughThePrivateWorkingFolder) {
   QFile back(QString::fromStdString(dir.File("back.ini")));
   ASSERT_TRUE(back.open(QIODevice::ReadOnly));
   EXPECT_EQ(back.readAll().toStdString(), "[MAINFORM]\nActiveLevel=4\n");
+}
+
+TEST(DataFiles, ProtectedFilesThatAreNotRegularFilesStopTheStartWithTheirReason) {
+  // Given a named pipe as settings.dat or as stowbox.dll, the start should neither hang reading
+  // it nor take it for data: the language falls back to Portuguese and opening the data files
+  // fails naming the file and what it is.
+  test::TWatchdog watchdog;
+  for (const char* name : {"settings.dat", "stowbox.dll"}) {
+    test::TTempDir dir;
+    TProgramValues values;
+    values.ProgramFolder = dir.path().string();
+    std::string err;
+    const std::string plainDb = dir.Write("plain.mdb", "database bytes");
+    ASSERT_TRUE(CryptFile(plainDb, dir.File("stowbox.dll"), kDatabasePassPhrase, true, &err));
+    std::filesystem::remove(dir.File(name));
+    ASSERT_EQ(::mkfifo(dir.File(name).c_str(), 0600), 0);
+    EXPECT_EQ(StoredLanguage(values), langPortuguese) << name;
+    bool settingsMissing = false;
+    EXPECT_EQ(OpenDataFiles(values, settingsMissing, &err), TOpenResult::Failed) << name;
+    EXPECT_NE(err.find(name), std::string::npos) << err;
+    EXPECT_NE(err.find("named pipe"), std::string::npos) << err;
+  }
 }
 
 TEST(DataFiles, MissingDatabaseStopsTheStart) {
