@@ -208,6 +208,12 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
   setCentralWidget(FBoard);
   Timer.setInterval(1000);
   connect(&Timer, &QTimer::timeout, this, [this] { FGame.TimerTimer(); });
+  // Each tick is one step, shown and enabled for as a key press is.
+  FWalkTimer.setTimerType(Qt::PreciseTimer);
+  connect(&FWalkTimer, &QTimer::timeout, this, [this] {
+    FGame.WalkTimer();
+    ActionManagerUpdate();
+  });
   FUpdates = new TUpdateUi(*this, values);
   CreateCommands();
   CreateMenusAndBars();
@@ -676,6 +682,8 @@ void TfrmMain::LoadThumbNailsActionExecute() {
 }
 
 void TfrmMain::SaveLevelActionExecute() {
+  // The saved position is the one every key and click so far has made.
+  FGame.FinishWalk();
   const int language = FValues.ActiveLanguage;
   static constexpr const char* kTitle = QT_TRANSLATE_NOOP("TfrmMain", "Save Level");
   static constexpr const char* kFilter =
@@ -752,6 +760,7 @@ void TfrmMain::StoreWithoutAsking() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+  FGame.CancelWalk();
   StopClock();
   const QDateTime now = QDateTime::currentDateTime();
   std::string err;
@@ -823,6 +832,13 @@ void TfrmMain::StopClock() {
 }
 bool TfrmMain::ClockRunning() const {
   return Timer.isActive();
+}
+bool TfrmMain::StartWalkTimer(int intervalMs) {
+  FWalkTimer.start(intervalMs);
+  return true;
+}
+void TfrmMain::StopWalkTimer() {
+  FWalkTimer.stop();
 }
 TMsgResult TfrmMain::ShowMessage(const TMessageBox& box) {
   FSounds.Play(box.sound);

@@ -88,6 +88,8 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void StartClock() override;
   void StopClock() override;
   bool ClockRunning() const override;
+  bool StartWalkTimer(int intervalMs) override;
+  void StopWalkTimer() override;
   TMsgResult ShowMessage(const TMessageBox& box) override;
   std::optional<std::string> ChooseFileToOpen(const TFileDialog& dialog) override;
   void Invalidate() override;
@@ -160,6 +162,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   QLabel* FPanels[6] = {};
   TBoardWidget* FBoard = nullptr;
   QTimer Timer;
+  QTimer FWalkTimer;  // paces the steps of a walk
   TSoundPlayer FSounds;
   QLabel* FCelebration = nullptr;
   QPixmap FCelebrationStrip;

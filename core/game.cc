@@ -1,10 +1,13 @@
 #include "core/game.h"
 
+#include <cstdlib>
+
 #include "core/clock.h"
 
 namespace boxhall {
 
 void TGame::ClearGameState() {
+  CancelWalk();
   FGameData.FMoves = 0;
   FGameData.FPushes = 0;
   FGameData.FMovesPushes = 0;
@@ -26,6 +29,10 @@ void TGame::StartHistory() {
 
 void TGame::FormKeyDown(TKey key) {
   if (!FIsPlaying || FCelebrating) return;
+  if (Walking()) {
+    if (key != TKey::Other) FWaiting.push_back({false, key, 0, 0});
+    return;
+  }
   const int x = FGameData.FPlayerPosX;
   const int y = FGameData.FPlayerPosY;
   switch (key) {
@@ -139,6 +146,7 @@ TSkinType TGame::StartKeeperPicture() const {
 }
 
 void TGame::UndoMoveActionExecute() {
+  FinishWalk();
   if (!CanUndo()) return;
   const TStepRecord step = FHistory.Step(static_cast<std::size_t>(FHistoryCount - 2));
   --FHistoryCount;
@@ -160,6 +168,7 @@ void TGame::UndoMoveActionExecute() {
 }
 
 void TGame::RedoMoveActionExecute() {
+  FinishWalk();
   if (!CanRedo()) return;
   ++FHistoryCount;
   ApplyStepForward(FPuzzleField, FGameData,
@@ -170,6 +179,7 @@ void TGame::RedoMoveActionExecute() {
 }
 
 void TGame::ResetLevelActionExecute() {
+  FinishWalk();
   if (!CanReset()) return;
   RestartClock();
   FPuzzleField = CopyPuzzleField(FHistory.StartField());
@@ -204,6 +214,10 @@ TBoardView TGame::BoardView() const {
 
 void TGame::ActOnSquare(int column, int row) {
   if (!FIsPlaying || !FPuzzleField.Contains(column, row)) return;
+  if (Walking()) {
+    FWaiting.push_back({true, TKey::Other, column, row});
+    return;
+  }
   const int px = FGameData.FPlayerPosX;
   const int py = FGameData.FPlayerPosY;
   if (FPuzzleField.at(column, row).FPartType == ptCrate) {
@@ -229,9 +243,74 @@ void TGame::FindPath(int startX, int startY, int targetX, int targetY) {
       FWindow.Alert();
       break;
     case TPathResult::Path:
-      for (const auto& [x, y] : search.squares) MovePlayer(x, y, true);
+      Walk(search.squares);
       break;
   }
+}
+
+void TGame::Walk(const std::vector<std::pair<int, int>>& squares) {
+  FWalk.assign(squares.begin(), squares.end());
+  if (!Walking()) return;
+  StepAlongWalk();
+  if (!Walking()) return;
+  if (!FFinishingWalk && FValues.WalkStepMs > 0 && FWindow.StartWalkTimer(FValues.WalkStepMs)) {
+    FWalkTimed = true;
+    return;
+  }
+  while (Walking()) StepAlongWalk();
+}
+
+void TGame::StepAlongWalk() {
+  const auto [x, y] = FWalk.front();
+  FWalk.pop_front();
+  const int distance = std::abs(x - FGameData.FPlayerPosX) + std::abs(y - FGameData.FPlayerPosY);
+  if (!FIsPlaying || distance != 1 || !FPuzzleField.Contains(x, y) ||
+      FPuzzleField.at(x, y).FPartType != ptNone) {
+    CancelWalk();
+    return;
+  }
+  MovePlayer(x, y, true);
+}
+
+void TGame::WalkTimer() {
+  if (Walking()) StepAlongWalk();
+  if (Walking()) return;
+  StopWalkTimer();
+  ActOnWaitingInput();
+}
+
+void TGame::ActOnWaitingInput() {
+  while (!Walking() && !FWaiting.empty()) {
+    const TWaitingInput input = FWaiting.front();
+    FWaiting.pop_front();
+    if (input.click) {
+      ActOnSquare(input.column, input.row);
+    } else {
+      FormKeyDown(input.key);
+    }
+  }
+}
+
+void TGame::FinishWalk() {
+  if (!Walking() && FWaiting.empty()) return;
+  StopWalkTimer();
+  const bool finishing = FFinishingWalk;
+  FFinishingWalk = true;
+  while (Walking()) StepAlongWalk();
+  ActOnWaitingInput();
+  FFinishingWalk = finishing;
+}
+
+void TGame::CancelWalk() {
+  FWalk.clear();
+  FWaiting.clear();
+  StopWalkTimer();
+}
+
+void TGame::StopWalkTimer() {
+  if (!FWalkTimed) return;
+  FWalkTimed = false;
+  FWindow.StopWalkTimer();
 }
 
 std::string TGame::MainCaption() const {

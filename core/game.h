@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/board_view.h"
@@ -67,17 +69,33 @@ class TGame {
   void StartHistory();
 
   // --- Keys and steps ---
+  // A key acts at once, or after the walk in progress and the input already waiting for it.
   void FormKeyDown(TKey key);
   void TryStep(int x, int y);
   void MovePlayer(int ANewX, int ANewY, bool AddMoves);
   void PushCrate(int x, int y);
+
+  // --- Walks ---
+  // A walk of several steps takes its first step at once and each further one at a tick of the
+  // window's walk timer, Values().WalkStepMs apart; with 0, or a window that cannot time a walk,
+  // every step is taken at once. Keys and clicks that come during a walk wait and act after it,
+  // in the order they came. Every step is an ordinary counted step (MovePlayer).
+  bool Walking() const { return !FWalk.empty(); }
+  // The walk timer's tick: the next step of the walk; after the last one, the waiting input.
+  void WalkTimer();
+  // Takes the rest of the walk and acts on the waiting input at once, so that what follows
+  // finds the position every earlier key and click has made. Does nothing when no walk runs.
+  void FinishWalk();
+  // Drops the walk in progress and the input waiting for it (another level, the window closing).
+  void CancelWalk();
 
   bool CanUndo() const {
     return FIsPlaying && !FCelebrating && (FGameData.FMoves > 0 || FGameData.FPushes > 0);
   }
   bool CanReset() const { return CanUndo(); }
   bool CanRedo() const { return FIsPlaying && !FCelebrating && FRedoCount > 0; }
-  // Each does nothing while its command is disabled.
+  // Each does nothing while its command is disabled. Each finishes a walk in progress first
+  // (FinishWalk), then acts on the position it leaves.
   void UndoMoveActionExecute();
   void RedoMoveActionExecute();
   void ResetLevelActionExecute();
@@ -92,8 +110,10 @@ class TGame {
   // The board as the last paint placed it; before any paint, at FNewXPos/FNewYPos unscaled.
   TBoardView BoardView() const;
   // A crate beside the keeper is pushed, a crate further away ignored, anything else walked to.
+  // During a walk the square waits, like a key, until the walk has ended.
   void ActOnSquare(int column, int row);
-  // Walks the keeper along the shortest path to the target; the alert sounds when there is none.
+  // Walks the keeper along the shortest path to the target (see Walking); the alert sounds when
+  // there is none.
   void FindPath(int startX, int startY, int targetX, int targetY);
   // The walk FindPath would take, without taking it.
   TPathSearch SearchPath(int targetX, int targetY);
@@ -112,6 +132,20 @@ class TGame {
 
  private:
   TSkinType StartKeeperPicture() const;
+  // A key or a clicked square that came during a walk.
+  struct TWaitingInput {
+    bool click = false;
+    TKey key = TKey::Other;
+    int column = 0;
+    int row = 0;
+  };
+  void Walk(const std::vector<std::pair<int, int>>& squares);
+  // Takes the walk's next step; drops the walk when that square is no longer free floor beside
+  // the keeper.
+  void StepAlongWalk();
+  void StopWalkTimer();
+  // Acts on the waiting input in order, until it is used up or one of it starts a walk.
+  void ActOnWaitingInput();
 
   TProgramValues& FValues;
   IMainWindow& FWindow;
@@ -119,6 +153,10 @@ class TGame {
   // Set by PushCrate for the MovePlayer call that completes the push.
   bool FPushing = false;
   bool FPushBeyondIdZero = false;
+  std::deque<std::pair<int, int>> FWalk;  // the squares still to walk, in order
+  std::deque<TWaitingInput> FWaiting;
+  bool FWalkTimed = false;      // the window's walk timer runs for this walk
+  bool FFinishingWalk = false;  // walks go at once while FinishWalk runs
 };
 
 }  // namespace boxhall

@@ -66,6 +66,10 @@ class IMainWindow {
   virtual void StartClock() = 0;
   virtual void StopClock() = 0;
   virtual bool ClockRunning() const = 0;
+  // The timer that paces a walk: TGame::WalkTimer every `intervalMs` milliseconds until
+  // StopWalkTimer. False when this window cannot time a walk; the walk then goes at once.
+  virtual bool StartWalkTimer(int intervalMs) = 0;
+  virtual void StopWalkTimer() = 0;
 
   virtual TMsgResult ShowMessage(const TMessageBox& box) = 0;
   // Returns the chosen existing file, or nothing when the player cancels.

@@ -28,6 +28,9 @@ struct TSkinData {
   std::int32_t FMinVSize = 0;
 };
 
+inline constexpr int kDefaultWalkStepMs = 30;
+inline constexpr int kMaxWalkStepMs = 1000;
+
 struct TProgramValues {
   std::string ProgramFolder;  // without a trailing separator
   // Where the protected data files and the working folder "@" live: the program folder, or the
@@ -45,6 +48,8 @@ struct TProgramValues {
   bool SoundOn = true;
   // Whether every board is shown as large as the window allows (the View menu's Zoom to fit).
   bool ZoomToFit = false;
+  // Milliseconds between the steps of a walk to a clicked square; 0 walks at once.
+  int WalkStepMs = kDefaultWalkStepMs;
   TSkinData SkinData;
   // The look-up of translated texts; the window layer installs it at start-up. Without one every
   // language reads the English texts.

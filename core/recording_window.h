@@ -25,6 +25,10 @@ class TRecordingWindow : public IMainWindow {
   std::string clockPanel;
   std::string counters[3];
   bool clockRunning = false;
+  // Whether StartWalkTimer accepts: then a walk waits for the test to call TGame::WalkTimer.
+  // Off, every walk goes at once.
+  bool timesWalks = false;
+  int walkTimerMs = 0;  // the running walk timer's interval; 0 while it is stopped
   bool closed = false;
   bool statusBarVisible = true;
   bool standardBarVisible = true;
@@ -86,6 +90,16 @@ class TRecordingWindow : public IMainWindow {
     clockRunning = false;
   }
   bool ClockRunning() const override { return clockRunning; }
+  bool StartWalkTimer(int intervalMs) override {
+    if (!timesWalks) return false;
+    Log("StartWalkTimer " + std::to_string(intervalMs));
+    walkTimerMs = intervalMs;
+    return true;
+  }
+  void StopWalkTimer() override {
+    Log("StopWalkTimer");
+    walkTimerMs = 0;
+  }
   TMsgResult ShowMessage(const TMessageBox& box) override {
     Log("ShowMessage " + box.title + ": " + box.text);
     messages.push_back(box);

@@ -66,6 +66,9 @@ bool TSettingsFile::ReadSettings(std::string* err) {
   values.UpdateCheck = file.ReadInteger(kSettingsSection, "UpdateCheck", 1) != 0;
   values.SoundOn = file.ReadInteger(kSettingsSection, "Sound", 1) != 0;
   values.ZoomToFit = file.ReadInteger(kSettingsSection, "ZoomToFit", 0) != 0;
+  const int walkStepMs = file.ReadInteger(kSettingsSection, "WalkStepMs", kDefaultWalkStepMs);
+  values.WalkStepMs =
+      walkStepMs >= 0 && walkStepMs <= kMaxWalkStepMs ? walkStepMs : kDefaultWalkStepMs;
   const int language = file.ReadInteger(kSettingsSection, "AL", values.ActiveLanguage);
   SetLanguage(IsLanguage(language) ? language : values.ActiveLanguage);
   return true;
@@ -91,6 +94,10 @@ bool TSettingsFile::WriteSettings(std::string* err) {
   // Likewise written once the player has switched it on.
   if (values.ZoomToFit || file.HasKey(kSettingsSection, "ZoomToFit")) {
     file.WriteInteger(kSettingsSection, "ZoomToFit", values.ZoomToFit ? 1 : 0);
+  }
+  // Likewise the pace of a walk, once it is not the usual one.
+  if (values.WalkStepMs != kDefaultWalkStepMs || file.HasKey(kSettingsSection, "WalkStepMs")) {
+    file.WriteInteger(kSettingsSection, "WalkStepMs", values.WalkStepMs);
   }
   if (!file.Save(err)) return false;
   return FProtectedPath.empty() ||

@@ -1,6 +1,7 @@
 // The settings file "@/settings.ini" in the program folder: which level of which collection was
-// played last, the skin, the language and whether the status bar and the standard toolbar are
-// shown. One section, MAINFORM; the file is UTF-8.
+// played last, the skin, the language, whether the status bar and the standard toolbar are
+// shown, the sound and the pace of a walk (WalkStepMs: milliseconds a step, 0 at once). One
+// section, MAINFORM; the file is UTF-8.
 #pragma once
 
 #include <string>
@@ -27,7 +28,7 @@ class TSettingsFile {
   // collection and language and the help file that goes with the language. A missing file gets
   // the defaults, written at once; false then when that write fails. A missing key, or an
   // integer key that is not a whole number, takes its default; a language outside 1..6 keeps
-  // the language in use.
+  // the language in use; a walk pace outside 0..kMaxWalkStepMs takes the usual one.
   bool ReadSettings(std::string* err);
   // Writes the six keys in place, keeping every other line of the file, creating it when
   // missing. False with the file and the system's reason when the write fails; the file then

@@ -1,11 +1,14 @@
 // What a player met in the main window: the level list and the wheel, the toolbar band's menu,
 // a saved game over the collection in play, the Sound and Zoom to fit switches, the keys after a
-// dialog, and the thumbnails window opening on the level in play.
+// dialog, the thumbnails window opening on the level in play, and a walk paced by the window's
+// timer.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -24,6 +27,17 @@ using test::MainFixture;
 using test::WhileOpen;
 
 const std::string kRoom = LevelXml(5, 3, {"#####", "#@$.#", "#####"});
+const std::string kHall = LevelXml(7, 3, {"#######", "#@    #", "#######"});
+
+// Lets the window run until `done` holds or `ms` milliseconds have passed; whether it held.
+bool RunUntil(const std::function<bool()>& done, int ms = 2000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return done();
+}
 
 TEST(MainWindow, AWheelTurnOverTheLevelListKeepsTheLevelInPlay) {
   // Given level 2 in play, a wheel turn either way over the level list should neither change
@@ -151,6 +165,42 @@ TEST(MainWindow, TheThumbnailsWindowOpensOnTheLevelInPlay) {
   ASSERT_TRUE(window.LoadThumbnails());
   const QModelIndex current = window.findChild<QListView*>()->currentIndex();
   EXPECT_EQ(current.row(), 2);
+}
+
+TEST(MainWindow, AWalkStepsOnTheWindowsTimerWithTheKeysWaitingForIt) {
+  // Given a click far from the keeper, the keeper should take one step at once and the rest on
+  // the window's timer; an arrow key pressed meanwhile should act only after the last step.
+  MainFixture f(CollectionXml({kHall}), "Ana", "skin");
+  f.values.WalkStepMs = 20;
+  TGame& game = f.main.Game();
+  game.ActOnSquare(5, 1);
+  EXPECT_TRUE(game.Walking());
+  EXPECT_EQ(game.FGameData.FPlayerPosX, 2);
+  QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  QApplication::sendEvent(f.main.centralWidget(), &left);
+  EXPECT_EQ(game.FGameData.FPlayerPosX, 2);
+  ASSERT_TRUE(RunUntil([&] { return !game.Walking(); }));
+  EXPECT_EQ(game.FGameData.FPlayerPosX, 4);
+  EXPECT_EQ(game.FGameData.FMoves, 5);
+  EXPECT_TRUE(f.main.findChild<QAction*>("UndoMoveAction")->isEnabled());
+}
+
+TEST(MainWindow, AWalkStopsWhenAnotherLevelIsChosen) {
+  // Given a walk under way, loading the next level (whose keeper stands where the walk's next
+  // step would start) should stop the walk: no step of it may reach level 2.
+  const std::string next = LevelXml(7, 3, {"#######", "# @   #", "#######"});
+  MainFixture f(CollectionXml({kHall, next}), "Ana", "skin");
+  f.values.WalkStepMs = 20;
+  TGame& game = f.main.Game();
+  game.ActOnSquare(5, 1);
+  ASSERT_TRUE(game.Walking());
+  std::string err;
+  ASSERT_TRUE(f.main.Selection().NextLevelActionExecute(&err)) << err;
+  ASSERT_EQ(f.values.ActiveLevel, 2);
+  EXPECT_FALSE(game.Walking());
+  RunUntil([] { return false; }, 300);
+  EXPECT_EQ(game.FGameData.FPlayerPosX, 2);
+  EXPECT_EQ(game.FGameData.FMoves, 0);
 }
 
 }  // namespace

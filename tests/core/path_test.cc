@@ -35,20 +35,26 @@ TEST(FindPath, WalksTheKeeperOneCountedStepAtATime) {
 
 TEST(FindPath, ClickedSquaresActAsTheRulesSay) {
   // A crate beside the keeper is pushed; one further away, walls, outside space and the
-  // keeper's own square do nothing; unreachable floor sounds the alert.
-  TPlayFixture f({"#######", "#@$ $.#", "#$#####", "#######"});
-  f.game.ActOnSquare(4, 1);  // crate not beside the keeper
-  f.game.ActOnSquare(0, 0);  // wall
-  f.game.ActOnSquare(1, 1);  // the keeper
-  EXPECT_TRUE(f.window.calls.empty());
-  f.game.ActOnSquare(3, 1);  // floor behind the crates
-  EXPECT_EQ(f.window.calls, (std::vector<std::string>{"Alert"}));
-  f.window.calls.clear();
-  f.game.ActOnSquare(1, 2);  // crate below with a wall beyond: refused silently
-  EXPECT_TRUE(f.window.calls.empty());
-  f.game.ActOnSquare(2, 1);
-  EXPECT_EQ(f.game.FGameData.FPushes, 1);
-  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 2);
+  // keeper's own square do nothing; unreachable floor sounds the alert. The same holds, with no
+  // walk timer started, when the window times walks.
+  for (const bool timesWalks : {false, true}) {
+    SCOPED_TRACE(timesWalks ? "walks timed" : "walks at once");
+    TPlayFixture f({"#######", "#@$ $.#", "#$#####", "#######"});
+    f.window.timesWalks = timesWalks;
+    f.game.ActOnSquare(4, 1);  // crate not beside the keeper
+    f.game.ActOnSquare(0, 0);  // wall
+    f.game.ActOnSquare(1, 1);  // the keeper
+    EXPECT_TRUE(f.window.calls.empty());
+    f.game.ActOnSquare(3, 1);  // floor behind the crates
+    EXPECT_EQ(f.window.calls, (std::vector<std::string>{"Alert"}));
+    f.window.calls.clear();
+    f.game.ActOnSquare(1, 2);  // crate below with a wall beyond: refused silently
+    EXPECT_TRUE(f.window.calls.empty());
+    f.game.ActOnSquare(2, 1);
+    EXPECT_EQ(f.game.FGameData.FPushes, 1);
+    EXPECT_EQ(f.game.FGameData.FPlayerPosX, 2);
+    EXPECT_FALSE(f.game.Walking());
+  }
 }
 
 int BreadthFirstDistance(const TPuzzleField& field, int sx, int sy, int tx, int ty) {

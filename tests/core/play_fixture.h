@@ -19,6 +19,12 @@ struct TPlayFixture {
   explicit TPlayFixture(const std::vector<std::string>& rows) {
     values.ActiveLanguage = langEnglish;
     game.OnLevelSolved = [this] { ++solvedCount; };
+    Load(rows);
+  }
+
+  // Puts a level in play as loading one does, the window's record cleared.
+  void Load(const std::vector<std::string>& rows) {
+    game.ClearGameState();
     std::vector<std::u16string> wide;
     std::size_t width = 0;
     for (const std::string& row : rows) {

@@ -182,6 +182,59 @@ TEST(SettingsTest, SwitchesAreWrittenOnlyOnceChanged) {
   }
 }
 
+// Given a walk pace in the file, it should be read when it is a whole number from 0 (at once) to
+// the longest pace and fall back to the usual pace otherwise; written back, the key should stay
+// away from a file that never had it until the pace differs from the usual one, and once there
+// it should be kept.
+TEST(SettingsTest, TheWalkPaceIsReadWithItsDefaultAndWrittenOnlyOnceItDiffers) {
+  const struct {
+    const char* file;
+    int pace;
+  } reads[] = {
+      {"[MAINFORM]\nActiveLevel=1\n", kDefaultWalkStepMs},
+      {"[MAINFORM]\nWalkStepMs=0\n", 0},
+      {"[MAINFORM]\nWalkStepMs=75\n", 75},
+      {"[MAINFORM]\nWalkStepMs=1000\n", kMaxWalkStepMs},
+      {"[MAINFORM]\nWalkStepMs=1001\n", kDefaultWalkStepMs},
+      {"[MAINFORM]\nWalkStepMs=-5\n", kDefaultWalkStepMs},
+      {"[MAINFORM]\nWalkStepMs=fast\n", kDefaultWalkStepMs},
+  };
+  for (const auto& c : reads) {
+    SCOPED_TRACE(c.file);
+    TSettingsFixture f;
+    f.values.WalkStepMs = 12;
+    f.WriteFile(c.file);
+    std::string err;
+    ASSERT_TRUE(f.settings.ReadSettings(&err)) << err;
+    EXPECT_EQ(f.values.WalkStepMs, c.pace);
+  }
+
+  const struct {
+    const char* file;
+    int pace;
+    const char* written;  // the key's line after the write; "" when absent
+  } writes[] = {
+      {"[MAINFORM]\nAL=2\n", kDefaultWalkStepMs, ""},
+      {"[MAINFORM]\nAL=2\n", 0, "WalkStepMs=0\n"},
+      {"[MAINFORM]\nAL=2\nWalkStepMs=0\n", kDefaultWalkStepMs, "WalkStepMs=30\n"},
+  };
+  for (const auto& c : writes) {
+    SCOPED_TRACE(c.file + std::string(" pace ") + std::to_string(c.pace));
+    TSettingsFixture f;
+    f.WriteFile(c.file);
+    f.values.WalkStepMs = c.pace;
+    std::string err;
+    ASSERT_TRUE(f.settings.WriteSettings(&err)) << err;
+    const std::string text = f.FileText();
+    const std::string written = c.written;
+    if (written.empty()) {
+      EXPECT_EQ(text.find("WalkStepMs"), std::string::npos) << text;
+    } else {
+      EXPECT_NE(text.find(written), std::string::npos) << text;
+    }
+  }
+}
+
 // Given a file with comments, another section and the keys in another order, WriteSettings
 // should change the values in place and keep every other line.
 TEST(SettingsTest, WriteUpdatesKeysInPlace) {
