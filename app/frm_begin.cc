@@ -96,7 +96,7 @@ void TfrmBegin::Play() {
   QEventLoop loop;
   FMain.OnClosed = [&loop] { loop.quit(); };
   FMain.setWindowModality(Qt::ApplicationModal);
-  FMain.setGeometry(FMain.screen()->availableGeometry());
+  FMain.FitScreen();
   FMain.showMaximized();
   loop.exec();
   FMain.OnClosed = nullptr;

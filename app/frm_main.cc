@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QStatusBar>
 #include <QToolBar>
@@ -38,6 +39,10 @@ namespace boxhall::app {
 namespace {
 
 // The celebration picture is a strip of frames of this size, shown one after another.
+// The window's usual least size; a smaller screen lowers it (FitScreen).
+constexpr int kLeastWidth = 1024;
+constexpr int kLeastHeight = 768;
+
 constexpr int kCelebrationWidth = 100;
 constexpr int kCelebrationHeight = 32;
 constexpr int kCelebrationFrameMs = 125;
@@ -203,7 +208,7 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
   // The numbered messages that the game's code composes read in the player's language too.
   if (!FValues.Translate) FValues.Translate = i18n::Translations();
   setWindowTitle("Boxhall");
-  setMinimumSize(1024, 768);
+  setMinimumSize(kLeastWidth, kLeastHeight);
   FBoard = new TBoardWidget(*this);
   setCentralWidget(FBoard);
   Timer.setInterval(1000);
@@ -865,6 +870,12 @@ void TfrmMain::SpeakerOff() {}
 void TfrmMain::Alert() {
   if (FValues.SoundOn) QApplication::beep();
 }
+void TfrmMain::FitScreen() {
+  const QRect area = screen()->availableGeometry();
+  setMinimumSize(std::min(kLeastWidth, area.width()), std::min(kLeastHeight, area.height()));
+  setGeometry(area);
+}
+
 void TfrmMain::SetSoundOn(bool on) {
   FValues.SoundOn = on;
   FSounds.SetEnabled(on);

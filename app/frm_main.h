@@ -54,6 +54,9 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void RestartProgram();
   // Switches every sound of the game on or off (the View menu's Sound command).
   void SetSoundOn(bool on);
+  // Fills the screen's available area. The usual least size of 1024 × 768 gives way on a smaller
+  // screen: the toolbar's overflow goes into its extension menu and the board is scaled to fit.
+  void FitScreen();
   // Shows every board as large as the window allows, or only shrinks those too large for it
   // (the View menu's Zoom to fit command).
   void SetZoomToFit(bool on);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QScreen>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -155,6 +156,18 @@ TEST(MainWindow, TheKeysGoBackToTheBoardAfterACommand) {
   bar->trigger();
   bar->trigger();
   EXPECT_EQ(f.main.focusWidget(), f.main.centralWidget());
+}
+
+TEST(MainWindow, FitsAScreenSmallerThanItsUsualLeastSize) {
+  // Given the test platform's screen (smaller than 1024 x 768), the window should take the
+  // screen's available area, its least size lowered to fit it.
+  MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
+  const QRect area = f.main.screen()->availableGeometry();
+  f.main.FitScreen();
+  EXPECT_EQ(f.main.minimumSize(),
+            QSize(std::min(1024, area.width()), std::min(768, area.height())));
+  EXPECT_LE(f.main.width(), area.width());
+  EXPECT_LE(f.main.height(), area.height());
 }
 
 TEST(MainWindow, TheThumbnailsWindowOpensOnTheLevelInPlay) {
