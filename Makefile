@@ -1,10 +1,11 @@
 # make run   installs what is missing, builds, and starts the game
 # make test  builds and runs the whole test suite
+# make package  builds the Debian package
 BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test sanitize bench format clean
+.PHONY: deps build run test package sanitize bench format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +23,10 @@ test: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOXHALL_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# The Debian package of the installed game, in $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
 
 # The same suite under address and undefined-behaviour sanitizers.
 sanitize: deps
