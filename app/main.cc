@@ -294,6 +294,8 @@ int main(int argc, char** argv) {
   app::CatchTerminationSignals();
   TApplication application(argc, argv);
   QApplication::setApplicationName("Boxhall");
+  // The installed menu entry: the desktop groups the windows under it and shows its icon.
+  QGuiApplication::setDesktopFileName("boxhall");
   QApplication::setWindowIcon(QIcon(":/pictures/open-collection.png"));
   TRun run;
   application.OnUnhandledError = [&run](const std::string& what) { CloseOnError(run, what); };
