@@ -1,5 +1,6 @@
 # make run   installs what is missing, builds, and starts the game
 # make test  builds and runs the whole test suite
+# make package  builds the Debian package
 BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
@@ -10,7 +11,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_RUNS ?= 10000
 FUZZ_TARGETS ?=
 
-.PHONY: deps build run test sanitize bench format clean fuzz-build fuzz fuzz-ci
+.PHONY: deps build run test package sanitize bench format clean fuzz-build fuzz fuzz-ci
 
 deps:
 	@scripts/install-deps.sh
@@ -28,6 +29,10 @@ test: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOXHALL_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# The Debian package of the installed game, in $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
 
 # The same suite under address and undefined-behaviour sanitizers.
 sanitize: deps

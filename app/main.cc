@@ -165,7 +165,10 @@ int Run(TRun& run) {
   const bool restarted = app::PidSwitch(QApplication::arguments()) != 0;
 
   TProgramValues& values = run.values;
-  values.ProgramFolder = QDir::cleanPath(QApplication::applicationDirPath()).toStdString();
+  const app::TProgramPlace place = app::LocateProgramFolder(
+      QApplication::applicationDirPath().toStdString(), app::kInstalledDataFolder);
+  values.ProgramFolder = place.folder;
+  values.Installed = place.installed;
   app::ChooseDataFolder(values);
   // Until the settings are read, Qt's own texts (the buttons of the first boxes) follow the
   // stored language.
@@ -191,10 +194,12 @@ int Run(TRun& run) {
   ListenForSecondCopies(run);
 
   // An update that was installed but never confirmed its start is undone before anything reads
-  // the program folder; the previous version then starts in this one's place.
+  // the program folder; the previous version then starts in this one's place. An installed copy
+  // is never updated by the game.
   std::string installNote;
   const update::TStartCheck install =
-      update::CheckInstallAtStart(values.ProgramFolder, &installNote);
+      values.Installed ? update::TStartCheck::Nothing
+                       : update::CheckInstallAtStart(values.ProgramFolder, &installNote);
   if (install == update::TStartCheck::RolledBack || install == update::TStartCheck::Failed) {
     const int language = app::StoredLanguage(values);
     ShowBox(Text(language, kAttention), std::string(install == update::TStartCheck::RolledBack
@@ -289,6 +294,8 @@ int main(int argc, char** argv) {
   app::CatchTerminationSignals();
   TApplication application(argc, argv);
   QApplication::setApplicationName("Boxhall");
+  // The installed menu entry: the desktop groups the windows under it and shows its icon.
+  QGuiApplication::setDesktopFileName("boxhall");
   QApplication::setWindowIcon(QIcon(":/pictures/open-collection.png"));
   TRun run;
   application.OnUnhandledError = [&run](const std::string& what) { CloseOnError(run, what); };

@@ -102,10 +102,21 @@ bool WaitForProcess(long pid) {
   return !TerminationRequested();
 }
 
+const char* const kInstalledDataFolder = BOXHALL_INSTALLED_DATA_FOLDER;
+
+TProgramPlace LocateProgramFolder(const std::string& programDir, const std::string& installedData) {
+  const QString own = QDir::cleanPath(Q(programDir));
+  if (!installedData.empty()) {
+    const QString shared = QDir::cleanPath(QDir(own).filePath(Q(installedData)));
+    if (QFileInfo(shared + "/stowbox.dll").isFile()) return {shared.toStdString(), true};
+  }
+  return {own.toStdString(), false};
+}
+
 void ChooseDataFolder(TProgramValues& values) {
   values.DataFolder.clear();
   const QFileInfo folder(Q(values.ProgramFolder));
-  if (folder.isWritable()) return;
+  if (!values.Installed && folder.isWritable()) return;
   const QString data =
       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/boxhall";
   QDir().mkpath(data);

@@ -30,8 +30,22 @@ void OnTerminationSignal(std::function<void()> close);
 // termination signal came first.
 bool WaitForProcess(long pid);
 
-// Chooses where the data files live: the program folder when it can be written, else the user's
-// data folder, which gets a copy of the shipped database on first use.
+// Where an installed copy keeps its shipped data (collections, skins, help, the shipped
+// database), relative to the folder of the program; the build says where it installs both.
+extern const char* const kInstalledDataFolder;
+
+struct TProgramPlace {
+  std::string folder;      // the folder of the shipped data, without a trailing separator
+  bool installed = false;  // found at `installedData`, apart from the program
+};
+
+// Finds the shipped data of the program in `programDir`: at `installedData` (relative to it) when
+// the shipped database is there, else beside the program, as in an unpacked or built copy.
+TProgramPlace LocateProgramFolder(const std::string& programDir, const std::string& installedData);
+
+// Chooses where the data files live: the program folder when it can be written and the copy is
+// not an installed one, else the user's data folder, which gets a copy of the shipped database on
+// first use.
 void ChooseDataFolder(TProgramValues& values);
 
 // The lock that lets one copy of the game at a time use a data folder: the file "@.lock" beside

@@ -167,7 +167,7 @@ update::TUpdater& TUpdateUi::Updater() {
       options = *FOptions;
     } else {
       options.baseUrl = update::UpdateBaseUrl(FUrlSetting);
-      options.programFolder = FValues.ProgramFolder;
+      options.programFolder = FValues.UpdateFolder();
       options.logFile = FValues.DataFiles() + "/" + update::kUpdateLogName;
     }
     FUpdater = std::make_unique<update::TUpdater>(std::move(options));

@@ -36,6 +36,10 @@ struct TProgramValues {
   // Where the protected data files and the working folder "@" live: the program folder, or the
   // user's data folder when the program folder cannot be written. Empty means the program folder.
   std::string DataFolder;
+  // Whether this is a copy the system installed: the program and its shipped data in folders of
+  // their own, neither written by the game. Its data files always live in the user's data
+  // folder, and only the system's package manager updates it.
+  bool Installed = false;
   std::int32_t ActiveLevel = 1;
   std::string ActiveLevelSet;
   std::string ActiveSkin;
@@ -63,6 +67,9 @@ struct TProgramValues {
   std::string Msg(int n) const { return Text(kMainMessagesContext, MainMessageSource(n)); }
   std::string DataFiles() const { return DataFolder.empty() ? ProgramFolder : DataFolder; }
   std::string WorkingFolder() const { return DataFiles() + "/@"; }
+  // The folder an update installs into; empty for an installed copy, which the game never
+  // updates.
+  std::string UpdateFolder() const { return Installed ? std::string() : ProgramFolder; }
   std::string SetsFolder() const { return ProgramFolder + "/Sets"; }
   std::string SkinsFolder() const { return ProgramFolder + "/Skins"; }
   std::string DefaultLevelSet() const { return ProgramFolder + "/Sets/Davudevov.xml"; }

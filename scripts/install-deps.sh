@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl1-mesa-dev qt6-multimedia-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core
+  desktop-file-utils appstream file dpkg-dev
   libsodium-dev libarchive-dev minisign
   clang libclang-rt-14-dev
 )

@@ -1,10 +1,9 @@
 // The game as a whole process under the offscreen platform: one copy at a time, closing on a
 // signal, and the start after a run that was killed.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QSysInfo>
@@ -13,6 +12,7 @@
 #include <map>
 #include <thread>
 
+#include "app/startup.h"
 #include "storage/crypt_file.h"
 #include "storage/game_database.h"
 #include "test_util.h"
@@ -22,6 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// Every file below `folder` (not following the links) with its content.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && !entry.is_symlink()) {
+      files[entry.path().string()] = test::ReadFile(entry.path().string());
+    }
+  }
+  return files;
+}
 
 // A program folder of its own: a copy of the game with links to the shipped collections and
 // skins, the shipped database and settings that open the default collection.
@@ -41,29 +52,23 @@ struct TProgramFolder {
   }
   std::string Working() const { return dir.File("@"); }
 
-  // Every file of the folder (not following the links) with its content.
-  std::map<std::string, std::string> Files() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
-      if (entry.is_regular_file() && !entry.is_symlink()) {
-        files[entry.path().string()] = test::ReadFile(entry.path().string());
-      }
-    }
-    return files;
-  }
+  std::map<std::string, std::string> Files() const { return FilesBelow(dir.path()); }
 };
 
 class TGameProcess {
  public:
-  explicit TGameProcess(const TProgramFolder& folder) {
-    const std::string program = folder.dir.File("boxhall");
+  // Starts `program` with the variables `environment` set besides the offscreen platform.
+  explicit TGameProcess(const std::string& program,
+                        const std::map<std::string, std::string>& environment = {}) {
     FPid = ::fork();
     if (FPid == 0) {
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
       ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
   }
+  explicit TGameProcess(const TProgramFolder& folder) : TGameProcess(folder.dir.File("boxhall")) {}
   ~TGameProcess() {
     if (FPid > 0 && !FEnded) {
       ::kill(FPid, SIGKILL);
@@ -181,6 +186,46 @@ TEST(GameProcess, TheStartAfterAKilledRunKeepsItsResults) {
   ASSERT_EQ(game.WaitForExit(5), 0);
   const std::vector<std::string> users = ProtectedUsers(folder);
   EXPECT_NE(std::find(users.begin(), users.end(), "Kept"), users.end());
+}
+
+// An installed copy: the program in PREFIX/games, its shipped data where the build installs it,
+// both writable here so that only the layout tells the game it is installed.
+struct TInstalledCopy {
+  test::TTempDir prefix, home;
+  fs::path program = prefix.path() / "games" / "boxhall";
+  fs::path shared = (prefix.path() / "games" / app::kInstalledDataFolder).lexically_normal();
+  fs::path users = home.path() / "data" / "boxhall";
+
+  TInstalledCopy() {
+    const fs::path shipped = BOXHALL_PROGRAM_DIR;
+    fs::create_directories(program.parent_path());
+    fs::create_directories(shared);
+    fs::copy_file(shipped / "boxhall", program);
+    fs::copy_file(shipped / "stowbox.dll", shared / "stowbox.dll");
+    fs::create_directory_symlink(shipped / "Sets", shared / "Sets");
+    fs::create_directory_symlink(shipped / "Skins", shared / "Skins");
+  }
+  std::map<std::string, std::string> Environment() const {
+    return {{"HOME", home.path().string()}, {"XDG_DATA_HOME", (home.path() / "data").string()}};
+  }
+  std::map<std::string, std::string> Files() const { return FilesBelow(prefix.path()); }
+};
+
+// Given an installed copy whose folders the player could write, the game should find its
+// shipped data, keep the player's data files in the user's data folder, write nothing under the
+// prefix, and close on a signal as any copy does.
+TEST(GameProcess, AnInstalledCopyKeepsThePlayersDataInTheUsersDataFolder) {
+  TInstalledCopy copy;
+  const auto before = copy.Files();
+  TGameProcess game(copy.program.string(), copy.Environment());
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(copy.users / "@" / "stowbox.mdb"); }, 30));
+  EXPECT_TRUE(fs::exists(copy.users / "@.lock"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ::kill(game.Pid(), SIGTERM);
+  EXPECT_EQ(game.WaitForExit(5), 0);
+  EXPECT_TRUE(fs::exists(copy.users / "stowbox.dll"));
+  EXPECT_FALSE(fs::exists(copy.users / "@"));
+  EXPECT_EQ(copy.Files(), before);
 }
 
 }  // namespace

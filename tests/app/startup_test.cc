@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <cstdlib>
 #include <filesystem>
 
 #include "storage/crypt_file.h"
@@ -26,6 +27,69 @@ TEST(PidSwitch, ReadsTheProcessNumberInEveryWrittenForm) {
   };
   for (const auto& [arguments, pid] : cases) {
     EXPECT_EQ(PidSwitch(arguments), pid) << arguments.join(' ').toStdString();
+  }
+}
+
+// Given the layouts a copy of the game can have, the shipped data should be found apart from the
+// program only where an installed copy keeps its shipped database.
+TEST(ProgramPlace, FindsTheShippedDataOfInstalledAndUnpackedCopies) {
+  test::TTempDir dir;
+  dir.Write("usr/share/games/boxhall/stowbox.dll", "db");
+  dir.Write("usr/games/boxhall", "program");
+  dir.Write("opt/empty/share/games/boxhall/Sets/a.xml", "no database");
+  dir.Write("unpacked/stowbox.dll", "db");
+  const std::string root = dir.path().string();
+  struct TCase {
+    std::string programDir, installedData, folder;
+    bool installed;
+  };
+  const TCase cases[] = {
+      {root + "/usr/games", "../share/games/boxhall", root + "/usr/share/games/boxhall", true},
+      {root + "/usr/games/", "../share/games/boxhall/", root + "/usr/share/games/boxhall", true},
+      {root + "/usr/games", root + "/usr/share/games/boxhall", root + "/usr/share/games/boxhall",
+       true},
+      {root + "/opt/empty/games", "../share/games/boxhall", root + "/opt/empty/games", false},
+      {root + "/unpacked", "../share/games/boxhall", root + "/unpacked", false},
+      {root + "/unpacked/", "", root + "/unpacked", false},
+  };
+  for (const TCase& c : cases) {
+    const TProgramPlace place = LocateProgramFolder(c.programDir, c.installedData);
+    EXPECT_EQ(place.folder, c.folder) << c.programDir << " + " << c.installedData;
+    EXPECT_EQ(place.installed, c.installed) << c.programDir << " + " << c.installedData;
+  }
+}
+
+// Given a program folder the player can write, an unpacked copy should keep its data files there
+// and an installed copy in the user's data folder, which receives the shipped database once and
+// keeps the player's copy afterwards.
+TEST(DataFolder, AnInstalledCopyKeepsThePlayersDataInTheUsersDataFolder) {
+  test::TTempDir dir;
+  const std::string shipped = dir.Write("share/stowbox.dll", "shipped");
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string saved = before != nullptr ? before : "";
+  ::setenv("XDG_DATA_HOME", dir.File("xdg").c_str(), 1);
+
+  TProgramValues values;
+  values.ProgramFolder = dir.File("share");
+  ChooseDataFolder(values);
+  EXPECT_EQ(values.DataFiles(), values.ProgramFolder);
+  EXPECT_EQ(values.UpdateFolder(), values.ProgramFolder);
+
+  values.Installed = true;
+  ChooseDataFolder(values);
+  const std::string users = dir.File("xdg/boxhall");
+  EXPECT_EQ(values.DataFiles(), users);
+  EXPECT_EQ(values.UpdateFolder(), "");
+  EXPECT_EQ(test::ReadFile(users + "/stowbox.dll"), "shipped");
+  dir.Write("xdg/boxhall/stowbox.dll", "played");
+  ChooseDataFolder(values);
+  EXPECT_EQ(test::ReadFile(users + "/stowbox.dll"), "played");
+  EXPECT_EQ(test::ReadFile(shipped), "shipped");
+
+  if (before != nullptr) {
+    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
   }
 }
 

@@ -200,5 +200,20 @@ TEST(UpdateUi, TheStartupQuestionWaitsForTheWindowAndNoInstallsNothing) {
   }
 }
 
+// Given a program folder the player can write, the game's own updater should install into an
+// unpacked copy and leave an installed one to the system's package manager.
+TEST(UpdateUi, AnInstalledCopyIsNeverUpdatedInPlace) {
+  for (const bool installed : {false, true}) {
+    test::TTempDir program;
+    TProgramValues values;
+    values.ProgramFolder = program.path().string();
+    values.Installed = installed;
+    TGameDatabase database;
+    TfrmMain main{values, database};
+    main.Updates().Configure("", true);
+    EXPECT_EQ(main.Updates().Updater().CanInstall(), !installed) << installed;
+  }
+}
+
 }  // namespace
 }  // namespace boxhall::app

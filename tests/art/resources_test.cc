@@ -135,6 +135,20 @@ TEST(Resources, OtherPicturesHaveTheirSizes) {
   }
 }
 
+TEST(ProgramIcon, PaintedAtEveryDesktopSize) {
+  // Given the icons the desktop shows in its menus, each should be square at its size, with
+  // see-through corners around an opaque middle.
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    const QImage icon(QStringLiteral(BOXHALL_ICONS_DIR "/boxhall-%1.png").arg(size));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(size, size));
+    EXPECT_LT(qAlpha(icon.pixel(0, 0)), 128);
+    EXPECT_LT(qAlpha(icon.pixel(size - 1, size - 1)), 128);
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+  }
+}
+
 TEST(Resources, CelebrationIsAStripOfDistinctFrames) {
   // Given the celebration strip, its frame count note should match its width in 100 x 32
   // frames, and the frames should differ from one another, or nothing would move.

@@ -6,7 +6,8 @@
 // real size of 16 x 16. Their greyed variants are derived from them, never drawn separately, so
 // the two lists cannot drift apart.
 //
-// Usage: boxhall-paint-pictures OUTPUT_FOLDER [CONTACT_SHEET.png]
+// Usage: boxhall-paint-pictures OUTPUT_FOLDER [CONTACT_SHEET.png] [--icons ICON_FOLDER]
+// With --icons, the program's icon is painted at every desktop size into ICON_FOLDER as well.
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -876,6 +877,46 @@ const TPicture kOtherPictures[] = {
     {"celebration", Celebration},
 };
 
+// ---------------------------------------------------------------------------------------------
+// The program's icon, for the desktop's menus and launchers
+
+// The sizes a desktop looks for; each is painted on its own so the small ones stay crisp.
+constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// A crate on a warehouse floor tile, with the store mark it belongs on and, where there is room,
+// an arrow pushing it there.
+QImage ProgramIcon(int size) {
+  QImage image = Blank(size, size);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = size;
+  const double margin = size >= 32 ? s / 16.0 : 0.5;
+  const QRectF tile(margin, margin, s - 2 * margin, s - 2 * margin);
+  p.setPen(Outline(QColor(0x1C, 0x26, 0x30), std::max(1.0, s / 64.0)));
+  p.setBrush(TopLit(tile, QColor(0x44, 0x5C, 0x70)));
+  p.drawRoundedRect(tile, s * 0.16, s * 0.16);
+  const bool roomy = size >= 32;
+  const double c = s * (roomy ? 0.46 : 0.66);
+  const QRectF crate(roomy ? s * 0.42 : (s - c) / 2.0, roomy ? s * 0.24 : (s - c) / 2.0, c, c);
+  if (roomy) {
+    // The store mark, a gold ring on the floor under the crate's front edge.
+    p.setPen(Outline(QColor(0xF0, 0xD0, 0x40), s / 28.0));
+    p.setBrush(QColor(0xF0, 0xD0, 0x40, 70));
+    p.drawEllipse(QPointF(crate.center().x(), crate.bottom() + s * 0.07), c * 0.56, s * 0.08);
+    // The push: a gold arrow towards the crate.
+    QPainterPath shaft;
+    shaft.moveTo(s * 0.14, crate.center().y());
+    shaft.lineTo(s * 0.27, crate.center().y());
+    QPainterPath arrow = Thick(shaft, s / 12.0);
+    arrow.addPath(Polygon({{s * 0.26, crate.center().y() - s * 0.10},
+                           {s * 0.36, crate.center().y()},
+                           {s * 0.26, crate.center().y() + s * 0.10}}));
+    Solid(p, arrow.simplified(), QColor(0xF0, 0xC0, 0x30));
+  }
+  Crate(p, crate);
+  return image;
+}
+
 bool Save(const QImage& image, const QString& folder, const QString& name) {
   const QString path = folder + "/" + name + ".png";
   if (!image.save(path, "PNG")) {
@@ -941,8 +982,16 @@ int main(int argc, char** argv) {
   // Painting needs no screen; the off-screen platform keeps the tool usable anywhere.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: boxhall-paint-pictures OUTPUT_FOLDER [CONTACT_SHEET.png]\n");
+  QStringList arguments = app.arguments().mid(1);
+  QString iconFolder;
+  if (const qsizetype at = arguments.indexOf("--icons"); at >= 0 && at + 1 < arguments.size()) {
+    iconFolder = arguments[at + 1];
+    arguments.remove(at, 2);
+  }
+  if (arguments.isEmpty() || arguments.size() > 2 || arguments.contains("--icons")) {
+    std::fprintf(stderr,
+                 "usage: boxhall-paint-pictures OUTPUT_FOLDER [CONTACT_SHEET.png] "
+                 "[--icons ICON_FOLDER]\n");
     return 2;
   }
   if (QFontDatabase::addApplicationFont(kFontFile) < 0) {
@@ -950,7 +999,7 @@ int main(int argc, char** argv) {
                  kFontFile);
     return 1;
   }
-  const QString folder = QString::fromLocal8Bit(argv[1]);
+  const QString folder = arguments[0];
   QDir().mkpath(folder);
   std::vector<QImage> commands, greyed;
   bool ok = true;
@@ -965,10 +1014,17 @@ int main(int argc, char** argv) {
     others.push_back(picture.paint());
     ok = ok && Save(others.back(), folder, picture.name);
   }
-  if (ok && argc == 3) {
+  if (ok && arguments.size() == 2) {
     const QImage sheet =
         ContactSheet(commands, greyed, others[0], others[4], others[1], others[2], others[3]);
-    ok = Save(sheet, QFileInfo(argv[2]).absolutePath(), QFileInfo(argv[2]).completeBaseName());
+    ok = Save(sheet, QFileInfo(arguments[1]).absolutePath(),
+              QFileInfo(arguments[1]).completeBaseName());
+  }
+  if (ok && !iconFolder.isEmpty()) {
+    QDir().mkpath(iconFolder);
+    for (const int size : kProgramIconSizes) {
+      ok = ok && Save(ProgramIcon(size), iconFolder, QString("boxhall-%1").arg(size));
+    }
   }
   return ok ? 0 : 1;
 }
