@@ -82,6 +82,17 @@ TEST(Resources, ListAndFolderAgree) {
   }
 }
 
+TEST(Resources, CommandPicturesHaveSharpVersionsForHighDensityScreens) {
+  // Given each command picture, a 32 x 32 "@2x" version of it and of its greyed variant should
+  // ship beside it (an icon made from the 16-pixel file takes it on a high-density screen).
+  for (const char* name : kCommandPictures) {
+    SCOPED_TRACE(name);
+    for (const QString& variant : {QString(name), QString(name) + "-disabled"}) {
+      EXPECT_EQ(Picture(variant + "@2x").size(), QSize(32, 32)) << qPrintable(variant);
+    }
+  }
+}
+
 TEST(Resources, CommandPicturesAndTheirGreyedVariants) {
   // Given each of the 21 command pictures, it and its greyed variant should be 16 x 16 and not
   // empty; the variant should be grey only and cover the same pixels, so a disabled button keeps

@@ -41,8 +41,13 @@ constexpr int kCelebrationWidth = 100;
 constexpr int kCelebrationHeight = 32;
 constexpr int kCelebrationFrames = 16;
 
+// Device pixels per picture pixel: 2 while the toolbar pictures for high-density screens are
+// painted. The painters keep drawing in picture pixels; the painter scales.
+int gDevicePixels = 1;
+
 QImage Blank(int w, int h) {
-  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage image(w * gDevicePixels, h * gDevicePixels, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(gDevicePixels);
   image.fill(Qt::transparent);
   return image;
 }
@@ -1009,6 +1014,14 @@ int main(int argc, char** argv) {
     ok = ok && Save(commands.back(), folder, picture.name);
     ok = ok && Save(greyed.back(), folder, QString(picture.name) + "-disabled");
   }
+  // The same pictures at twice the pixels ("@2x", which Qt picks on high-density screens).
+  gDevicePixels = 2;
+  for (const TPicture& picture : kCommandPictures) {
+    const QImage sharp = picture.paint();
+    ok = ok && Save(sharp, folder, QString(picture.name) + "@2x");
+    ok = ok && Save(Greyed(sharp), folder, QString(picture.name) + "-disabled@2x");
+  }
+  gDevicePixels = 1;
   std::vector<QImage> others;
   for (const TPicture& picture : kOtherPictures) {
     others.push_back(picture.paint());
