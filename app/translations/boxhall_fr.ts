@@ -4,8 +4,8 @@
     <context>
         <name>FileDialogs</name>
         <message>
-            <source>Boxhall level files (*.xml;*.slc)</source>
-            <translation>Fichiers de niveaux Boxhall (*.xml;*.slc)</translation>
+            <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
+            <translation>Fichiers de niveaux Boxhall (*.xml;*.slc;*.txt;*.sok;*.xsb)</translation>
         </message>
         <message>
             <source>Open Level set</source>
