@@ -410,6 +410,14 @@
             <translation>&amp;Beenden</translation>
         </message>
         <message>
+            <source>Copy level</source>
+            <translation>Level kopieren</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>das Level in seiner jetzigen Stellung als Text kopieren</translation>
+        </message>
+        <message>
             <source>Previous</source>
             <translation>&amp;Vorheriges</translation>
         </message>

@@ -410,6 +410,14 @@
             <translation>Exit</translation>
         </message>
         <message>
+            <source>Copy level</source>
+            <translation>Copy level</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>copy the level as it stands, as text</translation>
+        </message>
+        <message>
             <source>Previous</source>
             <translation>Previous</translation>
         </message>

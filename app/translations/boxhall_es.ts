@@ -410,6 +410,14 @@
             <translation>&amp;Salir</translation>
         </message>
         <message>
+            <source>Copy level</source>
+            <translation>Copiar nivel</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>copiar el nivel tal como está, como texto</translation>
+        </message>
+        <message>
             <source>Previous</source>
             <translation>&amp;Anterior</translation>
         </message>

@@ -410,6 +410,14 @@
             <translation>&amp;Quitter</translation>
         </message>
         <message>
+            <source>Copy level</source>
+            <translation>Copier le niveau</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>copier le niveau tel qu'il est, en texte</translation>
+        </message>
+        <message>
             <source>Previous</source>
             <translation>&amp;Précédent</translation>
         </message>

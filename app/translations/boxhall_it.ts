@@ -410,6 +410,14 @@
             <translation>&amp;Esci</translation>
         </message>
         <message>
+            <source>Copy level</source>
+            <translation>Copia livello</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>copiare il livello così com'è, come testo</translation>
+        </message>
+        <message>
             <source>Previous</source>
             <translation>&amp;Precedente</translation>
         </message>

@@ -410,6 +410,14 @@
             <translation>&amp;Sair</translation>
         </message>
         <message>
+            <source>Copy level</source>
+            <translation>Copiar nível</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>copiar o nível tal como está, como texto</translation>
+        </message>
+        <message>
             <source>Previous</source>
             <translation>&amp;Anterior</translation>
         </message>
