@@ -89,17 +89,20 @@ bool IsSquare(char c) {
          c == '-' || c == '_';
 }
 
-enum class TRowKind { NotRow, Row, RunTooLong };
+enum class TRowKind { NotRow, Row, RunTooLong, TooManyRows };
 
-// Reads `line` as rows of at most `room` squares in all. A line that is not a row is left for
-// titles and comments; RunTooLong is a row but for a count that would pass `room`.
-TRowKind ReadRows(std::string_view line, std::uint64_t room, std::vector<std::string>& rows) {
+// Reads `line` as at most `maxRows` rows of at most `room` squares in all. A line that is not a
+// row is left for titles and comments; RunTooLong and TooManyRows are rows but for a count that
+// would pass `room` or more rows than `maxRows`.
+TRowKind ReadRows(std::string_view line, std::uint64_t room, std::size_t maxRows,
+                  std::vector<std::string>& rows) {
   const std::size_t end = line.find_last_not_of(" \t\r");
   if (end == std::string_view::npos) return TRowKind::NotRow;
   line = line.substr(0, end + 1);
   rows.assign(1, std::string());
   bool hasSquare = false;
   bool tooLong = false;
+  bool tooMany = false;
   std::uint64_t count = 0;
   bool counted = false;
   for (const char c : line) {
@@ -108,7 +111,11 @@ TRowKind ReadRows(std::string_view line, std::uint64_t room, std::vector<std::st
       counted = true;
     } else if (c == '|') {
       if (counted) return TRowKind::NotRow;
-      rows.emplace_back();
+      if (rows.size() <= maxRows) {
+        rows.emplace_back();
+      } else {
+        tooMany = true;
+      }
     } else if (IsSquare(c)) {
       if (counted && count == 0) return TRowKind::NotRow;
       const std::uint64_t times = counted ? count : 1;
@@ -127,7 +134,10 @@ TRowKind ReadRows(std::string_view line, std::uint64_t room, std::vector<std::st
   }
   if (counted || !hasSquare) return TRowKind::NotRow;
   if (tooLong) return TRowKind::RunTooLong;
-  if (rows.size() > 1 && rows.back().empty()) rows.pop_back();  // a "|" that ends the line
+  if (rows.size() > 1 && rows.back().empty() && line.back() == '|') {
+    rows.pop_back();  // a "|" that ends the line
+  }
+  if (tooMany || rows.size() > maxRows) return TRowKind::TooManyRows;
   return TRowKind::Row;
 }
 
@@ -235,10 +245,15 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
       }
       continue;
     }
-    switch (ReadRows(line, kMaxBytes - squares, rows)) {
+    // Room for the rows of this line among the elements, after the level's own when it begins.
+    const std::size_t rowRoom = kMaxMarkup - std::min(kMaxMarkup, markup + (inLevel ? 0 : 4));
+    switch (ReadRows(line, kMaxBytes - squares, rowRoom, rows)) {
       case TRowKind::RunTooLong:
         return fail(number, "the run-length counts make the levels larger than " +
                                 std::to_string(kMaxBytes) + " squares");
+      case TRowKind::TooManyRows:
+        return fail(number,
+                    "too many levels and rows (more than " + std::to_string(kMaxMarkup) + ")");
       case TRowKind::Row: {
         if (!inLevel) {
           levels.push_back({number, {}, {}});
@@ -250,10 +265,6 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
           levels.back().rows.push_back(std::move(row));
         }
         markup += rows.size();
-        if (markup > kMaxMarkup) {
-          return fail(number,
-                      "too many levels and rows (more than " + std::to_string(kMaxMarkup) + ")");
-        }
         continue;
       }
       case TRowKind::NotRow:

@@ -159,7 +159,11 @@ TEST(TextCollection, FailuresNameTheFileAndLine) {
     std::string message;  // after the file's path
   };
   std::string manyRows;
-  for (std::size_t i = 0; i <= TCollectionFile::kMaxMarkup; ++i) manyRows += "#|";
+  std::string manyLines;
+  for (std::size_t i = 0; i <= TCollectionFile::kMaxMarkup; ++i) {
+    manyRows += "#|";
+    manyLines += "#\n";
+  }
   const TCase cases[] = {
       {"empty", "", ": the file holds no level"},
       {"only comments", "; nothing\nTitle: None\n----\n", ": the file holds no level"},
@@ -167,7 +171,9 @@ TEST(TextCollection, FailuresNameTheFileAndLine) {
        ":3: the run-length counts make the levels larger than 67108864 squares"},
       {"counts that add up", "#####\n40000000#40000000#\n",
        ":2: the run-length counts make the levels larger than 67108864 squares"},
-      {"too many rows", manyRows, ":1: too many levels and rows (more than 2000000)"},
+      {"too many rows on a line", manyRows, ":1: too many levels and rows (more than 2000000)"},
+      // The level and its three attributes count with its rows.
+      {"too many lines", manyLines, ":1999997: too many levels and rows (more than 2000000)"},
   };
   for (const TCase& c : cases) {
     TCollectionFile file;
@@ -177,6 +183,20 @@ TEST(TextCollection, FailuresNameTheFileAndLine) {
     EXPECT_EQ(err, "/sets/broken.txt" + c.message) << c.name;
     EXPECT_EQ(file.RootText("Title"), "before") << c.name;
   }
+}
+
+TEST(TextCollection, ALevelMayFillTheRowLimitExactly) {
+  // The level element and its three attributes leave room for kMaxMarkup - 4 rows, a "|" at the
+  // end of the line making none.
+  const std::size_t most = TCollectionFile::kMaxMarkup - 4;
+  std::string rows;
+  for (std::size_t i = 0; i < most; ++i) rows += "#|";
+  TCollectionFile file;
+  std::string err;
+  ASSERT_TRUE(file.ParseText(rows, "/sets/tall.txt", &err)) << err;
+  const pugi::xml_node level = file.LevelCollection().child("Level");
+  EXPECT_EQ(level.attribute("Height").as_ullong(), most);
+  EXPECT_EQ(TCollectionFile::ChildNodes(level).size(), most);
 }
 
 TEST(TextCollection, TheFileNameChoosesTheReader) {
