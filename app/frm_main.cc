@@ -1,6 +1,7 @@
 #include "app/frm_main.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -313,6 +314,12 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
        std::string err;
        m.Report(m.FSelection.NextLevelActionExecute(&err), err);
      }},
+    {"CopyLevelAction", QT_TRANSLATE_NOOP("TfrmMain", "Copy level"), "Ctrl+C",
+     QT_TRANSLATE_NOOP("TfrmMain", "copy the level as it stands, as text"), "", false,
+     [](TfrmMain& m) {
+       m.FGame.FinishWalk();
+       QGuiApplication::clipboard()->setText(QString::fromStdString(LevelText(m.FGame)));
+     }},
     {"UndoMoveAction", QT_TRANSLATE_NOOP("TfrmMain", "Undo"), "U",
      QT_TRANSLATE_NOOP("TfrmMain", "undo a move"), "undo", false,
      [](TfrmMain& m) { m.FGame.UndoMoveActionExecute(); }},
@@ -458,7 +465,7 @@ void TfrmMain::CreateMenusAndBars() {
     }
   };
   menu(0, {"LoadLevelAction", "", "LoadSkinAction", "", "SaveLevelAction", "", "ExitAction"});
-  menu(1, {"PrevLevelAction", "NextLevelAction"});
+  menu(1, {"PrevLevelAction", "NextLevelAction", "", "CopyLevelAction"});
   menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
   menu(3, {"SkinInfoAction", "LevInfoAction", "LoadThumbNailsAction", "ShowHideStandardAction",
            "StatusBarAction", "ActionSound", "ZoomToFitAction", "UpdateStatisticsAction",
@@ -553,6 +560,7 @@ void TfrmMain::ActionManagerUpdate() {
   Command("NextLevelAction")->setEnabled(FValues.ActiveLevel < LevelListCount());
   Command("ResetLevelAction")->setEnabled(moved);
   Command("SaveLevelAction")->setEnabled(moved);
+  Command("CopyLevelAction")->setEnabled(FGame.FIsPlaying);
   Command("RedoMoveAction")->setEnabled(FGame.FRedoCount > 0);
   // The solved light of the status bar follows the level's record.
   if (FSolvedLight != static_cast<int>(FGame.FLevelSolved)) {

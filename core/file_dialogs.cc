@@ -9,12 +9,13 @@ namespace boxhall {
 
 TFileDialog OpenCollectionDialog(const TProgramValues& values) {
   // Only the description before "|" is translated; the patterns after it are the same for all.
-  return {values.SetsFolder(),
-          values.Text(kFileDialogsContext,
-                      QT_TRANSLATE_NOOP("FileDialogs", "Boxhall level files (*.xml;*.slc)")) +
-              "|*.xml;*.slc",
-          values.Text(kFileDialogsContext, QT_TRANSLATE_NOOP("FileDialogs", "Open Level set")),
-          "slc"};
+  return {
+      values.SetsFolder(),
+      values.Text(
+          kFileDialogsContext,
+          QT_TRANSLATE_NOOP("FileDialogs", "Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)")) +
+          "|*.xml;*.slc;*.txt;*.sok;*.xsb",
+      values.Text(kFileDialogsContext, QT_TRANSLATE_NOOP("FileDialogs", "Open Level set")), "slc"};
 }
 
 TFileDialog OpenSkinDialog(const TProgramValues& values) {

@@ -9,7 +9,8 @@ namespace boxhall {
 // The translation context of the open dialogs' titles and filters.
 inline constexpr const char* kFileDialogsContext = "FileDialogs";
 
-// Chooses a collection (".xml" or ".slc") in the collections folder.
+// Chooses a collection (".xml" or ".slc", or plain text: ".txt", ".sok", ".xsb") in the
+// collections folder.
 TFileDialog OpenCollectionDialog(const TProgramValues& values);
 // Chooses a skin file (".ini") in the skins folder.
 TFileDialog OpenSkinDialog(const TProgramValues& values);

@@ -68,6 +68,7 @@ bool TCollectionFile::Load(const std::string& path, std::string* err) {
 }
 
 bool TCollectionFile::Parse(std::string_view bytes, const std::string& path, std::string* err) {
+  if (IsTextCollectionName(path)) return ParseText(bytes, path, err);
   // An upper bound of the elements and attributes: each begins with '<' or has an '='.
   const auto markup = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<') +
                                                std::count(bytes.begin(), bytes.end(), '='));
@@ -100,6 +101,7 @@ bool TCollectionFile::Parse(std::string_view bytes, const std::string& path, std
     return false;
   }
   FDocument = std::move(document);
+  FLevelLines.clear();
   return true;
 }
 

@@ -1,5 +1,7 @@
 // A level-collection file: an XML document whose root holds the collection's texts and a
-// LevelCollection element with one child per level and one child per row of a level.
+// LevelCollection element with one child per level and one child per row of a level. A plain-text
+// collection (".txt", ".sok", ".xsb") is read into the same document, so that whatever reads
+// levels reads both kinds alike.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +26,20 @@ class TCollectionFile {
   // file and the fault, and keeps the document loaded before. Only a regular file of at most
   // kMaxBytes with at most kMaxMarkup elements and attributes is read.
   bool Load(const std::string& path, std::string* err);
-  // The same for the file's bytes already in memory; `path` only names the file in messages.
+  // The same for the file's bytes already in memory; `path` only names the file in messages,
+  // and its extension tells a plain-text collection from an XML one.
   bool Parse(std::string_view bytes, const std::string& path, std::string* err);
+  // Reads `bytes` as a plain-text collection whatever the name; `path` names it in messages and
+  // gives the title when the text names none.
+  bool ParseText(std::string_view bytes, const std::string& path, std::string* err);
+  // Whether a file of this name is read as a plain-text collection.
+  static bool IsTextCollectionName(std::string_view path);
+
+  // The line (from 1) on which level `index` (from 0) of a plain-text collection begins; 0 when
+  // the document came from XML, which does not keep lines.
+  int LevelLine(std::size_t index) const {
+    return index < FLevelLines.size() ? FLevelLines[index] : 0;
+  }
 
   bool IsLoaded() const { return !FDocument.empty(); }
   pugi::xml_node Root() const { return FDocument.document_element(); }
@@ -41,6 +55,7 @@ class TCollectionFile {
 
  private:
   pugi::xml_document FDocument;
+  std::vector<int> FLevelLines;
 };
 
 }  // namespace boxhall

@@ -53,7 +53,10 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   const pugi::xml_node level = levels[static_cast<std::size_t>(number - 1)];
   window.SetCaption(FGame.MainCaption());
 
-  const std::string where = AFileName + ": level " + std::to_string(number);
+  // A plain-text collection's faults name the line the level begins on.
+  const int line = FDocument.LevelLine(static_cast<std::size_t>(number - 1));
+  const std::string where = AFileName + (line > 0 ? ":" + std::to_string(line) : std::string()) +
+                            ": level " + std::to_string(number);
   int width = 0;
   int height = 0;
   for (auto [name, value] : {std::pair<const char*, int*>{"Width", &width}, {"Height", &height}}) {

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/ini_file.h"
 
@@ -43,6 +45,23 @@ std::string SavedGameXml(const TGame& game) {
   std::ostringstream out;
   document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + out.str() + "\n";
+}
+
+std::string LevelText(const TGame& game) {
+  const TPuzzleField& field = game.FPuzzleField;
+  std::vector<std::string> rows;
+  for (int y = 0; y < field.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < field.Width(); ++x) row += SavedSquare(field.at(x, y));
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(std::move(row));
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  std::string text;
+  for (const std::string& row : rows) {
+    if (!text.empty() || !row.empty()) text += row + '\n';
+  }
+  return text;
 }
 
 bool SaveGame(const TGame& game, const std::string& path, std::string* err) {

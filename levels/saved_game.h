@@ -15,6 +15,11 @@ char SavedSquare(const TPuzzlePart& part);
 // The saved file's text for the level in play (UTF-8, no indentation).
 std::string SavedGameXml(const TGame& game);
 
+// The level in play in its present position as a plain-text collection of one level: a row of
+// text per row of squares, blanks at the ends of rows and rows of outside squares at the top
+// and bottom left out.
+std::string LevelText(const TGame& game);
+
 // Writes the saved file to `path`, replacing it whole or leaving it untouched. False with the
 // file and the system's reason.
 bool SaveGame(const TGame& game, const std::string& path, std::string* err);

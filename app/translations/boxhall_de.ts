@@ -4,8 +4,8 @@
     <context>
         <name>FileDialogs</name>
         <message>
-            <source>Boxhall level files (*.xml;*.slc)</source>
-            <translation>Boxhall-Leveldateien (*.xml;*.slc)</translation>
+            <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
+            <translation>Boxhall-Leveldateien (*.xml;*.slc;*.txt;*.sok;*.xsb)</translation>
         </message>
         <message>
             <source>Open Level set</source>
@@ -408,6 +408,14 @@
         <message>
             <source>Exit</source>
             <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>Copy level</source>
+            <translation>Level kopieren</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>das Level in seiner jetzigen Stellung als Text kopieren</translation>
         </message>
         <message>
             <source>Previous</source>

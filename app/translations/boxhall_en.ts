@@ -4,8 +4,8 @@
     <context>
         <name>FileDialogs</name>
         <message>
-            <source>Boxhall level files (*.xml;*.slc)</source>
-            <translation>Boxhall level files (*.xml;*.slc)</translation>
+            <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
+            <translation>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</translation>
         </message>
         <message>
             <source>Open Level set</source>
@@ -408,6 +408,14 @@
         <message>
             <source>Exit</source>
             <translation>Exit</translation>
+        </message>
+        <message>
+            <source>Copy level</source>
+            <translation>Copy level</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>copy the level as it stands, as text</translation>
         </message>
         <message>
             <source>Previous</source>

@@ -4,8 +4,8 @@
     <context>
         <name>FileDialogs</name>
         <message>
-            <source>Boxhall level files (*.xml;*.slc)</source>
-            <translation>Fichiers de niveaux Boxhall (*.xml;*.slc)</translation>
+            <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
+            <translation>Fichiers de niveaux Boxhall (*.xml;*.slc;*.txt;*.sok;*.xsb)</translation>
         </message>
         <message>
             <source>Open Level set</source>
@@ -408,6 +408,14 @@
         <message>
             <source>Exit</source>
             <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>Copy level</source>
+            <translation>Copier le niveau</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>copier le niveau tel qu'il est, en texte</translation>
         </message>
         <message>
             <source>Previous</source>

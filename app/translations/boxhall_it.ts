@@ -4,8 +4,8 @@
     <context>
         <name>FileDialogs</name>
         <message>
-            <source>Boxhall level files (*.xml;*.slc)</source>
-            <translation>File di livelli Boxhall (*.xml;*.slc)</translation>
+            <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
+            <translation>File di livelli Boxhall (*.xml;*.slc;*.txt;*.sok;*.xsb)</translation>
         </message>
         <message>
             <source>Open Level set</source>
@@ -408,6 +408,14 @@
         <message>
             <source>Exit</source>
             <translation>&amp;Esci</translation>
+        </message>
+        <message>
+            <source>Copy level</source>
+            <translation>Copia livello</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>copiare il livello così com'è, come testo</translation>
         </message>
         <message>
             <source>Previous</source>

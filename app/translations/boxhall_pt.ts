@@ -4,8 +4,8 @@
     <context>
         <name>FileDialogs</name>
         <message>
-            <source>Boxhall level files (*.xml;*.slc)</source>
-            <translation>Ficheiros de níveis do Boxhall (*.xml;*.slc)</translation>
+            <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
+            <translation>Ficheiros de níveis do Boxhall (*.xml;*.slc;*.txt;*.sok;*.xsb)</translation>
         </message>
         <message>
             <source>Open Level set</source>
@@ -408,6 +408,14 @@
         <message>
             <source>Exit</source>
             <translation>&amp;Sair</translation>
+        </message>
+        <message>
+            <source>Copy level</source>
+            <translation>Copiar nível</translation>
+        </message>
+        <message>
+            <source>copy the level as it stands, as text</source>
+            <translation>copiar o nível tal como está, como texto</translation>
         </message>
         <message>
             <source>Previous</source>

@@ -1,10 +1,12 @@
 // What a player met in the main window: the level list and the wheel, the toolbar band's menu,
 // a saved game over the collection in play, the Sound and Zoom to fit switches, the keys after a
-// dialog, the thumbnails window opening on the level in play, and a walk paced by the window's
-// timer.
+// dialog, Copy level, the thumbnails window opening on the level in play, and a walk paced by the
+// window's timer.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -142,6 +144,20 @@ TEST(MainWindow, TheViewMenusSwitchesAreCheckedAndStored) {
           << settings;
     }
   }
+}
+
+TEST(MainWindow, CopyLevelPutsTheLevelInPlayOnTheClipboardAsText) {
+  MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
+  std::string err;
+  ASSERT_TRUE(f.main.Selection().LoadPuzzle(f.values.ActiveLevelSet, &err)) << err;
+  f.main.ActionManagerUpdate();
+  QApplication::clipboard()->clear();
+  auto* copy = f.main.findChild<QAction*>("CopyLevelAction");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->shortcut(), QKeySequence("Ctrl+C"));
+  ASSERT_TRUE(copy->isEnabled());
+  copy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "#####\n#@$.#\n#####\n");
 }
 
 TEST(MainWindow, TheKeysGoBackToTheBoardAfterACommand) {

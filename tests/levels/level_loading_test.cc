@@ -235,6 +235,71 @@ INSTANTIATE_TEST_SUITE_P(
                      ": level 1 has 1 crates but 2 store squares"}),
     [](const testing::TestParamInfo<TFailureCase>& info) { return std::string(info.param.name); });
 
+// Given a plain-text collection, the game should load its levels as it loads the same levels
+// from XML: the same window calls, board, texts and records (kept under the file's name).
+TEST(LoadPuzzle, LoadsATextCollectionAsItsXmlTwin) {
+  const std::string text =
+      "; two of the test levels\nTitle: Warm-up\nAuthor: Boxhall team\n\n"
+      "7#\n#.@ $ #\n#  *  #\n#   $.#\n7#\nTitle: First\n\n#####|#@$.#|#####\n";
+  Fixture xml;
+  Fixture txt;
+  xml.game.FLevelsPlayed = {{2, 99, 9, 3725, "Set One.xml"}};
+  txt.game.FLevelsPlayed = {{2, 99, 9, 3725, "Set One.txt"}};
+  for (int level : {1, 2}) {
+    std::string err;
+    ASSERT_TRUE(xml.Load(CollectionXml({kLevel1, kLevel2}, "Warm-up"), level, &err)) << err;
+    ASSERT_TRUE(txt.Load(text, level, &err, "Set One.txt")) << err;
+    EXPECT_EQ(txt.window.calls, xml.window.calls);
+    EXPECT_EQ(GridRows(txt.game.FPuzzleField), GridRows(xml.game.FPuzzleField));
+    EXPECT_EQ(txt.game.FCrateTargetCount, xml.game.FCrateTargetCount);
+    EXPECT_EQ(txt.game.FLevelSolved, level == 2);
+    EXPECT_TRUE(txt.game.FIsPlaying);
+  }
+  EXPECT_EQ(txt.window.panels[1], "Moves(record): 99");
+  EXPECT_EQ(txt.game.FPuzzleCollectionData.FTitle, "Warm-up");
+  EXPECT_EQ(txt.game.FPuzzleCollectionData.FCopyright, "Boxhall team");
+}
+
+// Given a text level that breaks the rules XML levels load under, the load should fail with the
+// same fault, named by the line the level begins on.
+TEST(LoadPuzzle, TextLevelFaultsNameTheLine) {
+  struct TCase {
+    std::string text;
+    int level;
+    const char* message;  // after the file's path
+  };
+  std::string large = "; wide\n2000#";
+  for (int row = 1; row < 1000; ++row) large += "|@";
+  const TCase cases[] = {
+      {"Title: x\n\n#####\n#$. #\n#####\n", 1, ":3: level 1 has no keeper"},
+      {"#####\n#@$.#\n#####\n\n; second\n#@+.#\n", 2, ":6: level 2 has more than one keeper"},
+      {"#####|#@$..#|#####\n", 1, ":1: level 1 has 1 crates but 2 store squares"},
+      {large, 1, ":2: level 1 is too large (2000 x 1000 squares; at most 1000000)"},
+  };
+  for (const TCase& c : cases) {
+    Fixture f;
+    std::string err;
+    EXPECT_FALSE(f.Load(c.text, c.level, &err, "Rooms.xsb")) << c.message;
+    EXPECT_EQ(err, f.values.ActiveLevelSet + c.message);
+    EXPECT_FALSE(f.game.FIsPlaying);
+  }
+}
+
+TEST(OpenCollection, OpensATextCollectionAndReportsOneWithoutLevels) {
+  Fixture f;
+  f.window.fileChoices.push_back(f.dir.Write("Rooms.sok", "#####\n#@$.#\n#####\n"));
+  f.selection.LoadLevelActionExecute();
+  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_EQ(f.window.levelList, (std::vector<std::string>{"Level 1   -   Rooms"}));
+
+  f.window.fileChoices.push_back(f.dir.Write("notes.txt", "Nothing to play here.\n"));
+  f.selection.LoadLevelActionExecute();
+  EXPECT_FALSE(f.game.FIsPlaying);
+  ASSERT_EQ(f.window.messages.size(), 1u);
+  EXPECT_NE(f.window.messages[0].text.find("notes.txt: the file holds no level"), std::string::npos)
+      << f.window.messages[0].text;
+}
+
 TEST(LoadPuzzle, MissingFileFails) {
   Fixture f;
   f.values.ActiveLevelSet = f.dir.File("gone.xml");

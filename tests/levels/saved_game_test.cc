@@ -84,6 +84,26 @@ TEST(SaveGame, TheSavedFileReadsBackAsTheSamePosition) {
   }
 }
 
+TEST(LevelText, WritesThePresentPositionThatReadsBackAsTheSameLevel) {
+  // Given a level with outside rows above and below and a keeper that has pushed a crate onto a
+  // store square, the text should hold the present position with nothing around it, and read
+  // back as a text collection it should load as the same board.
+  SaveFixture f;
+  ASSERT_TRUE(f.Open(test::CollectionXml({test::LevelXml(
+      8, 6, {"        ", "  ######", "  #.$@$#", "  # *. #", "  ######  ", "      "})})));
+  for (TKey key : {TKey::Left, TKey::Right, TKey::Down}) f.game.FormKeyDown(key);
+  const std::string text = LevelText(f.game);
+  EXPECT_EQ(text, "  ######\n  #*  $#\n  # *+ #\n  ######\n");
+  const std::vector<std::string> board = GridRows(f.game.FPuzzleField);
+
+  ASSERT_TRUE(f.Open(text, "copied.txt"));
+  std::vector<std::string> copied = GridRows(f.game.FPuzzleField);
+  copied.insert(copied.begin(), board.front());
+  copied.push_back(board.back());
+  for (std::string& row : copied) row.resize(board.front().size(), '~');
+  EXPECT_EQ(copied, board);
+}
+
 TEST(SaveGame, AFolderThatCannotBeWrittenIsReported) {
   SaveFixture f;
   ASSERT_TRUE(f.Open(test::CollectionXml({test::LevelXml(4, 1, {"#@$."})})));

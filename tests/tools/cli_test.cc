@@ -54,6 +54,32 @@ TEST(CliShow, PrintsTheLoadedLevel) {
             "-1 -1 -1 -1 -1 -1\n");
 }
 
+TEST(CliShow, PrintsATextLevelAsItsXmlTwin) {
+  // Given the same level as XML and in each plain-text kind, show should print the same state;
+  // a text level's fault names its line.
+  test::TTempDir dir;
+  auto shown = [](const std::string& file) {
+    TSession session;
+    std::string err;
+    EXPECT_TRUE(session.Load(file, 2, &err)) << err;
+    std::ostringstream out;
+    PrintState(out, session);
+    return out.str();
+  };
+  const std::string expected = shown(dir.Write(
+      "set.xml",
+      test::CollectionXml({test::LevelXml(3, 1, {"@$."}),
+                           test::LevelXml(6, 4, {"######", "#@$ .#", "#  *#", "#####"})})));
+  for (const char* name : {"set.txt", "set.sok", "set.xsb"}) {
+    EXPECT_EQ(shown(dir.Write(name, "Title: Test set\n@$.\n\n6#\n#@$-.#\n#2-*#\n5#\n")), expected)
+        << name;
+  }
+  TSession session;
+  std::string err;
+  EXPECT_FALSE(session.Load(dir.Write("bad.txt", "; no keeper\n#$.#\n"), 1, &err));
+  EXPECT_NE(err.find("bad.txt:2: level 1 has no keeper"), std::string::npos) << err;
+}
+
 TEST(CliShow, LevelOutsideTheCollectionIsAnError) {
   test::TTempDir dir;
   const std::string file =

@@ -1,0 +1,319 @@
+// The plain-text collection: levels drawn with one character a square, one text line a row, and
+// the lines between them for titles and comments.
+//
+//   #  wall          @  keeper           +  keeper on a store square
+//   $  crate         *  crate on a store square
+//   .  store square  space, - or _  floor
+//
+// A count before a character repeats it ("4#" is "####"), and "|" starts a new row within a
+// line. A line is a row when it is made of those characters only and holds at least one square
+// that is not floor; rows in a row make a level. A line starting with ";" is a comment; lines
+// "Title:", "Author:", "Copyright:", "Email:", "Url:" and "Description:" or "Comment:" before the
+// first level name the collection, a "Title:" line after a level names that level, and "Comment:"
+// alone opens a comment of several lines that "Comment-End:" closes. Any other line is a comment.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/text.h"
+#include "levels/collection.h"
+
+namespace boxhall {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::string Latin1ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x80) {
+      out += ch;
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+bool IsSquare(char c) {
+  return c == '#' || c == '@' || c == '+' || c == '$' || c == '*' || c == '.' || c == ' ' ||
+         c == '-' || c == '_';
+}
+
+enum class TRowKind { NotRow, Row, RunTooLong, TooManyRows };
+
+// Reads `line` as at most `maxRows` rows of at most `room` squares in all. A line that is not a
+// row is left for titles and comments; RunTooLong and TooManyRows are rows but for a count that
+// would pass `room` or more rows than `maxRows`.
+TRowKind ReadRows(std::string_view line, std::uint64_t room, std::size_t maxRows,
+                  std::vector<std::string>& rows) {
+  const std::size_t end = line.find_last_not_of(" \t\r");
+  if (end == std::string_view::npos) return TRowKind::NotRow;
+  line = line.substr(0, end + 1);
+  rows.assign(1, std::string());
+  bool hasSquare = false;
+  bool tooLong = false;
+  bool tooMany = false;
+  std::uint64_t count = 0;
+  bool counted = false;
+  for (const char c : line) {
+    if (c >= '0' && c <= '9') {
+      count = std::min<std::uint64_t>(count * 10 + static_cast<std::uint64_t>(c - '0'), room + 1);
+      counted = true;
+    } else if (c == '|') {
+      if (counted) return TRowKind::NotRow;
+      if (rows.size() <= maxRows) {
+        rows.emplace_back();
+      } else {
+        tooMany = true;
+      }
+    } else if (IsSquare(c)) {
+      if (counted && count == 0) return TRowKind::NotRow;
+      const std::uint64_t times = counted ? count : 1;
+      if (times > room) {
+        tooLong = true;
+      } else {
+        rows.back().append(static_cast<std::size_t>(times), c == '-' || c == '_' ? ' ' : c);
+        room -= times;
+      }
+      hasSquare = hasSquare || (c != ' ' && c != '-' && c != '_');
+      count = 0;
+      counted = false;
+    } else {
+      return TRowKind::NotRow;
+    }
+  }
+  if (counted || !hasSquare) return TRowKind::NotRow;
+  if (tooLong) return TRowKind::RunTooLong;
+  if (rows.size() > 1 && rows.back().empty() && line.back() == '|') {
+    rows.pop_back();  // a "|" that ends the line
+  }
+  if (tooMany || rows.size() > maxRows) return TRowKind::TooManyRows;
+  return TRowKind::Row;
+}
+
+// The word before ':' of a "Word: text" line, lower case, and the text after it.
+bool SplitKey(std::string_view line, std::string& key, std::string_view& value) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 16) return false;
+  key = LowerCase(Trimmed(line.substr(0, colon)));
+  value = Trimmed(line.substr(colon + 1));
+  return !key.empty();
+}
+
+struct TTextLevel {
+  int line = 0;
+  std::string title;
+  std::vector<std::string> rows;
+};
+
+struct TTexts {
+  std::string title, copyright, email, url, description;
+};
+
+void Append(std::string& text, std::string_view more) {
+  if (!text.empty()) text += '\n';
+  text += more;
+}
+
+// Takes a "Word: text" line before the first level into the collection's texts.
+void TakeHeaderLine(const std::string& key, std::string_view value, TTexts& texts) {
+  if (key == "title") {
+    if (texts.title.empty()) texts.title = value;
+  } else if (key == "author" || key == "copyright") {
+    if (texts.copyright.empty()) texts.copyright = value;
+  } else if (key == "email" || key == "e-mail") {
+    if (texts.email.empty()) texts.email = value;
+  } else if (key == "url" || key == "homepage") {
+    if (texts.url.empty()) texts.url = value;
+  } else if (key == "description" || key == "comment") {
+    Append(texts.description, value);
+  }
+}
+
+std::string NameWithoutExtension(const std::string& path) {
+  std::string name = FileNameOf(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
+}  // namespace
+
+bool TCollectionFile::IsTextCollectionName(std::string_view path) {
+  const std::string name = LowerCase(FileNameOf(path));
+  for (std::string_view extension : {".txt", ".sok", ".xsb"}) {
+    if (name.size() > extension.size() &&
+        name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path, std::string* err) {
+  auto fail = [&](int line, const std::string& message) {
+    if (err != nullptr) {
+      *err = path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message;
+    }
+    return false;
+  };
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    bytes.remove_prefix(kByteOrderMark.size());
+  }
+  std::string latin1;
+  if (!IsUtf8(bytes)) {
+    latin1 = Latin1ToUtf8(bytes);
+    bytes = latin1;
+  }
+
+  TTexts texts;
+  std::vector<TTextLevel> levels;
+  bool inLevel = false;
+  bool inComment = false;
+  // The squares of all levels together and the elements they make are held to what an XML file
+  // of the largest size read could hold, however short the counts that write them.
+  std::uint64_t squares = 0;
+  std::size_t markup = 0;
+  std::vector<std::string> rows;
+  int number = 0;
+  std::size_t start = 0;
+  while (start <= bytes.size()) {
+    std::size_t stop = bytes.find('\n', start);
+    if (stop == std::string_view::npos) stop = bytes.size();
+    const std::string_view line = bytes.substr(start, stop - start);
+    start = stop + 1;
+    ++number;
+
+    std::string key;
+    std::string_view value;
+    const bool keyed = SplitKey(Trimmed(line), key, value);
+    if (inComment) {
+      if (keyed && (key == "comment-end" || key == "comment_end")) {
+        inComment = false;
+      } else if (levels.empty()) {
+        Append(texts.description, Trimmed(line));
+      }
+      continue;
+    }
+    // Room for the rows of this line among the elements, after the level's own when it begins.
+    const std::size_t rowRoom = kMaxMarkup - std::min(kMaxMarkup, markup + (inLevel ? 0 : 4));
+    switch (ReadRows(line, kMaxBytes - squares, rowRoom, rows)) {
+      case TRowKind::RunTooLong:
+        return fail(number, "the run-length counts make the levels larger than " +
+                                std::to_string(kMaxBytes) + " squares");
+      case TRowKind::TooManyRows:
+        return fail(number,
+                    "too many levels and rows (more than " + std::to_string(kMaxMarkup) + ")");
+      case TRowKind::Row: {
+        if (!inLevel) {
+          levels.push_back({number, {}, {}});
+          inLevel = true;
+          markup += 4;  // the level element and its three attributes
+        }
+        for (std::string& row : rows) {
+          squares += row.size();
+          levels.back().rows.push_back(std::move(row));
+        }
+        markup += rows.size();
+        continue;
+      }
+      case TRowKind::NotRow:
+        break;
+    }
+    inLevel = false;
+    if (!keyed || Trimmed(line).front() == ';') continue;
+    if (key == "comment" && value.empty()) {
+      inComment = true;
+    } else if (levels.empty()) {
+      TakeHeaderLine(key, value, texts);
+    } else if (key == "title" && levels.back().title.empty()) {
+      levels.back().title = value;
+    }
+  }
+  if (levels.empty()) return fail(0, "the file holds no level");
+
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("BoxhallLevels");
+  root.append_child("Title").text().set(
+      (texts.title.empty() ? NameWithoutExtension(path) : texts.title).c_str());
+  for (const auto& [name, text] :
+       {std::pair<const char*, const std::string&>{"Description", texts.description},
+        {"Email", texts.email},
+        {"Url", texts.url}}) {
+    if (!text.empty()) root.append_child(name).text().set(text.c_str());
+  }
+  pugi::xml_node collection = root.append_child("LevelCollection");
+  collection.append_attribute("Copyright").set_value(texts.copyright.c_str());
+  std::vector<int> lines;
+  lines.reserve(levels.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const TTextLevel& level = levels[i];
+    std::size_t width = 0;
+    for (const std::string& row : level.rows) width = std::max(width, row.size());
+    pugi::xml_node node = collection.append_child("Level");
+    node.append_attribute("Id").set_value(
+        (level.title.empty() ? std::to_string(i + 1) : level.title).c_str());
+    node.append_attribute("Width").set_value(static_cast<unsigned long long>(width));
+    node.append_attribute("Height").set_value(static_cast<unsigned long long>(level.rows.size()));
+    for (const std::string& row : level.rows) {
+      pugi::xml_node rowNode = node.append_child("L");
+      if (!row.empty()) rowNode.append_child(pugi::node_pcdata).set_value(row.c_str());
+    }
+    lines.push_back(level.line);
+  }
+  FDocument = std::move(document);
+  FLevelLines = std::move(lines);
+  return true;
+}
+
+}  // namespace boxhall
