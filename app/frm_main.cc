@@ -854,7 +854,7 @@ void TfrmMain::StopWalkTimer() {
   FWalkTimer.stop();
 }
 TMsgResult TfrmMain::ShowMessage(const TMessageBox& box) {
-  FSounds.Play(box.sound);
+  if (FValues.SoundOn) FSounds.Play(box.sound);
   return ShowMessageBox(this, box, Q(FValues.Msg(31)), Q(FValues.Msg(32)));
 }
 std::optional<std::string> TfrmMain::ChooseFileToOpen(const TFileDialog& dialog) {
@@ -872,7 +872,7 @@ void TfrmMain::RepaintNow() {
   FBoard->repaint();
 }
 void TfrmMain::PlayTone(int, int) {
-  FSounds.Step();
+  if (FValues.SoundOn) FSounds.Step();
 }
 void TfrmMain::SpeakerOff() {}
 void TfrmMain::Alert() {
@@ -886,7 +886,6 @@ void TfrmMain::FitScreen() {
 
 void TfrmMain::SetSoundOn(bool on) {
   FValues.SoundOn = on;
-  FSounds.SetEnabled(on);
   Command("ActionSound")->setChecked(on);
 }
 void TfrmMain::SetZoomToFit(bool on) {

@@ -23,13 +23,13 @@ TSoundPlayer::~TSoundPlayer() = default;
 
 void TSoundPlayer::Play(TSound sound) {
   const int index = static_cast<int>(sound);
-  if (!FEnabled || index < 0 || index >= static_cast<int>(FEffects.size()) - 1) return;
+  if (index < 0 || index >= static_cast<int>(FEffects.size()) - 1) return;
   if (QSoundEffect* effect = FEffects[static_cast<std::size_t>(index)]) effect->play();
 }
 
 void TSoundPlayer::Step() {
   QSoundEffect* click = FEffects.back();
-  if (FEnabled && click != nullptr && !click->isPlaying()) click->play();
+  if (click != nullptr && !click->isPlaying()) click->play();
 }
 
 }  // namespace boxhall::app

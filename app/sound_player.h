@@ -1,5 +1,5 @@
 // The sound list: seven short sounds that message boxes play, and the keeper's step click.
-// Silent where the machine has no audio output, or when the player has switched sound off.
+// Silent where the machine has no audio output.
 #pragma once
 
 #include <QObject>
@@ -19,13 +19,10 @@ class TSoundPlayer : public QObject {
   void Play(TSound sound);
   // The step click; skipped while the last one still sounds, so key repeat never queues clicks.
   void Step();
-  void SetEnabled(bool enabled) { FEnabled = enabled; }
-  bool Enabled() const { return FEnabled; }
 
  private:
   // The sound list in its order, then the step click.
   std::array<QSoundEffect*, 8> FEffects{};
-  bool FEnabled = true;
 };
 
 }  // namespace boxhall::app

@@ -86,19 +86,16 @@ bool TSettingsFile::WriteSettings(std::string* err) {
   file.WriteString(kSettingsSection, "ActiveSkin", values.ActiveSkin);
   file.WriteString(kSettingsSection, "ActiveLevelSet", values.ActiveLevelSet);
   file.WriteInteger(kSettingsSection, "AL", values.ActiveLanguage);
-  // Written once the player has switched sound off, so that a file that never had it keeps
-  // its usual keys.
-  if (!values.SoundOn || file.HasKey(kSettingsSection, "Sound")) {
-    file.WriteInteger(kSettingsSection, "Sound", values.SoundOn ? 1 : 0);
-  }
-  // Likewise written once the player has switched it on.
-  if (values.ZoomToFit || file.HasKey(kSettingsSection, "ZoomToFit")) {
-    file.WriteInteger(kSettingsSection, "ZoomToFit", values.ZoomToFit ? 1 : 0);
-  }
-  // Likewise the pace of a walk, once it is not the usual one.
-  if (values.WalkStepMs != kDefaultWalkStepMs || file.HasKey(kSettingsSection, "WalkStepMs")) {
-    file.WriteInteger(kSettingsSection, "WalkStepMs", values.WalkStepMs);
-  }
+  // The player's own switches are written once they differ from their defaults, so that a file
+  // that never had them keeps its usual keys; once there, they are kept up to date.
+  auto writeOnceChanged = [&file](const char* key, int value, int byDefault) {
+    if (value != byDefault || file.HasKey(kSettingsSection, key)) {
+      file.WriteInteger(kSettingsSection, key, value);
+    }
+  };
+  writeOnceChanged("Sound", values.SoundOn ? 1 : 0, 1);
+  writeOnceChanged("ZoomToFit", values.ZoomToFit ? 1 : 0, 0);
+  writeOnceChanged("WalkStepMs", values.WalkStepMs, kDefaultWalkStepMs);
   if (!file.Save(err)) return false;
   return FProtectedPath.empty() ||
          CryptFile(Path(), FProtectedPath, kSettingsPassPhrase, true, err);
