@@ -108,7 +108,7 @@ TEST(Catalogues, HoldExactlyTheTextsOfTheCode) {
   QProcess lupdate;
   lupdate.setWorkingDirectory(BOXHALL_SOURCE_DIR);
   lupdate.start(BOXHALL_LUPDATE, {"-silent", "-locations", "none", "-extensions", "cc,h", "core",
-                                  "levels", "skins", "storage", "app", "-ts", found});
+                                  "levels", "skins", "storage", "solver", "app", "-ts", found});
   ASSERT_TRUE(lupdate.waitForFinished(120000));
   ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
   const auto inCode = Keys(ReadCatalogue(found));

@@ -6,35 +6,11 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "solver/solver.h"
+#include "solver/position.h"
 
 namespace boxhall::cli {
 
 namespace {
-
-// The level in play as the solver sees it: only the keeper's area can be entered.
-solver::TProblem ProblemOf(const TGame& game) {
-  const TPuzzleField& field = game.FPuzzleField;
-  solver::TProblem problem;
-  problem.width = field.Width();
-  problem.height = field.Height();
-  const std::size_t size = static_cast<std::size_t>(problem.width) * problem.height;
-  problem.wall.assign(size, 1);
-  problem.store.assign(size, 0);
-  for (int y = 0; y < field.Height(); ++y) {
-    for (int x = 0; x < field.Width(); ++x) {
-      const TPuzzlePart& part = field.at(x, y);
-      const int square = y * problem.width + x;
-      problem.store[square] = part.FIsCrateTarget;
-      if (part.FPartType == ptNone || part.FPartType == ptPlayer || part.FPartType == ptCrate) {
-        problem.wall[square] = 0;
-      }
-      if (part.FPartType == ptCrate) problem.crates.push_back(square);
-    }
-  }
-  problem.keeper = game.FGameData.FPlayerPosY * problem.width + game.FGameData.FPlayerPosX;
-  return problem;
-}
 
 bool ParseSeconds(const std::string& text, double& seconds) {
   char* end = nullptr;
@@ -60,7 +36,7 @@ int RunSolve(const TArgs& args) {
   if (!ParseLevelArgument(args[1], level, &err)) return Error(err, 2);
   auto session = std::make_unique<TSession>();
   if (!session->Load(args[0], level, &err)) return Error(err, 1);
-  solver::TProblem problem = ProblemOf(session->game);
+  solver::TProblem problem = solver::ProblemOf(session->game.FPuzzleField, session->game.FGameData);
   if (!solver::PrepareProblem(problem, &err)) {
     std::cout << "no solution: " << err << '\n';
     return 1;
