@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "core/clock.h"
+#include "core/move_check.h"
 
 namespace boxhall {
 
 void TGame::ClearGameState() {
   CancelWalk();
+  FAssisted = false;
   FGameData.FMoves = 0;
   FGameData.FPushes = 0;
   FGameData.FMovesPushes = 0;
@@ -29,6 +31,10 @@ void TGame::StartHistory() {
 
 void TGame::FormKeyDown(TKey key) {
   if (!FIsPlaying || FCelebrating) return;
+  if (FReplaying) {
+    StopReplay();
+    return;
+  }
   if (Walking()) {
     if (key != TKey::Other) FWaiting.push_back({false, key, 0, 0});
     return;
@@ -191,7 +197,12 @@ void TGame::ResetLevelActionExecute() {
 }
 
 void TGame::CheckLevelSolved() {
-  if (IsSolved() && OnLevelSolved) OnLevelSolved();
+  if (!IsSolved()) return;
+  if (FAssisted) {
+    StopAction();
+  } else if (OnLevelSolved) {
+    OnLevelSolved();
+  }
 }
 
 void TGame::FormClick(int mouseX, int mouseY) {
@@ -214,6 +225,10 @@ TBoardView TGame::BoardView() const {
 
 void TGame::ActOnSquare(int column, int row) {
   if (!FIsPlaying || !FPuzzleField.Contains(column, row)) return;
+  if (FReplaying) {
+    StopReplay();
+    return;
+  }
   if (Walking()) {
     FWaiting.push_back({true, TKey::Other, column, row});
     return;
@@ -249,33 +264,92 @@ void TGame::FindPath(int startX, int startY, int targetX, int targetY) {
 }
 
 void TGame::Walk(const std::vector<std::pair<int, int>>& squares) {
-  FWalk.assign(squares.begin(), squares.end());
-  if (!Walking()) return;
-  StepAlongWalk();
-  if (!Walking()) return;
-  if (!FFinishingWalk && FValues.WalkStepMs > 0 && FWindow.StartWalkTimer(FValues.WalkStepMs)) {
-    FWalkTimed = true;
-    return;
+  std::deque<TWalkStep> steps;
+  int x = FGameData.FPlayerPosX;
+  int y = FGameData.FPlayerPosY;
+  for (const auto& [nx, ny] : squares) {
+    steps.push_back({DirectionOf(nx - x, ny - y), false});
+    x = nx;
+    y = ny;
   }
-  while (Walking()) StepAlongWalk();
+  StartWalk(std::move(steps), FValues.WalkStepMs);
+}
+
+void TGame::PlayMoves(std::string_view moves) {
+  std::deque<TWalkStep> steps;
+  for (const char letter : moves) {
+    TWalkStep step;
+    if (!ReadMoveLetter(letter, step.direction, step.push)) break;
+    steps.push_back(step);
+  }
+  StartWalk(std::move(steps), FReplaying ? kReplayStepMs : FValues.WalkStepMs);
+}
+
+void TGame::Replay(std::string_view moves, std::function<void(bool finished)> done) {
+  CancelWalk();
+  if (!FIsPlaying || FCelebrating) return;
+  if (CanReset()) ResetLevelActionExecute();
+  FAssisted = true;
+  FReplaying = true;
+  FReplayDone = std::move(done);
+  PlayMoves(moves);
+}
+
+void TGame::StopReplay() {
+  if (FReplaying) CancelWalk();
+}
+
+void TGame::StartWalk(std::deque<TWalkStep> steps, int intervalMs) {
+  FWalk = std::move(steps);
+  if (Walking()) StepAlongWalk();
+  if (Walking()) {
+    if (!FFinishingWalk && intervalMs > 0 && FWindow.StartWalkTimer(intervalMs)) {
+      FWalkTimed = true;
+      return;
+    }
+    while (Walking()) StepAlongWalk();
+  }
+  WalkEnded(true);
 }
 
 void TGame::StepAlongWalk() {
-  const auto [x, y] = FWalk.front();
+  const TWalkStep step = FWalk.front();
   FWalk.pop_front();
-  const int distance = std::abs(x - FGameData.FPlayerPosX) + std::abs(y - FGameData.FPlayerPosY);
-  if (!FIsPlaying || distance != 1 || !FPuzzleField.Contains(x, y) ||
-      FPuzzleField.at(x, y).FPartType != ptNone) {
+  const int dx = DirectionDx(step.direction);
+  const int dy = DirectionDy(step.direction);
+  const int x = FGameData.FPlayerPosX + dx;
+  const int y = FGameData.FPlayerPosY + dy;
+  auto free = [this](int sx, int sy) {
+    return FPuzzleField.Contains(sx, sy) && FPuzzleField.at(sx, sy).FPartType == ptNone;
+  };
+  const bool allowed = FIsPlaying && (step.push ? FPuzzleField.Contains(x, y) &&
+                                                      FPuzzleField.at(x, y).FPartType == ptCrate &&
+                                                      free(x + dx, y + dy)
+                                                : free(x, y));
+  if (!allowed) {
     CancelWalk();
     return;
   }
-  MovePlayer(x, y, true);
+  if (step.push) {
+    PushCrate(x, y);
+  } else {
+    MovePlayer(x, y, true);
+  }
+}
+
+void TGame::WalkEnded(bool finished) {
+  if (!FReplaying) return;
+  FReplaying = false;
+  std::function<void(bool)> done = std::move(FReplayDone);
+  FReplayDone = nullptr;
+  if (done) done(finished);
 }
 
 void TGame::WalkTimer() {
   if (Walking()) StepAlongWalk();
   if (Walking()) return;
   StopWalkTimer();
+  WalkEnded(true);
   ActOnWaitingInput();
 }
 
@@ -292,6 +366,8 @@ void TGame::ActOnWaitingInput() {
 }
 
 void TGame::FinishWalk() {
+  // A replay is not hurried to its end: a command stops it where it stands.
+  StopReplay();
   if (!Walking() && FWaiting.empty()) return;
   StopWalkTimer();
   const bool finishing = FFinishingWalk;
@@ -305,6 +381,7 @@ void TGame::CancelWalk() {
   FWalk.clear();
   FWaiting.clear();
   StopWalkTimer();
+  WalkEnded(false);
 }
 
 void TGame::StopWalkTimer() {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,22 @@ class TGame {
   void FinishWalk();
   // Drops the walk in progress and the input waiting for it (another level, the window closing).
   void CancelWalk();
+  // Walks and pushes along a move string (l u r d a step, L U R D a push) from the keeper's
+  // square, paced as a walk; it stops at the first move the position does not allow. Each step
+  // is an ordinary counted step, undone one at a time.
+  void PlayMoves(std::string_view moves);
+
+  // --- Replays ---
+  // Puts the level back at its start and plays `moves` from there at a readable pace. Any key,
+  // click or command stops it; the position it reached can be played on. `done` is called once
+  // when the replay ends: true after its last move, false when stopped or when the level changed.
+  // A replayed attempt earns nothing: when it solves the level the clock stops and no result is
+  // stored, and so until another level (or this one anew) is put in play.
+  void Replay(std::string_view moves, std::function<void(bool finished)> done);
+  bool Replaying() const { return FReplaying; }
+  void StopReplay();
+  // Whether this attempt was replayed (see Replay).
+  bool Assisted() const { return FAssisted; }
 
   bool CanUndo() const {
     return FIsPlaying && !FCelebrating && (FGameData.FMoves > 0 || FGameData.FPushes > 0);
@@ -139,10 +156,17 @@ class TGame {
     int column = 0;
     int row = 0;
   };
+  // One step of a walk: its direction (0 up, 1 right, 2 down, 3 left) and whether it pushes.
+  struct TWalkStep {
+    int direction = 0;
+    bool push = false;
+  };
   void Walk(const std::vector<std::pair<int, int>>& squares);
-  // Takes the walk's next step; drops the walk when that square is no longer free floor beside
-  // the keeper.
+  void StartWalk(std::deque<TWalkStep> steps, int intervalMs);
+  // Takes the walk's next step; drops the walk when the position no longer allows it.
   void StepAlongWalk();
+  // Called when a walk has run out or was dropped.
+  void WalkEnded(bool finished);
   void StopWalkTimer();
   // Acts on the waiting input in order, until it is used up or one of it starts a walk.
   void ActOnWaitingInput();
@@ -153,10 +177,16 @@ class TGame {
   // Set by PushCrate for the MovePlayer call that completes the push.
   bool FPushing = false;
   bool FPushBeyondIdZero = false;
-  std::deque<std::pair<int, int>> FWalk;  // the squares still to walk, in order
+  std::deque<TWalkStep> FWalk;  // the steps still to take, in order
   std::deque<TWaitingInput> FWaiting;
   bool FWalkTimed = false;      // the window's walk timer runs for this walk
   bool FFinishingWalk = false;  // walks go at once while FinishWalk runs
+  bool FReplaying = false;
+  bool FAssisted = false;
+  std::function<void(bool)> FReplayDone;
 };
+
+// Milliseconds between the moves of a replay.
+inline constexpr int kReplayStepMs = 120;
 
 }  // namespace boxhall

@@ -120,6 +120,11 @@ struct TLevelsPlayed {
   std::int32_t FBestPushes = 0;
   std::int32_t FBestCrono = 0;
   std::string FDataFileName;
+  // The best solutions found so far in move notation (l u r d a step, L U R D a push): the one
+  // with the fewest moves and the one with the fewest pushes; empty for a record kept before
+  // solutions were.
+  std::string FSolutionMoves;
+  std::string FSolutionPushes;
 
   friend bool operator==(const TLevelsPlayed&, const TLevelsPlayed&) = default;
 };

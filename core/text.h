@@ -16,6 +16,9 @@ std::string LowerCase(std::string_view text);
 // Replaces each "%s" in turn by the next argument; texts without "%s" are returned unchanged.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
 
+// Replaces "%1" to "%9" by the arguments of that number (the placeholders of the window texts).
+std::string FormatArgs(std::string_view pattern, std::initializer_list<std::string_view> args);
+
 // The file name of a path without its folder ('/' or '\' separate folders).
 std::string FileNameOf(std::string_view path);
 

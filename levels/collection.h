@@ -32,6 +32,8 @@ class TCollectionFile {
   // Reads `bytes` as a plain-text collection whatever the name; `path` names it in messages and
   // gives the title when the text names none.
   bool ParseText(std::string_view bytes, const std::string& path, std::string* err);
+  // Whether the last ParseText failed because the text holds no level at all.
+  bool HeldNoLevel() const { return FHeldNoLevel; }
   // Whether a file of this name is read as a plain-text collection.
   static bool IsTextCollectionName(std::string_view path);
 
@@ -56,6 +58,7 @@ class TCollectionFile {
  private:
   pugi::xml_document FDocument;
   std::vector<int> FLevelLines;
+  bool FHeldNoLevel = false;
 };
 
 }  // namespace boxhall

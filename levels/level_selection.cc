@@ -17,8 +17,12 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   IMainWindow& window = FGame.Window();
   FGame.ClearGameState();
 
-  if (!FDocument.Load(AFileName, err)) return false;
-  if (WriteSettings) WriteSettings();
+  // The pasted collection lives only in memory; any file put in play ends it.
+  if (!FPasted || AFileName != FPastedName) {
+    if (!FDocument.Load(AFileName, err)) return false;
+    FPasted = false;
+    if (WriteSettings) WriteSettings();
+  }
   FGame.RestartClock();
 
   const pugi::xml_node levelCollection = FDocument.LevelCollection();
@@ -100,7 +104,7 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
 
   FGame.FLevelSolved = false;
   const std::string fileName = LowerCase(FileNameOf(values.ActiveLevelSet));
-  for (std::size_t i = 0; i < FGame.FLevelsPlayed.size(); ++i) {
+  for (std::size_t i = 0; !FPasted && i < FGame.FLevelsPlayed.size(); ++i) {
     const TLevelsPlayed& record = FGame.FLevelsPlayed[i];
     if (record.FLevelNumberPlayed != number || LowerCase(record.FDataFileName) != fileName) {
       continue;
@@ -130,7 +134,7 @@ void TLevelSelection::ReportOutOfRange() {
   TMessageBox box;
   box.title = values.Msg(26);
   box.text = FormatText(values.Msg(9),
-                        {std::to_string(values.ActiveLevel), FileNameOf(values.ActiveLevelSet)}) +
+                        {std::to_string(values.ActiveLevel), FileNameOf(CollectionName())}) +
              "\n" + values.Msg(10) + "\n\n" + values.Msg(1);
   box.sound = TSound::Oooh;
   window.ShowMessage(box);
@@ -144,9 +148,53 @@ bool TLevelSelection::CanNextLevel() const {
   return FGame.Window().LevelListCount() > FGame.Values().ActiveLevel;
 }
 
+bool TLevelSelection::LoadActiveLevel(std::string* err) {
+  return LoadPuzzle(FPasted ? FPastedName : FGame.Values().ActiveLevelSet, err);
+}
+
+TLevelSelection::TPasteResult TLevelSelection::OpenPasted(std::string_view text,
+                                                          const std::string& name,
+                                                          std::string* err) {
+  if (text.size() > TCollectionFile::kMaxBytes) {
+    if (err != nullptr) {
+      *err = name + ": the text is larger than " + std::to_string(TCollectionFile::kMaxBytes) +
+             " bytes";
+    }
+    return TPasteResult::Failed;
+  }
+  TCollectionFile pasted;
+  if (!pasted.ParseText(text, name, err)) {
+    return pasted.HeldNoLevel() ? TPasteResult::NoLevel : TPasteResult::Failed;
+  }
+  TProgramValues& values = FGame.Values();
+  if (!FPasted) {
+    FStoredCollection = values.ActiveLevelSet;
+    FStoredLevel = values.ActiveLevel;
+  }
+  FDocument = std::move(pasted);
+  FPasted = true;
+  FPastedName = name;
+  FGame.ClearGameState();
+  values.ActiveLevel = 1;
+  FGame.Window().LevelListClear();
+  return LoadPuzzle(FPastedName, err) ? TPasteResult::Opened : TPasteResult::Failed;
+}
+
+const std::string& TLevelSelection::StoredCollection() const {
+  return FPasted ? FStoredCollection : FGame.Values().ActiveLevelSet;
+}
+
+std::int32_t TLevelSelection::StoredLevel() const {
+  return FPasted ? FStoredLevel : FGame.Values().ActiveLevel;
+}
+
+const std::string& TLevelSelection::CollectionName() const {
+  return FPasted ? FPastedName : FGame.Values().ActiveLevelSet;
+}
+
 bool TLevelSelection::LevelCBSelect(int index, std::string* err) {
   FGame.Values().ActiveLevel = index + 1;
-  const bool ok = LoadPuzzle(FGame.Values().ActiveLevelSet, err);
+  const bool ok = LoadActiveLevel(err);
   FGame.Window().ClearFocus();
   return ok;
 }
@@ -154,13 +202,13 @@ bool TLevelSelection::LevelCBSelect(int index, std::string* err) {
 bool TLevelSelection::PrevLevelActionExecute(std::string* err) {
   if (!CanPrevLevel()) return true;
   --FGame.Values().ActiveLevel;
-  return LoadPuzzle(FGame.Values().ActiveLevelSet, err);
+  return LoadActiveLevel(err);
 }
 
 bool TLevelSelection::NextLevelActionExecute(std::string* err) {
   if (!CanNextLevel()) return true;
   ++FGame.Values().ActiveLevel;
-  return LoadPuzzle(FGame.Values().ActiveLevelSet, err);
+  return LoadActiveLevel(err);
 }
 
 void TLevelSelection::LoadLevelActionExecute() {
@@ -175,6 +223,9 @@ void TLevelSelection::LoadLevelActionExecute() {
 bool TLevelSelection::OpenCollection(const std::string& path) {
   TProgramValues& values = FGame.Values();
   IMainWindow& window = FGame.Window();
+  // Whatever comes of the file, a pasted collection is left; a failure falls back to the
+  // defaults as always.
+  FPasted = false;
   values.ActiveLevelSet = path;
   std::string err;
   bool ok = false;

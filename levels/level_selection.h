@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/game.h"
 #include "levels/collection.h"
@@ -38,6 +39,26 @@ class TLevelSelection {
   // go back to their defaults. Returns whether a level of it is in play.
   bool OpenCollection(const std::string& path);
 
+  // Loads level ActiveLevel of the collection in play: the pasted one, or the file
+  // ActiveLevelSet.
+  bool LoadActiveLevel(std::string* err);
+
+  enum class TPasteResult { Opened, NoLevel, Failed };
+  // Opens the levels written as plain text in `text` (the clipboard's) as a one-off collection
+  // called `name`, at its first level. It is not a file: the settings keep the collection file
+  // and level in play before it, and its levels keep no records and earn no points. NoLevel when
+  // the text holds no level; Failed with a message (naming the line) when a level cannot be
+  // played, the level in play then being out of play as after any failed load.
+  TPasteResult OpenPasted(std::string_view text, const std::string& name, std::string* err);
+  // Whether the collection in play came from the clipboard.
+  bool Pasted() const { return FPasted; }
+  // The collection the settings keep and its level: the file in play, or while a pasted
+  // collection is in play, the file and level in play before it.
+  const std::string& StoredCollection() const;
+  std::int32_t StoredLevel() const;
+  // The collection in play as messages name it: its file, or the pasted collection's name.
+  const std::string& CollectionName() const;
+
   // The collection document as last loaded.
   const TCollectionFile& Document() const { return FDocument; }
 
@@ -47,6 +68,10 @@ class TLevelSelection {
 
   TGame& FGame;
   TCollectionFile FDocument;
+  bool FPasted = false;
+  std::string FPastedName;
+  std::string FStoredCollection;
+  std::int32_t FStoredLevel = 1;
 };
 
 // Levels larger than this many squares are refused.

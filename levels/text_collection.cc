@@ -201,6 +201,7 @@ bool TCollectionFile::IsTextCollectionName(std::string_view path) {
 }
 
 bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path, std::string* err) {
+  FHeldNoLevel = false;
   auto fail = [&](int line, const std::string& message) {
     if (err != nullptr) {
       *err = path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message;
@@ -280,6 +281,7 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
       levels.back().title = value;
     }
   }
+  FHeldNoLevel = levels.empty();
   if (levels.empty()) return fail(0, "the file holds no level");
 
   pugi::xml_document document;

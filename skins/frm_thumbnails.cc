@@ -189,7 +189,7 @@ bool TfrmThumbnails::LoadThumbnails() {
 }
 
 void TfrmThumbnails::Reindex() {
-  FModel->Reset(TThumbnailIndex(FSelection.Document(), FValues.ActiveLevelSet));
+  FModel->Reset(TThumbnailIndex(FSelection.Document(), FSelection.CollectionName()));
   FLastError = FModel->Index().Error();
 }
 
@@ -199,7 +199,7 @@ void TfrmThumbnails::LMDsbOpenLevelClick() {
   const int row = selected.front().row();
   FValues.ActiveLevel = row + 1;
   std::string err;
-  if (FSelection.LoadPuzzle(FValues.ActiveLevelSet, &err)) {
+  if (FSelection.LoadActiveLevel(&err)) {
     accept();
     return;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/move_check.h"
 #include "core/text.h"
 
 namespace boxhall {
@@ -32,6 +33,32 @@ std::string JoinParagraphs(const std::vector<std::string>& paragraphs) {
 }
 
 }  // namespace
+
+void KeepBestSolutions(TLevelsPlayed& record, const std::string& solution, std::int32_t movesPushes,
+                       std::int32_t pushes) {
+  if (solution.size() > kMaxKeptSolution) return;
+  // A kept solution is measured again from its letters: the record's counts may come from a
+  // different solution (one kept before solutions were, or one with a faster time).
+  struct TCounts {
+    std::int32_t moves = 0;
+    std::int32_t pushes = 0;
+  };
+  auto measure = [](const std::string& moves) {
+    TCounts counts{static_cast<std::int32_t>(moves.size()), 0};
+    for (const char c : moves) counts.pushes += (c >= 'A' && c <= 'Z') ? 1 : 0;
+    return counts;
+  };
+  const TCounts byMoves = measure(record.FSolutionMoves);
+  if (record.FSolutionMoves.empty() ||
+      std::pair{movesPushes, pushes} < std::pair{byMoves.moves, byMoves.pushes}) {
+    record.FSolutionMoves = solution;
+  }
+  const TCounts byPushes = measure(record.FSolutionPushes);
+  if (record.FSolutionPushes.empty() ||
+      std::pair{pushes, movesPushes} < std::pair{byPushes.pushes, byPushes.moves}) {
+    record.FSolutionPushes = solution;
+  }
+}
 
 std::int32_t FirstSolutionPoints(std::int32_t cratesStored) {
   return kFirstSolutionPoints + kPointsPerCrate * cratesStored;
@@ -65,9 +92,12 @@ bool TCompletion::StoreLevelResult(const QDateTime& when, std::string* err) {
   const TGameData& data = FGame.FGameData;
   std::vector<TLevelsPlayed>& records = FGame.FLevelsPlayed;
   const auto index = static_cast<std::size_t>(FGame.FNumberInLevelsPlayed);
+  const std::string solution =
+      HistoryMoves(FGame.FHistory, static_cast<std::size_t>(FGame.FHistoryCount - 1));
   if (FGame.FLevelSolved && FGame.FNumberInLevelsPlayed >= 0 && index < records.size()) {
     FGame.iScores = AddPoints(
         FGame.iScores, ImproveRecord(records[index], data.FMovesPushes, data.FPushes, FGame.FTime));
+    KeepBestSolutions(records[index], solution, data.FMovesPushes, data.FPushes);
   } else {
     TLevelsPlayed record;
     record.FLevelNumberPlayed = values.ActiveLevel;
@@ -75,6 +105,7 @@ bool TCompletion::StoreLevelResult(const QDateTime& when, std::string* err) {
     record.FBestMoves = data.FMovesPushes;
     record.FBestPushes = data.FPushes;
     record.FBestCrono = FGame.FTime;
+    KeepBestSolutions(record, solution, data.FMovesPushes, data.FPushes);
     records.push_back(record);
     FGame.iScores = AddPoints(FGame.iScores, FirstSolutionPoints(data.FCratesStoredCount));
     FGame.FLevelSolved = true;
@@ -104,7 +135,7 @@ void TCompletion::ShowError(const std::string& text) {
 
 void TCompletion::LoadActiveLevel() {
   std::string err;
-  if (!FSelection.LoadPuzzle(FGame.Values().ActiveLevelSet, &err)) ShowError(err);
+  if (!FSelection.LoadActiveLevel(&err)) ShowError(err);
 }
 
 void TCompletion::CompleteLevel() {
@@ -115,7 +146,8 @@ void TCompletion::CompleteLevel() {
   FGame.FTime = FGame.startCrono;
   FGame.StopAction();
   std::string err;
-  if (!StoreLevelResult(Now ? Now() : QDateTime::currentDateTime(), &err)) {
+  // A pasted collection keeps no records and earns no points.
+  if (!FSelection.Pasted() && !StoreLevelResult(Now ? Now() : QDateTime::currentDateTime(), &err)) {
     ShowError(err);
     return;
   }
@@ -131,9 +163,13 @@ void TCompletion::CompleteLevel() {
   FGame.FCelebrating = false;
   window.HideCelebration();
 
-  const std::string scoreLine = FGame.iScores > 0
-                                    ? FormatText(values.Msg(19), {std::to_string(FGame.iScores)})
-                                    : values.Msg(22);
+  const std::string scoreLine =
+      FSelection.Pasted()
+          ? values.Text(
+                "TfrmMain",
+                QT_TRANSLATE_NOOP("TfrmMain", "A pasted set keeps no records and earns no points."))
+      : FGame.iScores > 0 ? FormatText(values.Msg(19), {std::to_string(FGame.iScores)})
+                          : values.Msg(22);
   std::vector<std::string> paragraphs = {
       FormatText(values.Msg(15), {std::to_string(data.FMovesPushes)}),
       FormatText(values.Msg(16), {std::to_string(data.FPushes)}),

@@ -21,7 +21,8 @@ constexpr const char* kSchema[] = {
     "\"user\" varchar(20) not null check (length(\"user\") <= 20), ddate datetime)",
     "create table data (LevelNumber integer not null, "
     "LevelName varchar(255) not null check (length(LevelName) <= 255), "
-    "Keeper integer not null, Boxes integer not null, Timer integer not null)",
+    "Keeper integer not null, Boxes integer not null, Timer integer not null, "
+    "SolutionMoves text not null default '', SolutionPushes text not null default '')",
     "create table positions (position varchar(255))",
 };
 
@@ -30,6 +31,12 @@ constexpr const char* kTableChecks[] = {
     "select LevelNumber, LevelName, Keeper, Boxes, Timer from data limit 0",
     "select position from positions limit 0",
     "select ID, points, \"user\", ddate from score limit 0",
+};
+
+// Columns added since the first databases, with what an older row holds in them.
+constexpr const char* kAddedColumns[][2] = {
+    {"SolutionMoves", "alter table data add column SolutionMoves text not null default ''"},
+    {"SolutionPushes", "alter table data add column SolutionPushes text not null default ''"},
 };
 
 // Unique among the connections alive at one time: the owner's address.
@@ -163,19 +170,39 @@ bool TGameDatabase::Open(const std::string& path, std::string* err) {
     Close();
     return Fail(err, path, "not a game database: " + problem);
   }
+  return AddMissingColumns(err);
+}
+
+bool TGameDatabase::AddMissingColumns(std::string* err) {
+  QSqlQuery query(Connection());
+  for (const auto& [column, statement] : kAddedColumns) {
+    if (query.exec(QStringLiteral("select %1 from data limit 0").arg(QLatin1String(column)))) {
+      continue;
+    }
+    if (!query.exec(QString::fromLatin1(statement))) {
+      const std::string problem = query.lastError().text().toStdString();
+      query.finish();
+      Close();
+      return Fail(err, FPath,
+                  "the table data cannot take the column " + std::string(column) + ": " + problem);
+    }
+  }
   return true;
 }
 
 bool TGameDatabase::LoadLevelsPlayed(std::vector<TLevelsPlayed>& records, std::string* err) {
   QSqlQuery query(Connection());
   if (!query.exec(QStringLiteral(
-          "select LevelNumber, LevelName, Keeper, Boxes, Timer from data order by rowid"))) {
+          "select LevelNumber, LevelName, Keeper, Boxes, Timer, SolutionMoves, SolutionPushes "
+          "from data order by rowid"))) {
     return Fail(err, FPath, query.lastError());
   }
   std::vector<TLevelsPlayed> read;
   while (query.next()) {
     TLevelsPlayed record;
     record.FDataFileName = query.value(1).toString().toStdString();
+    record.FSolutionMoves = query.value(5).toString().toStdString();
+    record.FSolutionPushes = query.value(6).toString().toStdString();
     if (!ReadInt32(query.value(0), record.FLevelNumberPlayed) ||
         !ReadInt32(query.value(2), record.FBestMoves) ||
         !ReadInt32(query.value(3), record.FBestPushes) ||
@@ -199,7 +226,8 @@ bool TGameDatabase::SaveLevelsPlayed(const std::vector<TLevelsPlayed>& records, 
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("delete from data"))) ok = Fail(err, FPath, query.lastError());
     if (ok && !query.prepare(QStringLiteral("insert into data (LevelNumber, LevelName, Keeper, "
-                                            "Boxes, Timer) values (?, ?, ?, ?, ?)"))) {
+                                            "Boxes, Timer, SolutionMoves, SolutionPushes) "
+                                            "values (?, ?, ?, ?, ?, ?, ?)"))) {
       ok = Fail(err, FPath, query.lastError());
     }
     for (std::size_t i = 0; ok && i < records.size(); ++i) {
@@ -209,6 +237,8 @@ bool TGameDatabase::SaveLevelsPlayed(const std::vector<TLevelsPlayed>& records, 
       query.addBindValue(record.FBestMoves);
       query.addBindValue(record.FBestPushes);
       query.addBindValue(record.FBestCrono);
+      query.addBindValue(QString::fromLatin1(record.FSolutionMoves));
+      query.addBindValue(QString::fromLatin1(record.FSolutionPushes));
       if (!query.exec()) ok = Fail(err, FPath, query.lastError());
     }
   }

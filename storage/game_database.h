@@ -56,7 +56,8 @@ class TGameDatabase {
   TGameDatabase(const TGameDatabase&) = delete;
   TGameDatabase& operator=(const TGameDatabase&) = delete;
 
-  // Opens the working copy at `path`, which must exist and hold the three tables.
+  // Opens the working copy at `path`, which must exist and hold the three tables. A database of
+  // an earlier version gains the solution columns of `data`, its rows kept.
   bool Open(const std::string& path, std::string* err);
   // From now on every change is followed at once by writing a consistent snapshot of the
   // database, enciphered, over `protectedPath` (replaced atomically), so a run that is killed
@@ -109,6 +110,7 @@ class TGameDatabase {
   bool DeleteAllScores(std::string* err);
 
  private:
+  bool AddMissingColumns(std::string* err);
   bool AddRow(const std::string& user, std::int32_t points, const QDateTime& when,
               std::string* err);
   // Brings the protected copy up to date after a change (nothing when there is none).

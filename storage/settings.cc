@@ -82,9 +82,12 @@ bool TSettingsFile::WriteSettings(std::string* err) {
                     window.BarVisible(TBar::StatusBar) ? 1 : 0);
   file.WriteInteger(kSettingsSection, "StandardBarVisible",
                     window.BarVisible(TBar::StandardBar) ? 1 : 0);
-  file.WriteInteger(kSettingsSection, "ActiveLevel", values.ActiveLevel);
+  // A pasted collection is no file to open again: the settings keep the file before it.
+  file.WriteInteger(kSettingsSection, "ActiveLevel",
+                    FSelection != nullptr ? FSelection->StoredLevel() : values.ActiveLevel);
   file.WriteString(kSettingsSection, "ActiveSkin", values.ActiveSkin);
-  file.WriteString(kSettingsSection, "ActiveLevelSet", values.ActiveLevelSet);
+  file.WriteString(kSettingsSection, "ActiveLevelSet",
+                   FSelection != nullptr ? FSelection->StoredCollection() : values.ActiveLevelSet);
   file.WriteInteger(kSettingsSection, "AL", values.ActiveLanguage);
   // The player's own switches are written once they differ from their defaults, so that a file
   // that never had them keeps its usual keys; once there, they are kept up to date.
@@ -127,6 +130,7 @@ void TSettingsFile::ApplyDefaultSettings() {
 }
 
 void TSettingsFile::InstallHooks(TLevelSelection& selection) {
+  FSelection = &selection;
   selection.WriteSettings = [this] {
     std::string err;
     if (WriteSettings(&err)) return;

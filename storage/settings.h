@@ -43,13 +43,15 @@ class TSettingsFile {
 
   // Lets level loading and the open-collection command write and reset the settings. A write
   // that fails there is shown to the player in an error box. This object must outlive the
-  // hooks' use.
+  // hooks' use. From then on the settings keep the collection the selection says they keep
+  // (a pasted collection is never written).
   void InstallHooks(TLevelSelection& selection);
 
  private:
   void SetLanguage(int language);
 
   TGame& FGame;
+  const TLevelSelection* FSelection = nullptr;
   std::string FProtectedPath;
 };
 

@@ -143,7 +143,7 @@ TEST(LoadPuzzle, SizesTheCrateListsByTheCrates) {
 
 TEST(LoadPuzzle, FindsTheRecordIgnoringCaseAndFolder) {
   Fixture f;
-  f.game.FLevelsPlayed = {{1, 10, 2, 30, "other.xml"}, {2, 99, 9, 3725, "SET ONE.XML"}};
+  f.game.FLevelsPlayed = {{1, 10, 2, 30, "other.xml", {}, {}}, {2, 99, 9, 3725, "SET ONE.XML", {}, {}}};
   ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2}), 2));
   EXPECT_TRUE(f.game.FLevelSolved);
   EXPECT_EQ(f.game.FNumberInLevelsPlayed, 1);
@@ -243,8 +243,8 @@ TEST(LoadPuzzle, LoadsATextCollectionAsItsXmlTwin) {
       "7#\n#.@ $ #\n#  *  #\n#   $.#\n7#\nTitle: First\n\n#####|#@$.#|#####\n";
   Fixture xml;
   Fixture txt;
-  xml.game.FLevelsPlayed = {{2, 99, 9, 3725, "Set One.xml"}};
-  txt.game.FLevelsPlayed = {{2, 99, 9, 3725, "Set One.txt"}};
+  xml.game.FLevelsPlayed = {{2, 99, 9, 3725, "Set One.xml", {}, {}}};
+  txt.game.FLevelsPlayed = {{2, 99, 9, 3725, "Set One.txt", {}, {}}};
   for (int level : {1, 2}) {
     std::string err;
     ASSERT_TRUE(xml.Load(CollectionXml({kLevel1, kLevel2}, "Warm-up"), level, &err)) << err;

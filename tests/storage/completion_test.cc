@@ -119,7 +119,7 @@ TEST(CompletionTest, MiddleLevel) {
   EXPECT_TRUE(f.window.clockRunning);
   EXPECT_EQ(f.window.calls.back(), "SetClockPanel TIMER --> 00:00:00");
   EXPECT_EQ(f.game.iScores, 203);
-  const std::vector<TLevelsPlayed> expected = {{2, 1, 1, 65, "Three levels.slc"}};
+  const std::vector<TLevelsPlayed> expected = {{2, 1, 1, 65, "Three levels.slc", "R", "R"}};
   EXPECT_EQ(f.game.FLevelsPlayed, expected);
   EXPECT_EQ(f.StoredRecords(), expected);
 }
@@ -205,7 +205,7 @@ TEST(CompletionTest, LastLevelAnswers) {
 // there are no points yet; the record stays and the data table is still rewritten.
 TEST(CompletionTest, ReplayWithoutImprovement) {
   TCompletionFixture f;
-  f.game.FLevelsPlayed = {{3, 1, 1, 0, "THREE LEVELS.SLC"}};
+  f.game.FLevelsPlayed = {{3, 1, 1, 0, "THREE LEVELS.SLC", {}, {}}};
   f.Load(3);
   ASSERT_TRUE(f.game.FLevelSolved);
   f.Solve(0);
@@ -227,52 +227,52 @@ TEST(CompletionTest, PointsTable) {
     TLevelsPlayed after;
   };
   const TCase cases[] = {
-      {"first solution", false, {}, 30, 10, 90, 4, 212, {1, 30, 10, 90, "Three levels.slc"}},
+      {"first solution", false, {}, 30, 10, 90, 4, 212, {1, 30, 10, 90, "Three levels.slc", {}, {}}},
       {"fewer steps, equal pushes, longer time",
        true,
-       {1, 40, 10, 60, "Three levels.slc"},
+       {1, 40, 10, 60, "Three levels.slc", {}, {}},
        30,
        10,
        90,
        4,
        25,
-       {1, 30, 10, 60, "Three levels.slc"}},
+       {1, 30, 10, 60, "Three levels.slc", {}, {}}},
       {"equal to the record",
        true,
-       {1, 30, 10, 90, "Three levels.slc"},
+       {1, 30, 10, 90, "Three levels.slc", {}, {}},
        30,
        10,
        90,
        4,
        0,
-       {1, 30, 10, 90, "Three levels.slc"}},
+       {1, 30, 10, 90, "Three levels.slc", {}, {}}},
       {"better pushes only",
        true,
-       {1, 30, 11, 90, "Three levels.slc"},
+       {1, 30, 11, 90, "Three levels.slc", {}, {}},
        31,
        10,
        91,
        4,
        25,
-       {1, 30, 10, 90, "Three levels.slc"}},
+       {1, 30, 10, 90, "Three levels.slc", {}, {}}},
       {"better time only, solved before the first tick",
        true,
-       {1, 30, 10, 5, "x.slc"},
+       {1, 30, 10, 5, "x.slc", {}, {}},
        30,
        10,
        0,
        4,
        25,
-       {1, 30, 10, 0, "x.slc"}},
+       {1, 30, 10, 0, "x.slc", {}, {}}},
       {"all better",
        true,
-       {1, 31, 11, 91, "Three levels.slc"},
+       {1, 31, 11, 91, "Three levels.slc", {}, {}},
        30,
        10,
        90,
        4,
        75,
-       {1, 30, 10, 90, "Three levels.slc"}},
+       {1, 30, 10, 90, "Three levels.slc", {}, {}}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

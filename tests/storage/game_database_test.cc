@@ -74,14 +74,14 @@ TEST(GameDatabaseTest, CreateAndOpen) {
   EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
 }
 
-// Given records with blanks and non-ASCII letters in their file names, they should come back in
-// list order; saving a shorter list should replace the table.
+// Given records with blanks and non-ASCII letters in their file names, and with and without
+// solutions, they should come back in list order; saving a shorter list should replace the table.
 TEST(GameDatabaseTest, LevelsPlayedRoundTrip) {
   TDatabaseFixture f;
   std::vector<TLevelsPlayed> records = {
-      {3, 40, 12, 65, "My levels.slc"},
-      {1, 2'000'000'000, 7, 0, "Überall.xml"},
-      {2, 10, 3, 5, "a.slc"},
+      {3, 40, 12, 65, "My levels.slc", {}, {}},
+      {1, 2'000'000'000, 7, 0, "Überall.xml", "rrDLuuRR", "lDDrruLL"},
+      {2, 10, 3, 5, "a.slc", {}, {}},
   };
   std::string err;
   ASSERT_TRUE(f.db.SaveLevelsPlayed(records, &err)) << err;
@@ -99,11 +99,11 @@ TEST(GameDatabaseTest, LevelsPlayedRoundTrip) {
 // delete and the appends are one transaction.
 TEST(GameDatabaseTest, SaveLevelsPlayedIsAllOrNothing) {
   TDatabaseFixture f;
-  const std::vector<TLevelsPlayed> old = {{1, 10, 2, 3, "a.slc"}};
+  const std::vector<TLevelsPlayed> old = {{1, 10, 2, 3, "a.slc", {}, {}}};
   std::string err;
   ASSERT_TRUE(f.db.SaveLevelsPlayed(old, &err)) << err;
-  const std::vector<TLevelsPlayed> bad = {{1, 9, 2, 3, "a.slc"},
-                                          {2, 9, 2, 3, std::string(256, 'n') + ".slc"}};
+  const std::vector<TLevelsPlayed> bad = {{1, 9, 2, 3, "a.slc", {}, {}},
+                                          {2, 9, 2, 3, std::string(256, 'n') + ".slc", {}, {}}};
   EXPECT_FALSE(f.db.SaveLevelsPlayed(bad, &err));
   EXPECT_NE(err.find("stowbox.mdb"), std::string::npos) << err;
   std::vector<TLevelsPlayed> loaded;

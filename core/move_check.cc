@@ -1,0 +1,140 @@
+#include "core/move_check.h"
+
+#include "core/text.h"
+
+// Marks a text for Qt's translation tools; the text itself is what the catalogues are keyed by.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
+namespace boxhall {
+
+namespace {
+constexpr char kLetters[] = "urdl";
+constexpr const char* kContext = "MoveCheck";
+}  // namespace
+
+char MoveLetter(int direction, bool push) {
+  const char letter = kLetters[direction & 3];
+  return push ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
+bool ReadMoveLetter(char letter, int& direction, bool& push) {
+  push = letter >= 'A' && letter <= 'Z';
+  const char small = push ? static_cast<char>(letter - 'A' + 'a') : letter;
+  for (int d = 0; d < 4; ++d) {
+    if (kLetters[d] == small) {
+      direction = d;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string HistoryMoves(const TMoveHistory& history, std::size_t count) {
+  std::string moves;
+  count = std::min(count, history.StepCount());
+  moves.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const TStepRecord step = history.Step(i);
+    moves += MoveLetter(step.direction, step.push);
+  }
+  return moves;
+}
+
+bool ExtractMoves(std::string_view text, std::string& moves) {
+  moves.clear();
+  int direction = 0;
+  bool push = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+    if (!ReadMoveLetter(c, direction, push)) return false;
+    moves += c;
+  }
+  return !moves.empty();
+}
+
+TMoveCheck CheckMoves(const TPuzzleField& field, const TGameData& data, std::int32_t storeCount,
+                      std::string_view moves) {
+  TPuzzleField board = CopyPuzzleField(field);
+  TGameData position = CopyGameData(data);
+  TMoveCheck check;
+  check.storeCount = storeCount;
+  const std::int32_t startMoves = position.FMovesPushes;
+  const std::int32_t startPushes = position.FPushes;
+  auto free = [&board](int x, int y) {
+    return board.Contains(x, y) && board.at(x, y).FPartType == ptNone;
+  };
+  for (std::size_t i = 0; i < moves.size() && check.fault == TMoveFault::None; ++i) {
+    int direction = 0;
+    bool push = false;
+    TMoveFault fault = TMoveFault::None;
+    if (!ReadMoveLetter(moves[i], direction, push)) {
+      fault = TMoveFault::NotAMove;
+    } else {
+      const int x = position.FPlayerPosX + DirectionDx(direction);
+      const int y = position.FPlayerPosY + DirectionDy(direction);
+      const bool crate = board.Contains(x, y) && board.at(x, y).FPartType == ptCrate;
+      if (push && !crate) {
+        fault = free(x, y) ? TMoveFault::NoCrate : TMoveFault::IntoWall;
+      } else if (push && !free(x + DirectionDx(direction), y + DirectionDy(direction))) {
+        fault = TMoveFault::CrateBlocked;
+      } else if (!push && crate) {
+        fault = TMoveFault::OntoCrate;
+      } else if (!push && !free(x, y)) {
+        fault = TMoveFault::IntoWall;
+      }
+    }
+    if (fault != TMoveFault::None) {
+      check.fault = fault;
+      check.faultIndex = i;
+      check.faultLetter = moves[i];
+      break;
+    }
+    TStepRecord step;
+    step.direction = direction;
+    step.push = push;
+    ApplyStepForward(board, position, step);
+    check.validMoves = i + 1;
+  }
+  check.moves = position.FMovesPushes - startMoves;
+  check.pushes = position.FPushes - startPushes;
+  check.storesFilled = position.FCratesStoredCount;
+  check.solved = check.fault == TMoveFault::None && storeCount > 0 &&
+                 position.FCratesStoredCount >= storeCount;
+  return check;
+}
+
+std::string MoveCheckReason(const TMoveCheck& check, const TProgramValues& values) {
+  if (check.solved) return {};
+  const char* text = nullptr;
+  switch (check.fault) {
+    case TMoveFault::None:
+      return FormatArgs(values.Text(kContext, QT_TRANSLATE_NOOP("MoveCheck",
+                                                                "after the last move only %1 of "
+                                                                "%2 store squares hold a crate")),
+                        {std::to_string(check.storesFilled), std::to_string(check.storeCount)});
+    case TMoveFault::NotAMove:
+      text = QT_TRANSLATE_NOOP("MoveCheck", "move %1 (%2): not a move (only l u r d and L U R D)");
+      break;
+    case TMoveFault::IntoWall:
+      text = QT_TRANSLATE_NOOP("MoveCheck", "move %1 (%2): a step into a wall");
+      break;
+    case TMoveFault::OntoCrate:
+      text = QT_TRANSLATE_NOOP(
+          "MoveCheck", "move %1 (%2): a step onto a crate, which needs a push (a capital letter)");
+      break;
+    case TMoveFault::NoCrate:
+      text = QT_TRANSLATE_NOOP("MoveCheck", "move %1 (%2): a push with no crate to push");
+      break;
+    case TMoveFault::CrateBlocked:
+      text = QT_TRANSLATE_NOOP("MoveCheck",
+                               "move %1 (%2): the crate cannot be pushed into a wall or another "
+                               "crate");
+      break;
+  }
+  return FormatArgs(values.Text(kContext, text),
+                    {std::to_string(check.faultIndex + 1), std::string(1, check.faultLetter)});
+}
+
+}  // namespace boxhall
