@@ -26,12 +26,14 @@
 #include "app/help_window.h"
 #include "app/info_dialogs.h"
 #include "app/message_dialog.h"
+#include "app/play_assist.h"
 #include "app/translations/translator.h"
 #include "app/update_ui.h"
 #include "core/clock.h"
 #include "core/file_dialogs.h"
 #include "core/text.h"
 #include "levels/saved_game.h"
+#include "platform/atomic_file.h"
 #include "skins/frm_thumbnails.h"
 #include "storage/frm_pontos.h"
 
@@ -141,6 +143,7 @@ class TBoardWidget : public QWidget {
     painter.drawImage(QRectF(0, 0, width(), height()), FFrame,
                       QRectF(0, DevicePixels(FMain.BoardOffsetY(), ratio),
                              DevicePixels(width(), ratio), DevicePixels(height(), ratio)));
+    FMain.FAssist->PaintMarks(painter, FMain.BoardOffsetY());
   }
   void resizeEvent(QResizeEvent* event) override {
     FMain.FPainter.FormResize();
@@ -174,8 +177,27 @@ class TBoardWidget : public QWidget {
     FMain.FGame.FormKeyDown(key);
     FMain.ActionManagerUpdate();
   }
+  void mousePressEvent(QMouseEvent* event) override {
+    FPressedCrate = false;
+    if (event->button() != Qt::LeftButton) return;
+    const TGame& game = FMain.FGame;
+    FPressedCrate = SquareUnder(event, FPressX, FPressY) &&
+                    game.FPuzzleField.at(FPressX, FPressY).FPartType == ptCrate;
+  }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return;
+    // Pressed on a crate and released on another square: the crate is dragged there. Released
+    // where it was pressed, it is the ordinary click.
+    int x = 0;
+    int y = 0;
+    if (FPressedCrate && SquareUnder(event, x, y) && (x != FPressX || y != FPressY)) {
+      FPressedCrate = false;
+      FMain.FGame.Window().ClearFocus();
+      FMain.FAssist->DragCrate(FPressX, FPressY, x, y);
+      FMain.ActionManagerUpdate();
+      return;
+    }
+    FPressedCrate = false;
     const QPoint p = event->position().toPoint();
     FMain.FGame.FormClick(p.x(), p.y() + FMain.BoardOffsetY());
     FMain.ActionManagerUpdate();
@@ -191,7 +213,18 @@ class TBoardWidget : public QWidget {
     return static_cast<int>(std::floor(length * ratio + 1e-9));
   }
 
+  bool SquareUnder(QMouseEvent* event, int& x, int& y) const {
+    const QPoint p = event->position().toPoint();
+    const TGame& game = FMain.FGame;
+    return game.FIsPlaying &&
+           SquareAtWindowPoint(game.BoardView(), p.x(), p.y() + FMain.BoardOffsetY(),
+                               game.FPuzzleField.Width(), game.FPuzzleField.Height(), x, y);
+  }
+
   TfrmMain& FMain;
+  bool FPressedCrate = false;  // the left button went down on a crate, at FPressX, FPressY
+  int FPressX = 0;
+  int FPressY = 0;
   QImage FFrame;  // the whole client area, of which the board widget shows its part
   double FRatio = 1.0;
 };
@@ -221,6 +254,7 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
     ActionManagerUpdate();
   });
   FUpdates = new TUpdateUi(*this, values);
+  FAssist = new TPlayAssist(*this, values, FGame, FSelection);
   CreateCommands();
   CreateMenusAndBars();
   ActionManagerUpdate();
@@ -235,6 +269,7 @@ void TfrmMain::Construct() {
   if (!FSettings.ReadSettings(&err)) Report(false, err);
   SetSoundOn(FValues.SoundOn);
   SetZoomToFit(FValues.ZoomToFit);
+  Command("DeadEndAction")->setChecked(FValues.DeadEndWarnings);
   FSettings.InstallHooks(FSelection);
   FSkinLoader.WriteSettings = [this] { WriteSettings(); };
   FSkinLoader.ApplyDefaultSettings = [this] { FSettings.ApplyDefaultSettings(); };
@@ -320,6 +355,21 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
        m.FGame.FinishWalk();
        QGuiApplication::clipboard()->setText(QString::fromStdString(LevelText(m.FGame)));
      }},
+    {"PasteLevelAction", QT_TRANSLATE_NOOP("TfrmMain", "Paste level"), "Ctrl+V",
+     QT_TRANSLATE_NOOP("TfrmMain", "open a level or a set from the clipboard"), "", false,
+     [](TfrmMain& m) { m.FAssist->PasteLevel(); }},
+    {"ReplaySolutionAction", QT_TRANSLATE_NOOP("TfrmMain", "Replay solution"), "",
+     QT_TRANSLATE_NOOP("TfrmMain", "replay the best solution kept for this level"), "", false,
+     [](TfrmMain& m) { m.FAssist->ReplaySolution(); }},
+    {"CopySolutionAction", QT_TRANSLATE_NOOP("TfrmMain", "Copy solution"), "",
+     QT_TRANSLATE_NOOP("TfrmMain", "copy the best solution kept for this level"), "", false,
+     [](TfrmMain& m) { m.FAssist->CopySolution(); }},
+    {"PasteSolutionAction", QT_TRANSLATE_NOOP("TfrmMain", "Paste solution"), "",
+     QT_TRANSLATE_NOOP("TfrmMain", "replay a solution from the clipboard"), "", false,
+     [](TfrmMain& m) { m.FAssist->PasteSolution(); }},
+    {"HintAction", QT_TRANSLATE_NOOP("TfrmMain", "Hint"), "H",
+     QT_TRANSLATE_NOOP("TfrmMain", "show the next push towards a solution"), "", false,
+     [](TfrmMain& m) { m.FAssist->Hint(); }},
     {"UndoMoveAction", QT_TRANSLATE_NOOP("TfrmMain", "Undo"), "U",
      QT_TRANSLATE_NOOP("TfrmMain", "undo a move"), "undo", false,
      [](TfrmMain& m) { m.FGame.UndoMoveActionExecute(); }},
@@ -358,6 +408,13 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
     {"ZoomToFitAction", QT_TRANSLATE_NOOP("TfrmMain", "Zoom to fit"), "", kNoHint, "", true,
      [](TfrmMain& m) {
        m.SetZoomToFit(!m.FValues.ZoomToFit);
+       m.WriteSettings();
+     }},
+    {"DeadEndAction", QT_TRANSLATE_NOOP("TfrmMain", "Dead-end warnings"), "",
+     QT_TRANSLATE_NOOP("TfrmMain", "mark crates that can no longer reach a store square"), "", true,
+     [](TfrmMain& m) {
+       m.FAssist->SetDeadEndWarnings(!m.FValues.DeadEndWarnings);
+       m.Command("DeadEndAction")->setChecked(m.FValues.DeadEndWarnings);
        m.WriteSettings();
      }},
     {"UpdateStatisticsAction", QT_TRANSLATE_NOOP("TfrmMain", "Game details..."), "", kNoHint, "",
@@ -465,11 +522,12 @@ void TfrmMain::CreateMenusAndBars() {
     }
   };
   menu(0, {"LoadLevelAction", "", "LoadSkinAction", "", "SaveLevelAction", "", "ExitAction"});
-  menu(1, {"PrevLevelAction", "NextLevelAction", "", "CopyLevelAction"});
+  menu(1, {"PrevLevelAction", "NextLevelAction", "", "CopyLevelAction", "PasteLevelAction", "",
+           "ReplaySolutionAction", "CopySolutionAction", "PasteSolutionAction", "", "HintAction"});
   menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
   menu(3, {"SkinInfoAction", "LevInfoAction", "LoadThumbNailsAction", "ShowHideStandardAction",
-           "StatusBarAction", "ActionSound", "ZoomToFitAction", "UpdateStatisticsAction",
-           "ScoreAction"});
+           "StatusBarAction", "ActionSound", "ZoomToFitAction", "DeadEndAction",
+           "UpdateStatisticsAction", "ScoreAction"});
   menu(4, {"DeutschAction", "", "EnglishAction", "", "SpanishAction", "", "FrenchAction", "",
            "ItalianAction", "", "PortugueseAction"});
   menu(5, {"HelpFileAction", "", "ActionUpdates", "", "AboutBoxAction"});
@@ -550,6 +608,16 @@ void TfrmMain::CreateMenusAndBars() {
   FPanels[4]->setFixedWidth(widths[4]);
   FPanels[4]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FPanels[4]->setContentsMargins(3, 2, 0, 0);
+  // The note on the state of play takes what room is left; cut, it shows whole as a tool tip.
+  FNotice = new QLabel(statusBar());
+  FNotice->setTextFormat(Qt::PlainText);
+  FNotice->setMinimumWidth(0);
+  FNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(FNotice, 1);
+  FAssist->ShowNotice = [this](const QString& text) {
+    FNotice->setText(text);
+    FNotice->setToolTip(text);
+  };
   RetranslateUi();
 }
 
@@ -559,8 +627,15 @@ void TfrmMain::ActionManagerUpdate() {
   Command("UndoMoveAction")->setEnabled(moved);
   Command("NextLevelAction")->setEnabled(FValues.ActiveLevel < LevelListCount());
   Command("ResetLevelAction")->setEnabled(moved);
-  Command("SaveLevelAction")->setEnabled(moved);
+  // A pasted collection can be saved as it stands, moved or not.
+  Command("SaveLevelAction")->setEnabled(moved || (FSelection.Pasted() && FGame.FIsPlaying));
   Command("CopyLevelAction")->setEnabled(FGame.FIsPlaying);
+  const bool kept = !FAssist->KeptSolution().empty();
+  Command("ReplaySolutionAction")->setEnabled(kept);
+  Command("CopySolutionAction")->setEnabled(kept);
+  Command("PasteSolutionAction")->setEnabled(FGame.FIsPlaying);
+  Command("HintAction")->setEnabled(FAssist->CanHint());
+  FAssist->Update();
   Command("RedoMoveAction")->setEnabled(FGame.FRedoCount > 0);
   // The solved light of the status bar follows the level's record.
   if (FSolvedLight != static_cast<int>(FGame.FLevelSolved)) {
@@ -713,7 +788,10 @@ void TfrmMain::SaveLevelActionExecute() {
   FGame.StopAction();
   const QString chosen = dialog.selectedFiles().front();
   std::string err;
-  if (!SaveGame(FGame, chosen.toStdString(), &err)) {
+  const std::string text =
+      FSelection.Pasted() ? SavedCollectionXml(FGame, FSelection.Document(), FValues.ActiveLevel)
+                          : SavedGameXml(FGame);
+  if (!platform::WriteFileAtomically(chosen.toStdString(), text, &err)) {
     static constexpr const char* kNotSaved =
         QT_TRANSLATE_NOOP("TfrmMain", "The game could not be saved in \"%1\".");
     Report(false, i18n::Tr(language, kContext, kNotSaved).arg(chosen).toStdString() + "\n\n" + err);

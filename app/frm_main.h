@@ -30,6 +30,7 @@ namespace boxhall::app {
 
 class TBoardWidget;
 class TUpdateUi;
+class TPlayAssist;
 
 class TfrmMain : public QMainWindow, public IMainWindow {
  public:
@@ -73,6 +74,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void StoreWithoutAsking();
 
   TGame& Game() { return FGame; }
+  TPlayAssist& Assist() { return *FAssist; }
   TLevelSelection& Selection() { return FSelection; }
   TSkinLoader& SkinLoader() { return FSkinLoader; }
 
@@ -175,6 +177,8 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   bool FShownOnce = false;
   bool FRestarting = false;
   TUpdateUi* FUpdates = nullptr;
+  TPlayAssist* FAssist = nullptr;
+  QLabel* FNotice = nullptr;                 // the status bar's note on the state of play
   int FSolvedLight = -1;                     // the light shown: 1 solved, 0 not, -1 none yet
   std::map<QString, QDialog*> FInfoWindows;  // by command name
   int FInfoLanguage = 0;                     // the language they were built in

@@ -24,6 +24,7 @@ void TGame::ClearGameState() {
 }
 
 void TGame::StartHistory() {
+  ++FLevelSerial;
   FHistoryCount = 1;
   FRedoCount = 0;
   FHistory.Start(FPuzzleField, FGameData);

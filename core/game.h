@@ -68,6 +68,9 @@ class TGame {
   void ClearGameState();
   // Starts the history at the present position (entry 1).
   void StartHistory();
+  // Grows by one each time a level is put in play (StartHistory), so that whatever was worked
+  // out for one level is known to be stale for the next.
+  std::uint64_t LevelSerial() const { return FLevelSerial; }
 
   // --- Keys and steps ---
   // A key acts at once, or after the walk in progress and the input already waiting for it.
@@ -181,6 +184,7 @@ class TGame {
   std::deque<TWaitingInput> FWaiting;
   bool FWalkTimed = false;      // the window's walk timer runs for this walk
   bool FFinishingWalk = false;  // walks go at once while FinishWalk runs
+  std::uint64_t FLevelSerial = 0;
   bool FReplaying = false;
   bool FAssisted = false;
   std::function<void(bool)> FReplayDone;

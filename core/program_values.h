@@ -52,6 +52,8 @@ struct TProgramValues {
   bool SoundOn = true;
   // Whether every board is shown as large as the window allows (the View menu's Zoom to fit).
   bool ZoomToFit = false;
+  // Whether crates in a dead end are marked on the board (the View menu's Dead-end warnings).
+  bool DeadEndWarnings = true;
   // Milliseconds between the steps of a walk to a clicked square; 0 walks at once.
   int WalkStepMs = kDefaultWalkStepMs;
   TSkinData SkinData;

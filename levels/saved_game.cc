@@ -25,15 +25,13 @@ char SavedSquare(const TPuzzlePart& part) {
   return ' ';
 }
 
-std::string SavedGameXml(const TGame& game) {
-  pugi::xml_document document;
-  pugi::xml_node root = document.append_child("StackholdLevels");
-  root.append_child("Title").text().set(game.FPuzzleCollectionData.FTitle.c_str());
-  root.append_child("Description").text().set(game.Values().Msg(28).c_str());
-  pugi::xml_node collection = root.append_child("LevelCollection");
-  collection.append_attribute("Copyright").set_value(game.FPuzzleCollectionData.FCopyright.c_str());
-  pugi::xml_node level = collection.append_child("Level");
+namespace {
+
+// The rows of the level in play, in its present position, as the children of `level`.
+void WritePresentPosition(const TGame& game, pugi::xml_node level) {
   const TPuzzleField& field = game.FPuzzleField;
+  level.remove_attribute("Width");
+  level.remove_attribute("Height");
   level.append_attribute("Width").set_value(field.Width());
   level.append_attribute("Height").set_value(field.Height());
   for (int y = 0; y < field.Height(); ++y) {
@@ -42,9 +40,38 @@ std::string SavedGameXml(const TGame& game) {
     for (int x = 0; x < field.Width(); ++x) row += SavedSquare(field.at(x, y));
     level.append_child("L").text().set(row.c_str());
   }
+}
+
+std::string DocumentText(const pugi::xml_document& document) {
   std::ostringstream out;
   document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + out.str() + "\n";
+}
+
+}  // namespace
+
+std::string SavedCollectionXml(const TGame& game, const TCollectionFile& collection, int level) {
+  pugi::xml_document document;
+  document.append_copy(collection.Root());
+  const std::vector<pugi::xml_node> levels =
+      TCollectionFile::ChildNodes(document.document_element().child("LevelCollection"));
+  if (level >= 1 && static_cast<std::size_t>(level) <= levels.size()) {
+    pugi::xml_node node = levels[static_cast<std::size_t>(level - 1)];
+    while (node.first_child()) node.remove_child(node.first_child());
+    WritePresentPosition(game, node);
+  }
+  return DocumentText(document);
+}
+
+std::string SavedGameXml(const TGame& game) {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("StackholdLevels");
+  root.append_child("Title").text().set(game.FPuzzleCollectionData.FTitle.c_str());
+  root.append_child("Description").text().set(game.Values().Msg(28).c_str());
+  pugi::xml_node collection = root.append_child("LevelCollection");
+  collection.append_attribute("Copyright").set_value(game.FPuzzleCollectionData.FCopyright.c_str());
+  WritePresentPosition(game, collection.append_child("Level"));
+  return DocumentText(document);
 }
 
 std::string LevelText(const TGame& game) {

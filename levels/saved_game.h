@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "levels/collection.h"
 
 namespace boxhall {
 
@@ -19,6 +20,10 @@ std::string SavedGameXml(const TGame& game);
 // text per row of squares, blanks at the ends of rows and rows of outside squares at the top
 // and bottom left out.
 std::string LevelText(const TGame& game);
+
+// A pasted collection's saved file: every level as it was pasted, the level in play (`level`,
+// from 1) in its present position, and the collection's own texts.
+std::string SavedCollectionXml(const TGame& game, const TCollectionFile& collection, int level);
 
 // Writes the saved file to `path`, replacing it whole or leaving it untouched. False with the
 // file and the system's reason.

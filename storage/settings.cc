@@ -66,6 +66,7 @@ bool TSettingsFile::ReadSettings(std::string* err) {
   values.UpdateCheck = file.ReadInteger(kSettingsSection, "UpdateCheck", 1) != 0;
   values.SoundOn = file.ReadInteger(kSettingsSection, "Sound", 1) != 0;
   values.ZoomToFit = file.ReadInteger(kSettingsSection, "ZoomToFit", 0) != 0;
+  values.DeadEndWarnings = file.ReadInteger(kSettingsSection, "DeadEnds", 1) != 0;
   const int walkStepMs = file.ReadInteger(kSettingsSection, "WalkStepMs", kDefaultWalkStepMs);
   values.WalkStepMs =
       walkStepMs >= 0 && walkStepMs <= kMaxWalkStepMs ? walkStepMs : kDefaultWalkStepMs;
@@ -98,6 +99,7 @@ bool TSettingsFile::WriteSettings(std::string* err) {
   };
   writeOnceChanged("Sound", values.SoundOn ? 1 : 0, 1);
   writeOnceChanged("ZoomToFit", values.ZoomToFit ? 1 : 0, 0);
+  writeOnceChanged("DeadEnds", values.DeadEndWarnings ? 1 : 0, 1);
   writeOnceChanged("WalkStepMs", values.WalkStepMs, kDefaultWalkStepMs);
   if (!file.Save(err)) return false;
   return FProtectedPath.empty() ||

@@ -1,0 +1,341 @@
+#include "app/play_assist.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <thread>
+
+#include "app/translations/translator.h"
+#include "core/text.h"
+#include "solver/crate_path.h"
+#include "solver/hint.h"
+
+namespace boxhall::app {
+
+namespace {
+constexpr const char* kContext = "TfrmMain";
+}  // namespace
+
+TPlayAssist::TPlayAssist(QWidget& window, TProgramValues& values, TGame& game,
+                         TLevelSelection& selection)
+    : QObject(&window), FWindow(window), FValues(values), FGame(game), FSelection(selection) {}
+
+TPlayAssist::~TPlayAssist() {
+  FCancelHint = true;
+}
+
+QString TPlayAssist::Text(const char* source) const {
+  return i18n::Tr(FValues.ActiveLanguage, kContext, source);
+}
+
+void TPlayAssist::Tell(const char* source) {
+  TMessageBox box;
+  box.title = FValues.Msg(21);
+  box.text = Text(source).toStdString();
+  box.sound = TSound::Oooh;
+  FGame.Window().ShowMessage(box);
+}
+
+void TPlayAssist::PasteLevel() {
+  FGame.FinishWalk();
+  const QString text = QGuiApplication::clipboard()->text();
+  std::string err;
+  const QString name = Text(QT_TRANSLATE_NOOP("TfrmMain", "Clipboard"));
+  const std::string utf8 = text.toStdString();
+  switch (FSelection.OpenPasted(utf8, name.toStdString(), &err)) {
+    case TLevelSelection::TPasteResult::Opened:
+      Tell(QT_TRANSLATE_NOOP("TfrmMain", "A pasted set keeps no records and earns no points."));
+      break;
+    case TLevelSelection::TPasteResult::NoLevel:
+      Tell(QT_TRANSLATE_NOOP("TfrmMain", "The clipboard holds no level."));
+      break;
+    case TLevelSelection::TPasteResult::Failed: {
+      TMessageBox box;
+      box.title = FValues.Msg(26);
+      box.text = FValues.Msg(14) + "\n\n" + err;
+      box.sound = TSound::Oooh;
+      FGame.Window().ShowMessage(box);
+      break;
+    }
+  }
+  Update();
+}
+
+std::string TPlayAssist::KeptSolution() const {
+  if (!FGame.FIsPlaying || !FGame.FLevelSolved || FSelection.Pasted()) return {};
+  const auto index = static_cast<std::size_t>(FGame.FNumberInLevelsPlayed);
+  if (FGame.FNumberInLevelsPlayed < 0 || index >= FGame.FLevelsPlayed.size()) return {};
+  const TLevelsPlayed& record = FGame.FLevelsPlayed[index];
+  return record.FSolutionMoves.empty() ? record.FSolutionPushes : record.FSolutionMoves;
+}
+
+void TPlayAssist::ReplaySolution() {
+  Replay(KeptSolution(), false);
+}
+
+void TPlayAssist::CopySolution() {
+  FGame.FinishWalk();
+  QGuiApplication::clipboard()->setText(QString::fromStdString(KeptSolution()));
+}
+
+void TPlayAssist::PasteSolution() {
+  FGame.FinishWalk();
+  std::string moves;
+  if (!ExtractMoves(QGuiApplication::clipboard()->text().toStdString(), moves)) {
+    Tell(QT_TRANSLATE_NOOP("TfrmMain", "The clipboard holds no solution."));
+    return;
+  }
+  Replay(moves, true);
+}
+
+void TPlayAssist::Replay(const std::string& moves, bool verdict) {
+  FGame.FinishWalk();
+  if (!FGame.FIsPlaying || moves.empty()) return;
+  // Only the moves the rules allow are played; the verdict names the first one they forbid.
+  const TMoveCheck check = CheckMoves(FGame.FHistory.StartField(), FGame.FHistory.StartData(),
+                                      FGame.FCrateTargetCount, moves);
+  FReplayNote = true;
+  RefreshNotice();
+  FGame.Replay(std::string_view(moves).substr(0, check.validMoves), [this, check,
+                                                                     verdict](bool finished) {
+    FReplayNote = false;
+    RefreshNotice();
+    if (!verdict || !finished) return;
+    TMessageBox box;
+    box.title = FValues.Msg(21);
+    if (check.solved) {
+      box.text = Text(QT_TRANSLATE_NOOP("TfrmMain",
+                                        "The solution solves the level in %1 moves and %2 pushes."))
+                     .arg(check.moves)
+                     .arg(check.pushes)
+                     .toStdString();
+      box.sound = TSound::Yes;
+    } else {
+      box.text = Text(QT_TRANSLATE_NOOP("TfrmMain", "The solution does not solve the level: %1"))
+                     .arg(QString::fromStdString(MoveCheckReason(check, FValues)))
+                     .toStdString();
+      box.sound = TSound::Oooh;
+    }
+    FGame.Window().ShowMessage(box);
+  });
+}
+
+bool TPlayAssist::CanHint() const {
+  return FGame.FIsPlaying && !FGame.FCelebrating && !FGame.IsSolved();
+}
+
+void TPlayAssist::Hint() {
+  FGame.FinishWalk();
+  if (!CanHint()) return;
+  FGame.StopAction();
+  solver::THintOptions options;
+  options.timeLimitSeconds = HintSeconds;
+  options.cancel = &FCancelHint;
+  std::atomic<int> percent{0};
+  options.progress = [&percent, limit = HintSeconds](double seconds, std::size_t) {
+    percent = static_cast<int>(std::lround(std::min(1.0, seconds / limit) * 100));
+  };
+  FCancelHint = false;
+  const TPuzzleField field = CopyPuzzleField(FGame.FPuzzleField);
+  const TGameData data = CopyGameData(FGame.FGameData);
+  solver::THint hint;
+  std::atomic<bool> done{false};
+  std::thread search([&] {
+    hint = solver::FindHint(field, data, options);
+    done = true;
+  });
+
+  // The window keeps painting while the search runs; only this dialog takes input.
+  QProgressDialog dialog(Text(QT_TRANSLATE_NOOP("TfrmMain", "Looking for a hint...")),
+                         Text(QT_TRANSLATE_NOOP("TfrmMain", "Cancel")), 0, 100, &FWindow);
+  dialog.setWindowTitle(QStringLiteral("Boxhall"));
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.setMinimumDuration(0);
+  dialog.setAutoClose(false);
+  dialog.setAutoReset(false);
+  QEventLoop loop;
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    dialog.setValue(percent);
+    if (done) loop.quit();
+  });
+  QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+    FCancelHint = true;
+    loop.quit();
+  });
+  dialog.show();
+  poll.start();
+  loop.exec();
+  FCancelHint = true;
+  search.join();
+  dialog.hide();
+
+  switch (hint.status) {
+    case solver::THintStatus::Found:
+      FHint = true;
+      FHintX = hint.crateX;
+      FHintY = hint.crateY;
+      FHintDx = hint.dx;
+      FHintDy = hint.dy;
+      FHintAt = PositionNow();
+      if (hint.dx < 0) {
+        FHintNote = Text(QT_TRANSLATE_NOOP("TfrmMain", "Hint: push the marked crate to the left."));
+      } else if (hint.dx > 0) {
+        FHintNote =
+            Text(QT_TRANSLATE_NOOP("TfrmMain", "Hint: push the marked crate to the right."));
+      } else if (hint.dy < 0) {
+        FHintNote = Text(QT_TRANSLATE_NOOP("TfrmMain", "Hint: push the marked crate up."));
+      } else {
+        FHintNote = Text(QT_TRANSLATE_NOOP("TfrmMain", "Hint: push the marked crate down."));
+      }
+      RefreshNotice();
+      FGame.Window().Invalidate();
+      break;
+    case solver::THintStatus::Unsolvable:
+      Tell(QT_TRANSLATE_NOOP("TfrmMain", "This position can no longer be solved."));
+      break;
+    case solver::THintStatus::GaveUp:
+      Tell(QT_TRANSLATE_NOOP("TfrmMain", "No hint found within the time limit."));
+      break;
+    case solver::THintStatus::Cancelled:
+    case solver::THintStatus::AlreadySolved:
+      break;
+  }
+  FGame.Window().StartClock();
+}
+
+bool TPlayAssist::HintShown(int& x, int& y, int& dx, int& dy) const {
+  if (!FHint) return false;
+  x = FHintX;
+  y = FHintY;
+  dx = FHintDx;
+  dy = FHintDy;
+  return true;
+}
+
+void TPlayAssist::SetDeadEndWarnings(bool on) {
+  FValues.DeadEndWarnings = on;
+  FDeadAt = {};
+  Update();
+  FGame.Window().Invalidate();
+}
+
+TPlayAssist::TMarkedPosition TPlayAssist::PositionNow() const {
+  return {FGame.LevelSerial(), FGame.FIsPlaying, FGame.FGameData};
+}
+
+bool TPlayAssist::SamePosition(const TMarkedPosition& at) const {
+  const TGameData& now = FGame.FGameData;
+  return at.level == FGame.LevelSerial() && at.playing == FGame.FIsPlaying &&
+         at.data.FPlayerPosX == now.FPlayerPosX && at.data.FPlayerPosY == now.FPlayerPosY &&
+         at.data.FCratesPosX == now.FCratesPosX && at.data.FCratesPosY == now.FCratesPosY;
+}
+
+void TPlayAssist::Update() {
+  bool repaint = false;
+  if (FHint && !SamePosition(FHintAt)) {
+    FHint = false;
+    FHintNote.clear();
+    repaint = true;
+  }
+  // Dead ends depend on the crates only; the keeper's walks leave them as they are.
+  const bool crateMoved = FDeadAt.level != FGame.LevelSerial() ||
+                          FDeadAt.playing != FGame.FIsPlaying ||
+                          FDeadAt.data.FCratesPosX != FGame.FGameData.FCratesPosX ||
+                          FDeadAt.data.FCratesPosY != FGame.FGameData.FCratesPosY;
+  if (crateMoved) {
+    const bool hadMarks = !FDeadCrates.empty();
+    FDeadCrates.clear();
+    FDeadAt = PositionNow();
+    if (FValues.DeadEndWarnings && FGame.FIsPlaying) {
+      if (FDetectorLevel != FGame.LevelSerial()) {
+        FDetector.Prepare(FGame.FHistory.StartField());
+        FDetectorLevel = FGame.LevelSerial();
+      }
+      FDeadCrates = FDetector.Check(FGame.FPuzzleField);
+    }
+    repaint = repaint || hadMarks || !FDeadCrates.empty();
+  }
+  RefreshNotice();
+  if (repaint) FGame.Window().Invalidate();
+}
+
+void TPlayAssist::RefreshNotice() {
+  if (!ShowNotice) return;
+  if (FReplayNote) {
+    ShowNotice(
+        Text(QT_TRANSLATE_NOOP("TfrmMain", "Replaying the solution: press any key to stop.")));
+  } else if (!FDeadCrates.empty()) {
+    ShowNotice(Text(QT_TRANSLATE_NOOP("TfrmMain", "Dead end: %1"))
+                   .arg(i18n::Tr(FValues.ActiveLanguage, "Deadlocks",
+                                 solver::DeadReasonText(FDeadCrates.front().reason))));
+  } else {
+    ShowNotice(FHintNote);
+  }
+}
+
+void TPlayAssist::PaintMarks(QPainter& painter, int boardTop) const {
+  if (FDeadCrates.empty() && !FHint) return;
+  const TBoardView view = FGame.BoardView();
+  const double ratio = view.devicePixelRatio > 0 ? view.devicePixelRatio : 1.0;
+  const double width = view.tileH / ratio;
+  const double height = view.tileV / ratio;
+  auto square = [&](int x, int y) {
+    int wx = 0;
+    int wy = 0;
+    SquareWindowOrigin(view, x, y, wx, wy);
+    return QRectF(wx, wy - boardTop, width, height);
+  };
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double pen = std::max(2.0, width / 10);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(220, 30, 30), pen));
+  for (const solver::TDeadCrate& crate : FDeadCrates) {
+    const QRectF r = square(crate.x, crate.y).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    painter.drawRect(r);
+    painter.drawLine(r.topLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomLeft());
+  }
+  if (FHint) {
+    const QColor green(30, 170, 60);
+    painter.setPen(QPen(green, pen));
+    const QRectF r = square(FHintX, FHintY).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    painter.drawRect(r);
+    // An arrow from the crate's centre into the square it is to be pushed onto.
+    const QPointF from = r.center();
+    const QPointF to = from + QPointF(FHintDx * width, FHintDy * height);
+    painter.drawLine(from, to);
+    const QPointF back(-FHintDx * width / 4, -FHintDy * height / 4);
+    const QPointF side(-FHintDy * width / 5, FHintDx * height / 5);
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(to + back + side);
+    head.lineTo(to + back - side);
+    head.closeSubpath();
+    painter.fillPath(head, green);
+  }
+  painter.restore();
+}
+
+void TPlayAssist::DragCrate(int fromX, int fromY, int toX, int toY) {
+  FGame.FinishWalk();
+  if (!FGame.FIsPlaying || FGame.FCelebrating) return;
+  const std::optional<std::string> moves =
+      solver::FindCratePath(FGame.FPuzzleField, FGame.FGameData, fromX, fromY, toX, toY);
+  if (!moves) {
+    FGame.Window().Alert();
+    return;
+  }
+  FGame.PlayMoves(*moves);
+}
+
+}  // namespace boxhall::app

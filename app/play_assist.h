@@ -1,0 +1,97 @@
+// The main window's help with play: levels and solutions through the clipboard, replays of kept
+// solutions, crates dragged to a square, hints searched in the background and the marks of
+// crates in a dead end.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/move_check.h"
+#include "levels/level_selection.h"
+#include "solver/deadlock.h"
+
+class QPainter;
+class QWidget;
+
+namespace boxhall::app {
+
+class TPlayAssist : public QObject {
+ public:
+  TPlayAssist(QWidget& window, TProgramValues& values, TGame& game, TLevelSelection& selection);
+  ~TPlayAssist() override;
+  TPlayAssist(const TPlayAssist&) = delete;
+  TPlayAssist& operator=(const TPlayAssist&) = delete;
+
+  // Shows a short note about the state of play in the status bar (empty: none).
+  std::function<void(const QString&)> ShowNotice;
+
+  // Levels menu: Paste level.
+  void PasteLevel();
+  // The best solution kept with the record of the level in play: the best by moves, else the
+  // best by pushes; empty when none is kept (or the collection is a pasted one).
+  std::string KeptSolution() const;
+  void ReplaySolution();
+  void CopySolution();
+  void PasteSolution();
+  bool CanHint() const;
+  void Hint();
+  // The board has its dead-end marks while this is on (View menu).
+  void SetDeadEndWarnings(bool on);
+
+  // Makes marks and notes follow the position; called after every key, click, step and command.
+  void Update();
+  // Draws the marks over the board, `boardTop` window pixels above the widget's top.
+  void PaintMarks(QPainter& painter, int boardTop) const;
+  // A crate pressed on and released on another square: pushed there if it can be, with no other
+  // crate moved; the alert sounds otherwise.
+  void DragCrate(int fromX, int fromY, int toX, int toY);
+
+  // For the tests: the marked crates and the square and direction of the hinted push.
+  const std::vector<solver::TDeadCrate>& DeadCrates() const { return FDeadCrates; }
+  bool HintShown(int& x, int& y, int& dx, int& dy) const;
+  // The hint search's time limit in seconds (the tests shorten it).
+  double HintSeconds = 10.0;
+
+ private:
+  QString Text(const char* source) const;
+  // Replays `moves` from the level's start; with `verdict`, says at the end whether they solve
+  // the level.
+  void Replay(const std::string& moves, bool verdict);
+  void Tell(const char* source);
+  void RefreshNotice();
+  // The position the marks were made for: level, history entry and crates.
+  struct TMarkedPosition {
+    std::uint64_t level = 0;
+    bool playing = false;
+    TGameData data;
+  };
+  bool SamePosition(const TMarkedPosition& at) const;
+  TMarkedPosition PositionNow() const;
+
+  QWidget& FWindow;
+  TProgramValues& FValues;
+  TGame& FGame;
+  TLevelSelection& FSelection;
+  solver::TDeadlockDetector FDetector;
+  std::uint64_t FDetectorLevel = 0;
+  std::vector<solver::TDeadCrate> FDeadCrates;
+  TMarkedPosition FDeadAt;
+  // The hinted push and the position it was found for.
+  bool FHint = false;
+  int FHintX = 0;
+  int FHintY = 0;
+  int FHintDx = 0;
+  int FHintDy = 0;
+  TMarkedPosition FHintAt;
+  QString FHintNote;
+  bool FReplayNote = false;
+  std::atomic<bool> FCancelHint{false};
+};
+
+}  // namespace boxhall::app
