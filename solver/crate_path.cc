@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <compare>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <queue>
 #include <vector>
@@ -117,14 +118,23 @@ std::optional<std::string> FindCratePath(const TPuzzleField& field, const TGameD
   const int* delta = board.delta;
 
   // A position is the crate's square and the direction of the push that brought it there (the
-  // keeper stands behind the crate): number crate * 4 + direction. A Dijkstra search over these
-  // positions, each walk between two pushes a shortest walk round the crate.
+  // keeper stands behind the crate): number crate * 4 + direction. An A* search over these
+  // positions, each walk between two pushes a shortest walk round the crate. The estimate is the
+  // crate's distance to the target, in pushes and in moves alike: it never overestimates, and
+  // it falls by at most one with a push that costs one push and at least one move, so the first
+  // position taken with the crate on the target was reached the cheapest way.
   std::vector<TCost> best(board.size * 4);
   std::vector<std::uint8_t> parent(board.size * 4, kFromStart);
   struct TEntry {
+    TCost estimate;  // the cost so far and the estimate of the rest
     TCost cost;
     int position = 0;
-    bool operator>(const TEntry& other) const { return cost > other.cost; }
+    bool operator>(const TEntry& other) const { return estimate > other.estimate; }
+  };
+  auto estimate = [&](int crate, TCost cost) {
+    const int distance = std::abs(crate % board.width - to % board.width) +
+                         std::abs(crate / board.width - to / board.width);
+    return TCost{cost.pushes + distance, cost.moves + distance};
   };
   std::priority_queue<TEntry, std::vector<TEntry>, std::greater<>> open;
 
@@ -147,7 +157,7 @@ std::optional<std::string> FindCratePath(const TPuzzleField& field, const TGameD
       if (next < best[position]) {
         best[position] = next;
         parent[position] = lastPush;
-        open.push({next, position});
+        open.push({estimate(crate + delta[d], next), next, position});
       }
     }
   };
