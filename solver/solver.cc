@@ -5,15 +5,12 @@
 #include <limits>
 #include <random>
 
+#include "solver/directions.h"
+
 namespace boxhall::solver {
 
 namespace {
 
-// Directions in the order up, right, down, left.
-constexpr char kStepChars[4] = {'u', 'r', 'd', 'l'};
-constexpr char kPushChars[4] = {'U', 'R', 'D', 'L'};
-constexpr int kDx[4] = {0, 1, 0, -1};
-constexpr int kDy[4] = {-1, 0, 1, 0};
 constexpr int kUnreachable = std::numeric_limits<int>::max() / 4;
 // Crate squares are kept in 16 bits to halve the memory of the search.
 constexpr int kMaxSquares = 65535;

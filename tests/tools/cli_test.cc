@@ -292,6 +292,34 @@ TEST(CliSolve, PrintsASolutionThatPlaysToSolvedOrSaysThereIsNone) {
   EXPECT_EQ(RunCaptured(RunSolve, {file}, out), 2);
 }
 
+TEST(CliDrag, PrintsTheMovesOfADragAfterTheInputOrNone) {
+  // Given an open room, drag should print the moves that bring the crate to the square, also
+  // after INPUT has moved it, or "none", and exit 0 for both; faulty arguments exit 2, a level
+  // that does not load 1.
+  test::TTempDir dir;
+  const std::string file = dir.Write(
+      "set.xml", test::CollectionXml({test::LevelXml(
+                     6, 6, {"######", "#    #", "#    #", "#  $@#", "#    #", "######"})}));
+  std::string out;
+  EXPECT_EQ(RunCaptured(RunDrag, {file, "1", "3", "3", "2", "2"}, out), 0);
+  EXPECT_EQ(out, "LdlU\n");
+  // The keeper has pushed the crate one square left.
+  EXPECT_EQ(RunCaptured(RunDrag, {file, "1", "--input", "l", "2", "3", "2", "2"}, out), 0);
+  EXPECT_EQ(out, "dlU\n");
+  EXPECT_EQ(RunCaptured(RunDrag, {file, "1", "3", "3", "0", "0"}, out), 0);
+  EXPECT_EQ(out, "none\n");
+
+  for (const TArgs& args : std::vector<TArgs>{{file, "1", "3", "3", "2"},
+                                              {file, "1", "3", "3", "2", "x"},
+                                              {file, "1", "3", "3", "2", "2", "--input"},
+                                              {file, "1", "--input", "?", "3", "3", "2", "2"},
+                                              {file, "0", "3", "3", "2", "2"}}) {
+    EXPECT_EQ(RunCaptured(RunDrag, args, out), 2) << args.size();
+    EXPECT_EQ(out, "");
+  }
+  EXPECT_EQ(RunCaptured(RunDrag, {dir.File("missing.xml"), "1", "3", "3", "2", "2"}, out), 1);
+}
+
 }  // namespace
 }  // namespace boxhall::cli
 

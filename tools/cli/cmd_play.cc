@@ -5,6 +5,7 @@
 #include "cli/input.h"
 #include "cli/session.h"
 #include "core/text.h"
+#include "solver/crate_path.h"
 
 namespace boxhall::cli {
 
@@ -50,6 +51,41 @@ int RunPath(const TArgs& args) {
       break;
   }
   std::cout << '\n';
+  return 0;
+}
+
+int RunDrag(const TArgs& args) {
+  const char* usage = "usage: boxhall-cli drag COLLECTION LEVEL [--input INPUT] X1 Y1 X2 Y2";
+  std::vector<std::string> positional;
+  std::string input;
+  std::string err;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--input") {
+      positional.push_back(args[i]);
+    } else if (i + 1 >= args.size()) {
+      return Error(std::string("--input needs a value; ") + usage, 2);
+    } else if (!ReadInputArgument(args[++i], input, &err)) {
+      return Error(err, 2);
+    }
+  }
+  if (positional.size() != 6) return Error(usage, 2);
+  int level = 0;
+  if (!ParseLevelArgument(positional[1], level, &err)) return Error(err, 2);
+  int square[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    if (!ParseWholeNumber(positional[2 + i], square[i])) {
+      return Error("X1, Y1, X2 and Y2 must be whole numbers", 2);
+    }
+  }
+  std::vector<TAction> actions;
+  if (!ParseInput(input, actions, &err)) return Error(err, 2);
+  auto session = std::make_unique<TSession>();
+  if (!session->Load(positional[0], level, &err)) return Error(err, 1);
+  ApplyActions(session->game, actions);
+  const std::optional<std::string> moves =
+      solver::FindCratePath(session->game.FPuzzleField, session->game.FGameData, square[0],
+                            square[1], square[2], square[3]);
+  std::cout << moves.value_or("none") << '\n';
   return 0;
 }
 

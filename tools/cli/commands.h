@@ -19,6 +19,7 @@ struct TCommand {
 int RunShow(const TArgs& args);
 int RunPlay(const TArgs& args);
 int RunPath(const TArgs& args);
+int RunDrag(const TArgs& args);
 int RunCrypt(const TArgs& args);
 int RunRender(const TArgs& args);
 int RunSolve(const TArgs& args);

@@ -18,6 +18,11 @@ const TCommand kCommands[] = {
      "print the squares the keeper would walk to reach square X,Y (\"none\": unreachable,\n"
      "      \"ignored\": not free floor)",
      RunPath},
+    {"drag", "COLLECTION LEVEL [--input INPUT] X1 Y1 X2 Y2",
+     "load the level, apply INPUT as play does and print the moves that push the crate on\n"
+     "      square X1,Y1 to square X2,Y2 with the fewest pushes, then the fewest moves (l u r d\n"
+     "      steps, L U R D pushes; no other crate moves), or \"none\"",
+     RunDrag},
     {"crypt", "encipher|decipher settings|database SRC DST",
      "encipher or decipher a data file with the settings or database pass phrase (DST is\n"
      "      replaced whole; SRC may be DST)",
