@@ -227,7 +227,15 @@ TEST(CompletionTest, PointsTable) {
     TLevelsPlayed after;
   };
   const TCase cases[] = {
-      {"first solution", false, {}, 30, 10, 90, 4, 212, {1, 30, 10, 90, "Three levels.slc", {}, {}}},
+      {"first solution",
+       false,
+       {},
+       30,
+       10,
+       90,
+       4,
+       212,
+       {1, 30, 10, 90, "Three levels.slc", {}, {}}},
       {"fewer steps, equal pushes, longer time",
        true,
        {1, 40, 10, 60, "Three levels.slc", {}, {}},
@@ -389,6 +397,83 @@ TEST(CompletionTest, InputIsIgnoredDuringTheCelebration) {
   EXPECT_TRUE(checked);
   EXPECT_FALSE(f.game.FCelebrating);
   EXPECT_TRUE(f.game.CanUndo());
+}
+
+}  // namespace
+}  // namespace boxhall
+
+namespace boxhall {
+namespace {
+
+// Given a record and solutions solved one after another, the record should keep the one with
+// the fewest moves and the one with the fewest pushes, each tie going by the other count and
+// then to the solution kept first.
+TEST(KeepBestSolutions, KeepsTheBestByMovesAndByPushes) {
+  struct TCase {
+    const char* solution;
+    const char* byMoves;
+    const char* byPushes;
+  };
+  const TCase cases[] = {
+      {"rRRuLL", "rRRuLL", "rRRuLL"},          // the first solution is both
+      {"rrrrRR", "rrrrRR", "rrrrRR"},          // as many moves, fewer pushes: both
+      {"RRul", "RRul", "RRul"},                // fewer of both
+      {"RRud", "RRul", "RRul"},                // a tie in both keeps the first
+      {"rrrrrrrrrrR", "RRul", "rrrrrrrrrrR"},  // one push, many moves
+  };
+  TLevelsPlayed record;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.solution);
+    const std::string solution = c.solution;
+    const auto pushes = static_cast<std::int32_t>(
+        std::count_if(solution.begin(), solution.end(), [](char m) { return m < 'a'; }));
+    KeepBestSolutions(record, solution, static_cast<std::int32_t>(solution.size()), pushes);
+    EXPECT_EQ(record.FSolutionMoves, c.byMoves);
+    EXPECT_EQ(record.FSolutionPushes, c.byPushes);
+  }
+  // A record kept before solutions were gains the first one solved.
+  TLevelsPlayed old{1, 2, 1, 5, "old.xml", {}, {}};
+  KeepBestSolutions(old, "rrrrR", 5, 1);
+  EXPECT_EQ(old.FSolutionMoves, "rrrrR");
+  EXPECT_EQ(old.FSolutionPushes, "rrrrR");
+}
+
+// Given levels pasted as text, they should play as a collection of their own (its level list,
+// the next level after a solve) that keeps no record and earns no point, while the settings
+// keep the file in play before; a text with no level and a faulty level are told apart.
+TEST(PastedCollection, PlaysWithoutRecordsAndLeavesTheSettingsCollectionAlone) {
+  TCompletionFixture f;
+  f.Load(2);
+  std::string err;
+  using TResult = TLevelSelection::TPasteResult;
+  EXPECT_EQ(f.selection.OpenPasted("hello\nthere\n", "Clipboard", &err), TResult::NoLevel);
+  EXPECT_EQ(f.selection.OpenPasted("#####\n#$.##\n#####\n", "Clipboard", &err), TResult::Failed);
+  EXPECT_EQ(err, "Clipboard:1: level 1 has no keeper");
+
+  const char* text = "Title: Two rooms\n\n#####\n#@$.#\n#####\n\n#####\n#.$@#\n#####\n";
+  ASSERT_EQ(f.selection.OpenPasted(text, "Clipboard", &err), TResult::Opened) << err;
+  EXPECT_TRUE(f.selection.Pasted());
+  EXPECT_EQ(f.window.levelList.size(), 2u);
+  EXPECT_EQ(f.game.FPuzzleCollectionData.FTitle, "Two rooms");
+  EXPECT_EQ(f.selection.StoredCollection(), f.collection);
+  EXPECT_EQ(f.selection.StoredLevel(), 2);
+
+  f.Solve(3);
+  const std::string summary = f.window.messages.at(0).text;
+  EXPECT_NE(summary.find("A pasted set keeps no records and earns no points."), std::string::npos)
+      << summary;
+  EXPECT_EQ(summary.find("POINTS"), std::string::npos) << summary;
+  EXPECT_TRUE(f.StoredRecords().empty());
+  EXPECT_TRUE(f.game.FLevelsPlayed.empty());
+  EXPECT_EQ(f.game.iScores, 0);
+  // The next level is the pasted collection's second.
+  EXPECT_EQ(f.values.ActiveLevel, 2);
+  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 3);
+
+  // Opening a file leaves the pasted collection.
+  EXPECT_TRUE(f.selection.OpenCollection(f.collection));
+  EXPECT_FALSE(f.selection.Pasted());
+  EXPECT_EQ(f.selection.StoredLevel(), 1);
 }
 
 }  // namespace

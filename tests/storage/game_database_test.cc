@@ -307,3 +307,49 @@ TEST(GameDatabaseTest, VerifyTellsWholeFromDamaged) {
 
 }  // namespace
 }  // namespace boxhall
+
+namespace boxhall {
+namespace {
+
+// Given a database of the first version (no solution columns) with records, opening it should
+// add the columns, keep every row, and from then on keep solutions.
+TEST(GameDatabaseTest, AnOlderDatabaseGainsTheSolutionColumnsWithoutLosingARow) {
+  test::TTempDir dir;
+  const std::string path = dir.File("stowbox.mdb");
+  {
+    QSqlDatabase old = QSqlDatabase::addDatabase("QSQLITE", "old-schema");
+    old.setDatabaseName(QString::fromStdString(path));
+    ASSERT_TRUE(old.open());
+    QSqlQuery query(old);
+    for (const char* statement :
+         {"create table score (ID integer primary key autoincrement, points integer not null, "
+          "\"user\" varchar(20) not null, ddate datetime)",
+          "create table data (LevelNumber integer not null, LevelName varchar(255) not null, "
+          "Keeper integer not null, Boxes integer not null, Timer integer not null)",
+          "create table positions (position varchar(255))",
+          "insert into data values (4, 'Old set.xml', 30, 8, 95)"}) {
+      ASSERT_TRUE(query.exec(statement)) << statement;
+    }
+    query.finish();
+    old.close();
+  }
+  QSqlDatabase::removeDatabase("old-schema");
+
+  TGameDatabase db;
+  std::string err;
+  ASSERT_TRUE(db.Open(path, &err)) << err;
+  std::vector<TLevelsPlayed> records;
+  ASSERT_TRUE(db.LoadLevelsPlayed(records, &err)) << err;
+  EXPECT_EQ(records, (std::vector<TLevelsPlayed>{{4, 30, 8, 95, "Old set.xml", {}, {}}}));
+  records[0].FSolutionMoves = "uuLdrR";
+  ASSERT_TRUE(db.SaveLevelsPlayed(records, &err)) << err;
+  db.Close();
+  ASSERT_TRUE(VerifyGameDatabase(path, &err)) << err;
+  ASSERT_TRUE(db.Open(path, &err)) << err;
+  std::vector<TLevelsPlayed> again;
+  ASSERT_TRUE(db.LoadLevelsPlayed(again, &err)) << err;
+  EXPECT_EQ(again, records);
+}
+
+}  // namespace
+}  // namespace boxhall

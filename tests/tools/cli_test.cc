@@ -463,3 +463,44 @@ TEST_F(CliUpdate, NothingNewerAndFailuresAreReported) {
 
 }  // namespace
 }  // namespace boxhall::cli
+
+namespace boxhall::cli {
+namespace {
+
+TEST(CliVerify, SaysWhetherASolutionSolvesAndWhereItFails) {
+  // Given a solution, verify should print its moves and pushes and exit 0; a string that fails
+  // names the move and why, or how many store squares stay empty, and exits 1.
+  test::TTempDir dir;
+  const std::string file = dir.Write(
+      "set.xml",
+      test::CollectionXml({test::LevelXml(7, 4, {"#######", "#@ $ .#", "#  $ .#", "#######"})}));
+  struct TCase {
+    std::string solution;
+    int status;
+    const char* out;
+  };
+  const TCase cases[] = {
+      {"rRRlldRR", 0, "solved: moves 8 pushes 4\n"},
+      {"@" + dir.Write("solution.txt", "rRR\nlld RR\n"), 0, "solved: moves 8 pushes 4\n"},
+      {"rRRdl", 1,
+       "not solved: move 5 (l): a step onto a crate, which needs a push (a capital letter)\n"},
+      {"rD", 1, "not solved: move 2 (D): a push with no crate to push\n"},
+      {"u", 1, "not solved: move 1 (u): a step into a wall\n"},
+      {"rRRR", 1,
+       "not solved: move 4 (R): the crate cannot be pushed into a wall or another "
+       "crate\n"},
+      {"r?", 1, "not solved: move 2 (?): not a move (only l u r d and L U R D)\n"},
+      {"rRR", 1, "not solved: after the last move only 1 of 2 store squares hold a crate\n"},
+  };
+  std::string out;
+  for (const TCase& c : cases) {
+    EXPECT_EQ(RunCaptured(RunVerify, {file, "1", c.solution}, out), c.status) << c.solution;
+    EXPECT_EQ(out, c.out) << c.solution;
+  }
+  EXPECT_EQ(RunCaptured(RunVerify, {file, "1", " \n"}, out), 2);
+  EXPECT_EQ(RunCaptured(RunVerify, {file, "1"}, out), 2);
+  EXPECT_EQ(RunCaptured(RunVerify, {dir.File("missing.xml"), "1", "r"}, out), 1);
+}
+
+}  // namespace
+}  // namespace boxhall::cli

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/input.h"
 #include "cli/session.h"
+#include "core/move_check.h"
 #include "core/text.h"
 #include "solver/crate_path.h"
 
@@ -87,6 +88,32 @@ int RunDrag(const TArgs& args) {
                             square[1], square[2], square[3]);
   std::cout << moves.value_or("none") << '\n';
   return 0;
+}
+
+int RunVerify(const TArgs& args) {
+  if (args.size() != 3) return Error("usage: boxhall-cli verify COLLECTION LEVEL SOLUTION", 2);
+  std::string err;
+  int level = 0;
+  if (!ParseLevelArgument(args[1], level, &err)) return Error(err, 2);
+  std::string text;
+  if (!ReadInputArgument(args[2], text, &err)) return Error(err, 2);
+  // Blanks and line breaks may split a long solution; anything else is judged as a move.
+  std::string moves;
+  for (const char c : text) {
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') moves += c;
+  }
+  if (moves.empty()) return Error("SOLUTION holds no move", 2);
+  auto session = std::make_unique<TSession>();
+  if (!session->Load(args[0], level, &err)) return Error(err, 1);
+  const TGame& game = session->game;
+  const TMoveCheck check =
+      CheckMoves(game.FPuzzleField, game.FGameData, game.FCrateTargetCount, moves);
+  if (check.solved) {
+    std::cout << "solved: moves " << check.moves << " pushes " << check.pushes << '\n';
+    return 0;
+  }
+  std::cout << "not solved: " << MoveCheckReason(check, session->values) << '\n';
+  return 1;
 }
 
 }  // namespace boxhall::cli

@@ -20,6 +20,7 @@ int RunShow(const TArgs& args);
 int RunPlay(const TArgs& args);
 int RunPath(const TArgs& args);
 int RunDrag(const TArgs& args);
+int RunVerify(const TArgs& args);
 int RunCrypt(const TArgs& args);
 int RunRender(const TArgs& args);
 int RunSolve(const TArgs& args);

@@ -18,6 +18,11 @@ const TCommand kCommands[] = {
      "print the squares the keeper would walk to reach square X,Y (\"none\": unreachable,\n"
      "      \"ignored\": not free floor)",
      RunPath},
+    {"verify", "COLLECTION LEVEL SOLUTION",
+     "play SOLUTION (l u r d steps, L U R D pushes; or @FILE) from the level's start and print\n"
+     "      \"solved: moves M pushes P\" (exit 0), or the first move that fails and why, or how\n"
+     "      many store squares stay empty (exit 1)",
+     RunVerify},
     {"drag", "COLLECTION LEVEL [--input INPUT] X1 Y1 X2 Y2",
      "load the level, apply INPUT as play does and print the moves that push the crate on\n"
      "      square X1,Y1 to square X2,Y2 with the fewest pushes, then the fewest moves (l u r d\n"
