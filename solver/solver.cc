@@ -1,19 +1,24 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <limits>
 #include <random>
 
 #include "solver/directions.h"
+#include "solver/grid.h"
 
 namespace boxhall::solver {
 
 namespace {
 
-constexpr int kUnreachable = std::numeric_limits<int>::max() / 4;
+constexpr int kUnreachable = kNoPushes;
 // Crate squares are kept in 16 bits to halve the memory of the search.
 constexpr int kMaxSquares = 65535;
+// Expansions between two looks at the clock, and seconds between two progress reports.
+constexpr std::size_t kClockInterval = 256;
+constexpr double kProgressInterval = 0.1;
 
 int DirectionOf(char c) {
   switch (c) {
@@ -44,68 +49,27 @@ std::string SquareName(const TProblem& problem, int square) {
          std::to_string(square / problem.width) + ")";
 }
 
-// The problem on a grid with one square of wall added on every side, so that no neighbour of a
-// floor square lies outside the grid; with the tables the search needs.
-struct TBoard {
-  int width = 0;
-  int height = 0;
-  int delta[4] = {};
-  std::vector<std::uint8_t> wall;
-  std::vector<std::uint8_t> store;
+// The problem on the padded grid, with the tables the search needs.
+struct TBoard : TPaddedGrid {
   // Fewest pushes that bring a crate from the square to some store square with no other crate in
   // the way; kUnreachable on dead squares, from which no store square can be reached.
   std::vector<int> storeDistance;
-  std::vector<int> stores;
   // Per store square, the fewest pushes from each square to it alone.
   std::vector<std::vector<int>> distanceTo;
   std::vector<int> crates;  // sorted
   int keeper = 0;
 
-  explicit TBoard(const TProblem& problem)
-      : width(problem.width + 2),
-        height(problem.height + 2),
-        wall(static_cast<std::size_t>(width) * height, 1),
-        store(wall.size(), 0),
-        storeDistance(wall.size(), kUnreachable) {
-    for (int d = 0; d < 4; ++d) delta[d] = kDy[d] * width + kDx[d];
+  explicit TBoard(const TProblem& problem) {
+    Reset(problem.width, problem.height);
     for (int y = 0; y < problem.height; ++y) {
       for (int x = 0; x < problem.width; ++x) {
         const int from = y * problem.width + x;
-        const int to = Square(x, y);
-        wall[to] = problem.wall[from];
-        store[to] = problem.store[from];
-        if (store[to]) stores.push_back(to);
+        Set(x, y, problem.wall[from] != 0, problem.store[from] != 0);
       }
     }
     for (int c : problem.crates) crates.push_back(Square(c % problem.width, c / problem.width));
     std::sort(crates.begin(), crates.end());
     keeper = Square(problem.keeper % problem.width, problem.keeper / problem.width);
-    ComputeStoreDistances();
-  }
-
-  int Square(int x, int y) const { return (y + 1) * width + x + 1; }
-  int Size() const { return width * height; }
-
-  // Breadth-first search backwards from the given store squares: a crate on q reaches p = q + d
-  // when the keeper can stand on q - d.
-  std::vector<int> PushDistances(const std::vector<int>& targets) const {
-    std::vector<int> distance(wall.size(), kUnreachable);
-    std::vector<int> queue(targets.begin(), targets.end());
-    for (int s : targets) distance[s] = 0;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-      const int p = queue[head];
-      for (int d = 0; d < 4; ++d) {
-        const int q = p - delta[d];
-        const int keeperSquare = q - delta[d];
-        if (wall[q] || wall[keeperSquare] || distance[q] != kUnreachable) continue;
-        distance[q] = distance[p] + 1;
-        queue.push_back(q);
-      }
-    }
-    return distance;
-  }
-
-  void ComputeStoreDistances() {
     storeDistance = PushDistances(stores);
     for (int s : stores) distanceTo.push_back(PushDistances({s}));
   }
@@ -150,7 +114,10 @@ class TSearch {
     root.hash = Hash(crates, keeper);
     Insert(root, crates);
     int goal = -1;
-    std::size_t sinceClock = 1023;  // look at the clock before the first expansion too
+    // The clock is read every few hundred expansions, before the first one too; a stop asked for
+    // by another thread is seen at once.
+    std::size_t sinceClock = kClockInterval - 1;
+    double lastProgress = 0.0;
     bool gaveUp = false;
     while (goal < 0) {
       const int index = PopBest();
@@ -159,11 +126,20 @@ class TSearch {
         gaveUp = true;
         break;
       }
-      if (++sinceClock >= 1024) {
+      if (FOptions.cancel != nullptr && FOptions.cancel->load(std::memory_order_relaxed)) {
+        result.status = TSolveStatus::Cancelled;
+        break;
+      }
+      if (++sinceClock >= kClockInterval) {
         sinceClock = 0;
-        if (Seconds(start) > FOptions.timeLimitSeconds) {
+        const double seconds = Seconds(start);
+        if (seconds > FOptions.timeLimitSeconds) {
           gaveUp = true;
           break;
+        }
+        if (FOptions.progress && seconds - lastProgress >= kProgressInterval) {
+          lastProgress = seconds;
+          FOptions.progress(seconds, result.statesExplored);
         }
       }
       ++result.statesExplored;
@@ -179,7 +155,7 @@ class TSearch {
       result.solution = Moves(goal);
       result.pushes = FNodes[goal].g;
       result.moves = static_cast<int>(result.solution.size());
-    } else {
+    } else if (result.status != TSolveStatus::Cancelled) {
       result.status = gaveUp ? TSolveStatus::GaveUp : TSolveStatus::Unsolvable;
     }
     result.seconds = Seconds(start);
@@ -404,10 +380,11 @@ class TSearch {
     }
   }
 
-  // Open positions in buckets by g + h; within a bucket the last one in comes out first, which
-  // favours deeper positions among equals.
+  // Open positions in buckets by g + weight * h; within a bucket the last one in comes out first,
+  // which favours deeper positions among equals.
   void Push(int index, int g, int h) {
-    const std::size_t f = static_cast<std::size_t>(g + h);
+    const std::size_t f = static_cast<std::size_t>(g) +
+                          static_cast<std::size_t>(FOptions.weight) * static_cast<std::size_t>(h);
     if (f >= FBuckets.size()) FBuckets.resize(f + 1);
     FBuckets[f].push_back({index, g});
     FLowest = std::min(FLowest, f);

@@ -2,76 +2,22 @@
 // solution when played through the game's own loading and key handling.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/recording_window.h"
-#include "levels/level_selection.h"
+#include "content/shipped_levels.h"
 #include "solver/solver.h"
 
 namespace boxhall {
 namespace {
 
-struct TShipped {
-  const char* collection;  // under data/Sets
-  const char* solutions;   // under tests/data: one line per level, in order
-  int minLevels;
-};
-
-const TShipped kShipped[] = {
-    {"Davudevov.xml", "Davudevov.solutions", 60},
-    {"Boxhall Expert.xml", "Boxhall Expert.solutions", 20},
-};
-
-std::string SetPath(const TShipped& s) {
-  return std::string(BOXHALL_SOURCE_DIR) + "/data/Sets/" + s.collection;
-}
-
-std::vector<std::string> ReadSolutions(const TShipped& s) {
-  std::ifstream in(std::string(BOXHALL_SOURCE_DIR) + "/tests/data/" + s.solutions);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The game with one collection open, as at start-up.
-struct TPlayer {
-  TProgramValues values;
-  TRecordingWindow window{/*record=*/false};
-  TGame game{values, window};
-  TLevelSelection selection{game};
-  int solved = 0;
-
-  explicit TPlayer(const std::string& path) {
-    values.ActiveLanguage = langEnglish;
-    values.ActiveLevelSet = path;
-    game.OnLevelSolved = [this] { ++solved; };
-  }
-  bool Load(int level, std::string* err) {
-    values.ActiveLevel = level;
-    solved = 0;
-    return selection.LoadPuzzle(values.ActiveLevelSet, err) && game.FIsPlaying;
-  }
-};
-
-TKey KeyOf(char move) {
-  switch (move) {
-    case 'l':
-    case 'L':
-      return TKey::Left;
-    case 'u':
-    case 'U':
-      return TKey::Up;
-    case 'r':
-    case 'R':
-      return TKey::Right;
-    default:
-      return TKey::Down;
-  }
-}
+using test::KeyOf;
+using test::kShipped;
+using test::ReadSolutions;
+using test::SetPath;
+using test::TPlayer;
+using test::TShipped;
 
 TEST(ShippedCollections, CarryTheirTexts) {
   for (const TShipped& s : kShipped) {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/play_fixture.h"
+#include "solver/random_room.h"
 
 namespace boxhall::solver {
 namespace {
@@ -150,32 +151,8 @@ TEST(Solver, AgreesWithABreadthFirstSearchOnRandomLevels) {
   int solvedLevels = 0;
   int unsolvable = 0;
   for (int round = 0; round < 3000 && solvedLevels < 40; ++round) {
-    const int width = 8;
-    const int height = 7;
-    std::vector<std::string> rows(height, std::string(width, ' '));
-    std::vector<int> free;
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-        if (border || random() % 8 == 0) {
-          rows[y][x] = '#';
-        } else {
-          free.push_back(y * width + x);
-        }
-      }
-    }
-    const int crates = 1 + static_cast<int>(random() % 3);
-    if (static_cast<int>(free.size()) < crates * 2 + 1) continue;
-    std::shuffle(free.begin(), free.end(), random);
-    auto put = [&](int square, char c) {
-      char& at = rows[square / width][square % width];
-      at = (at == '.' && c == '$') ? '*' : (at == '.' && c == '@') ? '+' : c;
-    };
-    for (int i = 0; i < crates; ++i) put(free[i], '.');
-    // Crates on any free squares (some may start on stores), the keeper on one left over.
-    std::shuffle(free.begin(), free.end(), random);
-    for (int i = 0; i < crates; ++i) put(free[i], '$');
-    put(free[crates], '@');
+    const std::vector<std::string> rows = test::RandomRoom(random, 8, 7, 8, 1, 3);
+    if (rows.empty()) continue;
     TProblem problem;
     std::string err;
     if (!ParseLevel(rows, problem, &err)) continue;  // a crate or store walled off

@@ -54,6 +54,7 @@ int RunSolve(const TArgs& args) {
       std::cout << "no solution: the level cannot be solved (" << stats << ")\n";
       return 1;
     case solver::TSolveStatus::GaveUp:
+    case solver::TSolveStatus::Cancelled:
       break;
   }
   std::cout << "no solution found within the time limit (" << stats << ")\n";

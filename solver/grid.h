@@ -1,0 +1,39 @@
+// A level's walls and store squares on a grid with one square of wall added on every side, so
+// that every floor square has its four neighbours on the grid and no search has to test the
+// edge. Shared by the solver and the dead-end detector.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace boxhall::solver {
+
+// The push count of a square from which no store square can be reached.
+inline constexpr int kNoPushes = std::numeric_limits<int>::max() / 4;
+
+struct TPaddedGrid {
+  int width = 0;  // the level's width + 2
+  int height = 0;
+  int delta[4] = {};  // the neighbour up, right, down and left of a square
+  std::vector<std::uint8_t> wall;
+  std::vector<std::uint8_t> store;
+  std::vector<int> stores;  // the store squares, in order
+
+  // A grid for a level of `levelWidth` x `levelHeight` squares, every square a wall.
+  void Reset(int levelWidth, int levelHeight);
+  // Sets the level's square (x, y); store squares must be set in order of their numbers.
+  void Set(int x, int y, bool isWall, bool isStore);
+
+  int Square(int x, int y) const { return (y + 1) * width + x + 1; }
+  int LevelX(int square) const { return square % width - 1; }
+  int LevelY(int square) const { return square / width - 1; }
+  int Size() const { return width * height; }
+
+  // Fewest pushes that bring a crate from each square to one of `targets` with no other crate in
+  // the way, wherever the keeper has to stand (breadth first backwards: a crate on q reaches
+  // p = q + d when the keeper can stand on q - d); kNoPushes where none can.
+  std::vector<int> PushDistances(const std::vector<int>& targets) const;
+};
+
+}  // namespace boxhall::solver

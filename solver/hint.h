@@ -1,0 +1,52 @@
+// The next push towards a solution from the position in play, for the game's hint. Meant to run
+// on a thread of its own: it shares nothing with other searches, answers a cancel flag within a
+// few milliseconds and reports its progress on the way.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+
+#include "core/puzzle.h"
+#include "solver/solver.h"
+
+namespace boxhall::solver {
+
+struct THintOptions {
+  double timeLimitSeconds = 3.0;
+  std::size_t maxStates = 8'000'000;  // positions kept in memory before the search gives up
+  // When set, the search stops soon after the flag turns true.
+  const std::atomic<bool>* cancel = nullptr;
+  // When set, called about every tenth of a second on the searching thread.
+  TSearchProgress progress;
+};
+
+enum class THintStatus {
+  Found,          // `moves` leads to a position from which the level can still be solved
+  Unsolvable,     // proved: a crate is in a dead end, or every reachable position was searched
+  GaveUp,         // the time or memory limit ran out, or the level is too large to search
+  Cancelled,      // the cancel flag was raised
+  AlreadySolved,  // every crate stands on a store square
+};
+
+struct THint {
+  THintStatus status = THintStatus::GaveUp;
+  // With Found: the keeper's walk from its square in l u r d and the push in L U R D, last.
+  std::string moves;
+  int crateX = -1;  // the square of the crate to push, before the push
+  int crateY = -1;
+  int dx = 0;  // the direction of the push
+  int dy = 0;
+  std::size_t positions = 0;  // positions expanded by the search
+  double seconds = 0.0;
+};
+
+// Searches from the problem's position for any solution (not the shortest) and gives its first
+// push. Precondition: the problem went through PrepareProblem.
+THint FindHint(const TProblem& problem, const THintOptions& options = {});
+
+// The same for the position of the game: GaveUp when the solver cannot take the level (too large
+// for it, or crates and store squares that do not pair up).
+THint FindHint(const TPuzzleField& field, const TGameData& data, const THintOptions& options = {});
+
+}  // namespace boxhall::solver

@@ -1,0 +1,157 @@
+#include "solver/deadlock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "content/shipped_levels.h"
+#include "core/play_fixture.h"
+#include "solver/position.h"
+#include "solver/random_room.h"
+
+namespace boxhall::solver {
+namespace {
+
+std::string Show(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const auto& row : rows) text += row + "\n";
+  return text;
+}
+
+// The dead crates as "X,Y Reason" joined by blanks, or "none".
+std::string Describe(const std::vector<TDeadCrate>& dead) {
+  static const char* const kNames[] = {"Corner", "Wall", "DeadSquare", "Frozen"};
+  std::string text;
+  for (const TDeadCrate& d : dead) {
+    if (!text.empty()) text += "; ";
+    text +=
+        std::to_string(d.x) + "," + std::to_string(d.y) + " " + kNames[static_cast<int>(d.reason)];
+  }
+  return text.empty() ? "none" : text;
+}
+
+std::string DeadCrates(const std::vector<std::string>& rows) {
+  test::TPlayFixture f(rows);
+  TDeadlockDetector detector;
+  detector.Prepare(f.game.FPuzzleField);
+  return Describe(detector.Check(f.game.FPuzzleField));
+}
+
+TEST(Deadlocks, MarksOnlyCratesThatCanNeverBeStored) {
+  const struct {
+    const char* what;
+    std::vector<std::string> rows;
+    const char* dead;
+  } kCases[] = {
+      {"corner", {"#####", "#$ .#", "#  @#", "#####"}, "1,1 Corner"},
+      {"corner on a store square", {"#####", "#*  #", "#  @#", "#####"}, "none"},
+      {"wall with no store along it",
+       {"#######", "# $   #", "#    .#", "#  @  #", "#######"},
+       "2,1 Wall"},
+      {"wall with a store along it",
+       {"#######", "# $  .#", "#     #", "#  @  #", "#######"},
+       "none"},
+      // The store square lies round the corner of a narrow passage, where no crate can follow.
+      {"other dead square",
+       {"#######", "#     #", "#  $  #", "#     #", "###@###", "###  .#", "#######"},
+       "3,2 DeadSquare"},
+      {"pair against a wall",
+       {"#######", "#.$$. #", "#     #", "#  @  #", "#######"},
+       "2,1 Frozen; 3,1 Frozen"},
+      {"pair against a wall, one stored",
+       {"#######", "#.*$. #", "#     #", "#  @  #", "#######"},
+       "3,1 Frozen"},
+      {"block of four",
+       {"#######", "#.   .#", "# $$  #", "# $$ @#", "#.   .#", "#######"},
+       "2,2 Frozen; 3,2 Frozen; 2,3 Frozen; 3,3 Frozen"},
+      {"block of three crates and a wall",
+       {"#######", "#.  . #", "# #$  #", "# $$ @#", "#.    #", "#######"},
+       "3,2 Frozen; 2,3 Frozen; 3,3 Frozen"},
+      {"block of four all stored",
+       {"#######", "#     #", "# **  #", "# ** @#", "#     #", "#######"},
+       "none"},
+      // Three crates of a block can still move: the corner crate goes first.
+      {"three of a block",
+       {"########", "#.     #", "# $$  .#", "# $    #", "#.  @  #", "########"},
+       "none"},
+      // The right crate looks held by the wall and its neighbour, but can go up or down.
+      {"pair under a gap",
+       {"#######", "###  ##", "#.$$ .#", "#     #", "#  @  #", "#######"},
+       "none"},
+      // Crates round a pillar hold each other in two rings of three.
+      {"rings round a pillar",
+       {"#########", "#.     .#", "#  $$   #", "#  $#$  #", "#   $$  #", "#.  @  .#", "#########"},
+       "3,2 Frozen; 4,2 Frozen; 3,3 Frozen; 5,3 Frozen; 4,4 Frozen; 5,4 Frozen"},
+      // In a room three squares high the outer rows are dead, so a crate of the middle row
+      // cannot be pushed up or down without being lost, and its neighbour holds it in the row.
+      {"pair between dead rows",
+       {"#########", "#       #", "#.$$   .#", "#   @   #", "#########"},
+       "2,2 Frozen; 3,2 Frozen"},
+      {"pair beside a live row",
+       {"#########", "#       #", "#.$$   .#", "#   @  .#", "#########"},
+       "none"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(DeadCrates(c.rows), c.dead) << c.what << "\n" << Show(c.rows);
+  }
+}
+
+TEST(Deadlocks, ASolvableLevelIsNeverMarked) {
+  // Given random small rooms from a fixed seed, every room in which a crate is marked should be
+  // one the solver proves unsolvable; the seed gives plenty of marked rooms, many of them for
+  // frozen crates alone.
+  std::mt19937 random(7031);
+  int marked = 0;
+  int frozenOnly = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const std::vector<std::string> rows = test::RandomRoom(random, 7, 6, 7, 2, 4);
+    if (rows.empty()) continue;
+    TProblem problem;
+    if (!ParseLevel(rows, problem, nullptr)) continue;
+    TDeadlockDetector detector;
+    detector.Prepare(problem);
+    const std::vector<TDeadCrate> dead = detector.Check(problem);
+    if (dead.empty()) continue;
+    ++marked;
+    frozenOnly += std::all_of(dead.begin(), dead.end(),
+                              [](const TDeadCrate& d) { return d.reason == TDeadReason::Frozen; });
+    EXPECT_EQ(Solve(problem).status, TSolveStatus::Unsolvable) << Show(rows) << Describe(dead);
+  }
+  EXPECT_GT(marked, 1000);
+  EXPECT_GT(frozenOnly, 50);
+}
+
+TEST(Deadlocks, NoPositionOnTheWayOfAStoredSolutionIsMarked) {
+  // Given every shipped level played by its stored solution, no crate should be marked at the
+  // start or after any push, whether the detector reads the game's field or the solver's problem.
+  for (const test::TShipped& s : test::kShipped) {
+    const std::vector<std::string> solutions = test::ReadSolutions(s);
+    test::TPlayer player(test::SetPath(s));
+    std::string err;
+    ASSERT_TRUE(player.Load(1, &err)) << err;
+    ASSERT_EQ(static_cast<int>(solutions.size()), player.window.LevelListCount());
+    for (int level = 1; level <= player.window.LevelListCount(); ++level) {
+      ASSERT_TRUE(player.Load(level, &err)) << err;
+      const TPuzzleField& field = player.game.FPuzzleField;
+      TDeadlockDetector detector;
+      detector.Prepare(field);
+      const std::string& moves = solutions[level - 1];
+      for (std::size_t i = 0; i <= moves.size(); ++i) {
+        if (i > 0) player.game.FormKeyDown(test::KeyOf(moves[i - 1]));
+        if (i > 0 && moves[i - 1] != std::toupper(moves[i - 1])) continue;
+        const std::string where = std::string(s.collection) + " level " + std::to_string(level) +
+                                  " after move " + std::to_string(i);
+        ASSERT_EQ(Describe(detector.Check(field)), "none") << where;
+        const TProblem problem = ProblemOf(field, player.game.FGameData);
+        ASSERT_EQ(Describe(detector.Check(problem)), "none") << where;
+      }
+      EXPECT_EQ(player.solved, 1) << s.collection << " level " << level;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace boxhall::solver

@@ -1,0 +1,43 @@
+// Random small rooms for tests that compare the solver's parts with each other.
+#pragma once
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace boxhall::test {
+
+// A room of `width` x `height` squares walled round, about one inner square in `wallOneIn` a
+// wall, with `minCrates` to `maxCrates` store squares and as many crates on random free squares
+// (a crate may start on a store square) and the keeper on one left over. Empty when the room has
+// too few free squares. The rows may still hold walled-off crates or store squares.
+inline std::vector<std::string> RandomRoom(std::mt19937& random, int width, int height,
+                                           int wallOneIn, int minCrates, int maxCrates) {
+  std::vector<std::string> rows(height, std::string(width, ' '));
+  std::vector<int> free;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+      if (border || random() % wallOneIn == 0) {
+        rows[y][x] = '#';
+      } else {
+        free.push_back(y * width + x);
+      }
+    }
+  }
+  const int crates = minCrates + static_cast<int>(random() % (maxCrates - minCrates + 1));
+  if (static_cast<int>(free.size()) < crates * 2 + 1) return {};
+  std::shuffle(free.begin(), free.end(), random);
+  auto put = [&](int square, char c) {
+    char& at = rows[square / width][square % width];
+    at = (at == '.' && c == '$') ? '*' : (at == '.' && c == '@') ? '+' : c;
+  };
+  for (int i = 0; i < crates; ++i) put(free[i], '.');
+  std::shuffle(free.begin(), free.end(), random);
+  for (int i = 0; i < crates; ++i) put(free[i], '$');
+  put(free[crates], '@');
+  return rows;
+}
+
+}  // namespace boxhall::test
