@@ -33,7 +33,7 @@
 #include "core/file_dialogs.h"
 #include "core/text.h"
 #include "levels/saved_game.h"
-#include "platform/atomic_file.h"
+#include "platform/ini_file.h"
 #include "skins/frm_thumbnails.h"
 #include "storage/frm_pontos.h"
 
