@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
     <context>
+        <name>Deadlocks</name>
+        <message>
+            <source>this crate is stuck in a corner away from any store square</source>
+            <translation>diese Kiste steckt in einer Ecke fest, fern von jedem Zielfeld</translation>
+        </message>
+        <message>
+            <source>this crate is stuck against a wall with no store square along it</source>
+            <translation>diese Kiste steckt an einer Wand fest, an der kein Zielfeld liegt</translation>
+        </message>
+        <message>
+            <source>no push can bring this crate to a store square from here</source>
+            <translation>kein Schub kann diese Kiste von hier auf ein Zielfeld bringen</translation>
+        </message>
+        <message>
+            <source>this crate is frozen together with other crates against the walls, away from store squares</source>
+            <translation>diese Kiste ist mit anderen Kisten an den Wänden festgefahren, fern von den Zielfeldern</translation>
+        </message>
+    </context>
+    <context>
         <name>FileDialogs</name>
         <message>
             <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
@@ -260,6 +279,33 @@
         <message>
             <source>The program is up to date!</source>
             <translation>Das Programm ist auf dem neuesten Stand!</translation>
+        </message>
+    </context>
+    <context>
+        <name>MoveCheck</name>
+        <message>
+            <source>move %1 (%2): a step into a wall</source>
+            <translation>Schritt %1 (%2): der Lagerist läuft gegen eine Wand</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a step onto a crate, which needs a push (a capital letter)</source>
+            <translation>Schritt %1 (%2): der Lagerist läuft gegen eine Kiste, dafür braucht es einen Schub (einen Großbuchstaben)</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a push with no crate to push</source>
+            <translation>Schritt %1 (%2): ein Schub ohne Kiste, die geschoben werden kann</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): the crate cannot be pushed into a wall or another crate</source>
+            <translation>Schritt %1 (%2): die Kiste kann nicht in eine Wand oder eine andere Kiste geschoben werden</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): not a move (only l u r d and L U R D)</source>
+            <translation>Schritt %1 (%2): kein Schritt (nur l u r d und L U R D)</translation>
+        </message>
+        <message>
+            <source>after the last move only %1 of %2 store squares hold a crate</source>
+            <translation>nach dem letzten Schritt steht nur auf %1 von %2 Zielfeldern eine Kiste</translation>
         </message>
     </context>
     <context>
@@ -584,6 +630,118 @@
         <message>
             <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
             <translation>„%1“ ist die Sammlung, die gerade gespielt wird: Ein gespeichertes Spiel kann sie nicht ersetzen. Bitte einen anderen Dateinamen wählen.</translation>
+        </message>
+        <message>
+            <source>Paste level</source>
+            <translation>Level einfügen</translation>
+        </message>
+        <message>
+            <source>open a level or a set from the clipboard</source>
+            <translation>ein Level oder eine Sammlung aus der Zwischenablage öffnen</translation>
+        </message>
+        <message>
+            <source>Replay solution</source>
+            <translation>Lösung abspielen</translation>
+        </message>
+        <message>
+            <source>replay the best solution kept for this level</source>
+            <translation>die beste gespeicherte Lösung dieses Levels abspielen</translation>
+        </message>
+        <message>
+            <source>Copy solution</source>
+            <translation>Lösung kopieren</translation>
+        </message>
+        <message>
+            <source>copy the best solution kept for this level</source>
+            <translation>die beste gespeicherte Lösung dieses Levels kopieren</translation>
+        </message>
+        <message>
+            <source>Paste solution</source>
+            <translation>Lösung einfügen</translation>
+        </message>
+        <message>
+            <source>replay a solution from the clipboard</source>
+            <translation>eine Lösung aus der Zwischenablage abspielen</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>Tipp</translation>
+        </message>
+        <message>
+            <source>show the next push towards a solution</source>
+            <translation>den nächsten Schub auf dem Weg zu einer Lösung zeigen</translation>
+        </message>
+        <message>
+            <source>Dead-end warnings</source>
+            <translation>Sackgassen-Warnungen</translation>
+        </message>
+        <message>
+            <source>mark crates that can no longer reach a store square</source>
+            <translation>die Kisten markieren, die kein Zielfeld mehr erreichen können</translation>
+        </message>
+        <message>
+            <source>Clipboard</source>
+            <translation>Zwischenablage</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no level.</source>
+            <translation>Die Zwischenablage enthält kein Level.</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no solution.</source>
+            <translation>Die Zwischenablage enthält keine Lösung.</translation>
+        </message>
+        <message>
+            <source>A pasted set keeps no records and earns no points.</source>
+            <translation>Eine eingefügte Sammlung führt keine Rekorde und bringt keine Punkte.</translation>
+        </message>
+        <message>
+            <source>The solution solves the level in %1 moves and %2 pushes.</source>
+            <translation>Die Lösung löst das Level in %1 Schritten und %2 Schüben.</translation>
+        </message>
+        <message>
+            <source>The solution does not solve the level: %1</source>
+            <translation>Die Lösung löst das Level nicht: %1</translation>
+        </message>
+        <message>
+            <source>Replaying the solution: press any key to stop.</source>
+            <translation>Die Lösung wird abgespielt: Eine beliebige Taste hält sie an.</translation>
+        </message>
+        <message>
+            <source>Looking for a hint...</source>
+            <translation>Suche nach einem Tipp...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>This position can no longer be solved.</source>
+            <translation>Diese Stellung ist nicht mehr lösbar.</translation>
+        </message>
+        <message>
+            <source>No hint found within the time limit.</source>
+            <translation>Innerhalb der Zeitgrenze wurde kein Tipp gefunden.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the left.</source>
+            <translation>Tipp: Schieben Sie die markierte Kiste nach links.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate up.</source>
+            <translation>Tipp: Schieben Sie die markierte Kiste nach oben.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the right.</source>
+            <translation>Tipp: Schieben Sie die markierte Kiste nach rechts.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate down.</source>
+            <translation>Tipp: Schieben Sie die markierte Kiste nach unten.</translation>
+        </message>
+        <message>
+            <source>Dead end: %1</source>
+            <translation>Sackgasse: %1</translation>
         </message>
     </context>
     <context>

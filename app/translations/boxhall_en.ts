@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
     <context>
+        <name>Deadlocks</name>
+        <message>
+            <source>this crate is stuck in a corner away from any store square</source>
+            <translation>this crate is stuck in a corner away from any store square</translation>
+        </message>
+        <message>
+            <source>this crate is stuck against a wall with no store square along it</source>
+            <translation>this crate is stuck against a wall with no store square along it</translation>
+        </message>
+        <message>
+            <source>no push can bring this crate to a store square from here</source>
+            <translation>no push can bring this crate to a store square from here</translation>
+        </message>
+        <message>
+            <source>this crate is frozen together with other crates against the walls, away from store squares</source>
+            <translation>this crate is frozen together with other crates against the walls, away from store squares</translation>
+        </message>
+    </context>
+    <context>
         <name>FileDialogs</name>
         <message>
             <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
@@ -260,6 +279,33 @@
         <message>
             <source>The program is up to date!</source>
             <translation>The program is up to date!</translation>
+        </message>
+    </context>
+    <context>
+        <name>MoveCheck</name>
+        <message>
+            <source>move %1 (%2): a step into a wall</source>
+            <translation>move %1 (%2): a step into a wall</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a step onto a crate, which needs a push (a capital letter)</source>
+            <translation>move %1 (%2): a step onto a crate, which needs a push (a capital letter)</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a push with no crate to push</source>
+            <translation>move %1 (%2): a push with no crate to push</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): the crate cannot be pushed into a wall or another crate</source>
+            <translation>move %1 (%2): the crate cannot be pushed into a wall or another crate</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): not a move (only l u r d and L U R D)</source>
+            <translation>move %1 (%2): not a move (only l u r d and L U R D)</translation>
+        </message>
+        <message>
+            <source>after the last move only %1 of %2 store squares hold a crate</source>
+            <translation>after the last move only %1 of %2 store squares hold a crate</translation>
         </message>
     </context>
     <context>
@@ -584,6 +630,118 @@
         <message>
             <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
             <translation>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</translation>
+        </message>
+        <message>
+            <source>Paste level</source>
+            <translation>Paste level</translation>
+        </message>
+        <message>
+            <source>open a level or a set from the clipboard</source>
+            <translation>open a level or a set from the clipboard</translation>
+        </message>
+        <message>
+            <source>Replay solution</source>
+            <translation>Replay solution</translation>
+        </message>
+        <message>
+            <source>replay the best solution kept for this level</source>
+            <translation>replay the best solution kept for this level</translation>
+        </message>
+        <message>
+            <source>Copy solution</source>
+            <translation>Copy solution</translation>
+        </message>
+        <message>
+            <source>copy the best solution kept for this level</source>
+            <translation>copy the best solution kept for this level</translation>
+        </message>
+        <message>
+            <source>Paste solution</source>
+            <translation>Paste solution</translation>
+        </message>
+        <message>
+            <source>replay a solution from the clipboard</source>
+            <translation>replay a solution from the clipboard</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>Hint</translation>
+        </message>
+        <message>
+            <source>show the next push towards a solution</source>
+            <translation>show the next push towards a solution</translation>
+        </message>
+        <message>
+            <source>Dead-end warnings</source>
+            <translation>Dead-end warnings</translation>
+        </message>
+        <message>
+            <source>mark crates that can no longer reach a store square</source>
+            <translation>mark crates that can no longer reach a store square</translation>
+        </message>
+        <message>
+            <source>Clipboard</source>
+            <translation>Clipboard</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no level.</source>
+            <translation>The clipboard holds no level.</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no solution.</source>
+            <translation>The clipboard holds no solution.</translation>
+        </message>
+        <message>
+            <source>A pasted set keeps no records and earns no points.</source>
+            <translation>A pasted set keeps no records and earns no points.</translation>
+        </message>
+        <message>
+            <source>The solution solves the level in %1 moves and %2 pushes.</source>
+            <translation>The solution solves the level in %1 moves and %2 pushes.</translation>
+        </message>
+        <message>
+            <source>The solution does not solve the level: %1</source>
+            <translation>The solution does not solve the level: %1</translation>
+        </message>
+        <message>
+            <source>Replaying the solution: press any key to stop.</source>
+            <translation>Replaying the solution: press any key to stop.</translation>
+        </message>
+        <message>
+            <source>Looking for a hint...</source>
+            <translation>Looking for a hint...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>This position can no longer be solved.</source>
+            <translation>This position can no longer be solved.</translation>
+        </message>
+        <message>
+            <source>No hint found within the time limit.</source>
+            <translation>No hint found within the time limit.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the left.</source>
+            <translation>Hint: push the marked crate to the left.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate up.</source>
+            <translation>Hint: push the marked crate up.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the right.</source>
+            <translation>Hint: push the marked crate to the right.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate down.</source>
+            <translation>Hint: push the marked crate down.</translation>
+        </message>
+        <message>
+            <source>Dead end: %1</source>
+            <translation>Dead end: %1</translation>
         </message>
     </context>
     <context>

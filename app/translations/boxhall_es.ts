@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
     <context>
+        <name>Deadlocks</name>
+        <message>
+            <source>this crate is stuck in a corner away from any store square</source>
+            <translation>esta caja está atascada en una esquina, lejos de cualquier casilla de destino</translation>
+        </message>
+        <message>
+            <source>this crate is stuck against a wall with no store square along it</source>
+            <translation>esta caja está atascada contra una pared sin ninguna casilla de destino a lo largo de ella</translation>
+        </message>
+        <message>
+            <source>no push can bring this crate to a store square from here</source>
+            <translation>ningún empuje puede llevar esta caja desde aquí a una casilla de destino</translation>
+        </message>
+        <message>
+            <source>this crate is frozen together with other crates against the walls, away from store squares</source>
+            <translation>esta caja está bloqueada junto con otras cajas contra las paredes, lejos de las casillas de destino</translation>
+        </message>
+    </context>
+    <context>
         <name>FileDialogs</name>
         <message>
             <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
@@ -260,6 +279,33 @@
         <message>
             <source>The program is up to date!</source>
             <translation>¡El programa está actualizado!</translation>
+        </message>
+    </context>
+    <context>
+        <name>MoveCheck</name>
+        <message>
+            <source>move %1 (%2): a step into a wall</source>
+            <translation>movimiento %1 (%2): el guardián choca contra una pared</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a step onto a crate, which needs a push (a capital letter)</source>
+            <translation>movimiento %1 (%2): el guardián choca contra una caja, lo que requiere un empuje (una letra mayúscula)</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a push with no crate to push</source>
+            <translation>movimiento %1 (%2): un empuje sin ninguna caja que empujar</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): the crate cannot be pushed into a wall or another crate</source>
+            <translation>movimiento %1 (%2): la caja no se puede empujar contra una pared u otra caja</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): not a move (only l u r d and L U R D)</source>
+            <translation>movimiento %1 (%2): no es un movimiento (solo l u r d y L U R D)</translation>
+        </message>
+        <message>
+            <source>after the last move only %1 of %2 store squares hold a crate</source>
+            <translation>tras el último movimiento solo %1 de %2 casillas de destino tienen una caja</translation>
         </message>
     </context>
     <context>
@@ -584,6 +630,118 @@
         <message>
             <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
             <translation>"%1" es la colección de niveles en juego: una partida guardada no puede sustituirla. Elija otro nombre de archivo.</translation>
+        </message>
+        <message>
+            <source>Paste level</source>
+            <translation>Pegar nivel</translation>
+        </message>
+        <message>
+            <source>open a level or a set from the clipboard</source>
+            <translation>abrir un nivel o una colección desde el portapapeles</translation>
+        </message>
+        <message>
+            <source>Replay solution</source>
+            <translation>Reproducir solución</translation>
+        </message>
+        <message>
+            <source>replay the best solution kept for this level</source>
+            <translation>reproducir la mejor solución guardada para este nivel</translation>
+        </message>
+        <message>
+            <source>Copy solution</source>
+            <translation>Copiar solución</translation>
+        </message>
+        <message>
+            <source>copy the best solution kept for this level</source>
+            <translation>copiar la mejor solución guardada para este nivel</translation>
+        </message>
+        <message>
+            <source>Paste solution</source>
+            <translation>Pegar solución</translation>
+        </message>
+        <message>
+            <source>replay a solution from the clipboard</source>
+            <translation>reproducir una solución desde el portapapeles</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>Pista</translation>
+        </message>
+        <message>
+            <source>show the next push towards a solution</source>
+            <translation>mostrar el próximo empuje hacia una solución</translation>
+        </message>
+        <message>
+            <source>Dead-end warnings</source>
+            <translation>Avisos de callejón sin salida</translation>
+        </message>
+        <message>
+            <source>mark crates that can no longer reach a store square</source>
+            <translation>marcar las cajas que ya no pueden llegar a una casilla de destino</translation>
+        </message>
+        <message>
+            <source>Clipboard</source>
+            <translation>Portapapeles</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no level.</source>
+            <translation>El portapapeles no contiene ningún nivel.</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no solution.</source>
+            <translation>El portapapeles no contiene ninguna solución.</translation>
+        </message>
+        <message>
+            <source>A pasted set keeps no records and earns no points.</source>
+            <translation>Una colección pegada no guarda récords ni da puntos.</translation>
+        </message>
+        <message>
+            <source>The solution solves the level in %1 moves and %2 pushes.</source>
+            <translation>La solución resuelve el nivel en %1 movimientos y %2 empujes.</translation>
+        </message>
+        <message>
+            <source>The solution does not solve the level: %1</source>
+            <translation>La solución no resuelve el nivel: %1</translation>
+        </message>
+        <message>
+            <source>Replaying the solution: press any key to stop.</source>
+            <translation>Reproduciendo la solución: pulse cualquier tecla para detenerla.</translation>
+        </message>
+        <message>
+            <source>Looking for a hint...</source>
+            <translation>Buscando una pista...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>This position can no longer be solved.</source>
+            <translation>Esta posición ya no se puede resolver.</translation>
+        </message>
+        <message>
+            <source>No hint found within the time limit.</source>
+            <translation>No se encontró ninguna pista dentro del tiempo límite.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the left.</source>
+            <translation>Pista: empuje la caja marcada hacia la izquierda.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate up.</source>
+            <translation>Pista: empuje la caja marcada hacia arriba.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the right.</source>
+            <translation>Pista: empuje la caja marcada hacia la derecha.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate down.</source>
+            <translation>Pista: empuje la caja marcada hacia abajo.</translation>
+        </message>
+        <message>
+            <source>Dead end: %1</source>
+            <translation>Callejón sin salida: %1</translation>
         </message>
     </context>
     <context>

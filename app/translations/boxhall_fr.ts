@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
     <context>
+        <name>Deadlocks</name>
+        <message>
+            <source>this crate is stuck in a corner away from any store square</source>
+            <translation>cette caisse est coincée dans un coin, loin de toute case de rangement</translation>
+        </message>
+        <message>
+            <source>this crate is stuck against a wall with no store square along it</source>
+            <translation>cette caisse est coincée contre un mur sans aucune case de rangement le long de celui-ci</translation>
+        </message>
+        <message>
+            <source>no push can bring this crate to a store square from here</source>
+            <translation>aucune poussée ne peut amener cette caisse d'ici à une case de rangement</translation>
+        </message>
+        <message>
+            <source>this crate is frozen together with other crates against the walls, away from store squares</source>
+            <translation>cette caisse est bloquée avec d'autres caisses contre les murs, loin des cases de rangement</translation>
+        </message>
+    </context>
+    <context>
         <name>FileDialogs</name>
         <message>
             <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
@@ -260,6 +279,33 @@
         <message>
             <source>The program is up to date!</source>
             <translation>Le programme est à jour !</translation>
+        </message>
+    </context>
+    <context>
+        <name>MoveCheck</name>
+        <message>
+            <source>move %1 (%2): a step into a wall</source>
+            <translation>coup %1 (%2) : le gardien se heurte à un mur</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a step onto a crate, which needs a push (a capital letter)</source>
+            <translation>coup %1 (%2) : le gardien se heurte à une caisse, ce qui demande une poussée (une majuscule)</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a push with no crate to push</source>
+            <translation>coup %1 (%2) : une poussée sans caisse à pousser</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): the crate cannot be pushed into a wall or another crate</source>
+            <translation>coup %1 (%2) : la caisse ne peut pas être poussée dans un mur ou une autre caisse</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): not a move (only l u r d and L U R D)</source>
+            <translation>coup %1 (%2) : ce n'est pas un coup (seulement l u r d et L U R D)</translation>
+        </message>
+        <message>
+            <source>after the last move only %1 of %2 store squares hold a crate</source>
+            <translation>après le dernier coup, seules %1 des %2 cases de rangement portent une caisse</translation>
         </message>
     </context>
     <context>
@@ -584,6 +630,118 @@
         <message>
             <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
             <translation>« %1 » est la série de niveaux en cours : une partie enregistrée ne peut pas la remplacer. Choisissez un autre nom de fichier.</translation>
+        </message>
+        <message>
+            <source>Paste level</source>
+            <translation>Coller un niveau</translation>
+        </message>
+        <message>
+            <source>open a level or a set from the clipboard</source>
+            <translation>ouvrir un niveau ou une série depuis le presse-papiers</translation>
+        </message>
+        <message>
+            <source>Replay solution</source>
+            <translation>Rejouer la solution</translation>
+        </message>
+        <message>
+            <source>replay the best solution kept for this level</source>
+            <translation>rejouer la meilleure solution gardée pour ce niveau</translation>
+        </message>
+        <message>
+            <source>Copy solution</source>
+            <translation>Copier la solution</translation>
+        </message>
+        <message>
+            <source>copy the best solution kept for this level</source>
+            <translation>copier la meilleure solution gardée pour ce niveau</translation>
+        </message>
+        <message>
+            <source>Paste solution</source>
+            <translation>Coller une solution</translation>
+        </message>
+        <message>
+            <source>replay a solution from the clipboard</source>
+            <translation>rejouer une solution depuis le presse-papiers</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>Indice</translation>
+        </message>
+        <message>
+            <source>show the next push towards a solution</source>
+            <translation>montrer la prochaine poussée vers une solution</translation>
+        </message>
+        <message>
+            <source>Dead-end warnings</source>
+            <translation>Alertes d'impasse</translation>
+        </message>
+        <message>
+            <source>mark crates that can no longer reach a store square</source>
+            <translation>marquer les caisses qui ne peuvent plus atteindre une case de rangement</translation>
+        </message>
+        <message>
+            <source>Clipboard</source>
+            <translation>Presse-papiers</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no level.</source>
+            <translation>Le presse-papiers ne contient aucun niveau.</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no solution.</source>
+            <translation>Le presse-papiers ne contient aucune solution.</translation>
+        </message>
+        <message>
+            <source>A pasted set keeps no records and earns no points.</source>
+            <translation>Une série collée ne garde aucun record et ne rapporte aucun point.</translation>
+        </message>
+        <message>
+            <source>The solution solves the level in %1 moves and %2 pushes.</source>
+            <translation>La solution résout le niveau en %1 coups et %2 poussées.</translation>
+        </message>
+        <message>
+            <source>The solution does not solve the level: %1</source>
+            <translation>La solution ne résout pas le niveau : %1</translation>
+        </message>
+        <message>
+            <source>Replaying the solution: press any key to stop.</source>
+            <translation>La solution est rejouée : appuyez sur une touche pour l'arrêter.</translation>
+        </message>
+        <message>
+            <source>Looking for a hint...</source>
+            <translation>Recherche d'un indice...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>This position can no longer be solved.</source>
+            <translation>Cette position ne peut plus être résolue.</translation>
+        </message>
+        <message>
+            <source>No hint found within the time limit.</source>
+            <translation>Aucun indice trouvé dans le temps imparti.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the left.</source>
+            <translation>Indice : poussez la caisse marquée vers la gauche.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate up.</source>
+            <translation>Indice : poussez la caisse marquée vers le haut.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the right.</source>
+            <translation>Indice : poussez la caisse marquée vers la droite.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate down.</source>
+            <translation>Indice : poussez la caisse marquée vers le bas.</translation>
+        </message>
+        <message>
+            <source>Dead end: %1</source>
+            <translation>Impasse : %1</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
     <context>
+        <name>Deadlocks</name>
+        <message>
+            <source>this crate is stuck in a corner away from any store square</source>
+            <translation>questa cassa è bloccata in un angolo, lontano da ogni casella di destinazione</translation>
+        </message>
+        <message>
+            <source>this crate is stuck against a wall with no store square along it</source>
+            <translation>questa cassa è bloccata contro un muro senza nessuna casella di destinazione lungo di esso</translation>
+        </message>
+        <message>
+            <source>no push can bring this crate to a store square from here</source>
+            <translation>nessuna spinta può portare questa cassa da qui a una casella di destinazione</translation>
+        </message>
+        <message>
+            <source>this crate is frozen together with other crates against the walls, away from store squares</source>
+            <translation>questa cassa è bloccata insieme ad altre casse contro i muri, lontano dalle caselle di destinazione</translation>
+        </message>
+    </context>
+    <context>
         <name>FileDialogs</name>
         <message>
             <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
@@ -260,6 +279,33 @@
         <message>
             <source>The program is up to date!</source>
             <translation>Il programma è aggiornato!</translation>
+        </message>
+    </context>
+    <context>
+        <name>MoveCheck</name>
+        <message>
+            <source>move %1 (%2): a step into a wall</source>
+            <translation>mossa %1 (%2): il guardiano va contro un muro</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a step onto a crate, which needs a push (a capital letter)</source>
+            <translation>mossa %1 (%2): il guardiano va contro una cassa, il che richiede una spinta (una lettera maiuscola)</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a push with no crate to push</source>
+            <translation>mossa %1 (%2): una spinta senza nessuna cassa da spingere</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): the crate cannot be pushed into a wall or another crate</source>
+            <translation>mossa %1 (%2): la cassa non può essere spinta contro un muro o un'altra cassa</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): not a move (only l u r d and L U R D)</source>
+            <translation>mossa %1 (%2): non è una mossa (solo l u r d e L U R D)</translation>
+        </message>
+        <message>
+            <source>after the last move only %1 of %2 store squares hold a crate</source>
+            <translation>dopo l'ultima mossa solo %1 delle %2 caselle di destinazione hanno una cassa</translation>
         </message>
     </context>
     <context>
@@ -584,6 +630,118 @@
         <message>
             <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
             <translation>"%1" è la raccolta di livelli in gioco: una partita salvata non può sostituirla. Scegli un altro nome di file.</translation>
+        </message>
+        <message>
+            <source>Paste level</source>
+            <translation>Incolla livello</translation>
+        </message>
+        <message>
+            <source>open a level or a set from the clipboard</source>
+            <translation>apri un livello o una raccolta dagli appunti</translation>
+        </message>
+        <message>
+            <source>Replay solution</source>
+            <translation>Riproduci soluzione</translation>
+        </message>
+        <message>
+            <source>replay the best solution kept for this level</source>
+            <translation>riproduci la migliore soluzione salvata per questo livello</translation>
+        </message>
+        <message>
+            <source>Copy solution</source>
+            <translation>Copia soluzione</translation>
+        </message>
+        <message>
+            <source>copy the best solution kept for this level</source>
+            <translation>copia la migliore soluzione salvata per questo livello</translation>
+        </message>
+        <message>
+            <source>Paste solution</source>
+            <translation>Incolla soluzione</translation>
+        </message>
+        <message>
+            <source>replay a solution from the clipboard</source>
+            <translation>riproduci una soluzione dagli appunti</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>Suggerimento</translation>
+        </message>
+        <message>
+            <source>show the next push towards a solution</source>
+            <translation>mostra la prossima spinta verso una soluzione</translation>
+        </message>
+        <message>
+            <source>Dead-end warnings</source>
+            <translation>Avvisi di vicolo cieco</translation>
+        </message>
+        <message>
+            <source>mark crates that can no longer reach a store square</source>
+            <translation>evidenzia le casse che non possono più raggiungere una casella di destinazione</translation>
+        </message>
+        <message>
+            <source>Clipboard</source>
+            <translation>Appunti</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no level.</source>
+            <translation>Gli appunti non contengono nessun livello.</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no solution.</source>
+            <translation>Gli appunti non contengono nessuna soluzione.</translation>
+        </message>
+        <message>
+            <source>A pasted set keeps no records and earns no points.</source>
+            <translation>Una raccolta incollata non conserva record e non dà punti.</translation>
+        </message>
+        <message>
+            <source>The solution solves the level in %1 moves and %2 pushes.</source>
+            <translation>La soluzione risolve il livello in %1 mosse e %2 spinte.</translation>
+        </message>
+        <message>
+            <source>The solution does not solve the level: %1</source>
+            <translation>La soluzione non risolve il livello: %1</translation>
+        </message>
+        <message>
+            <source>Replaying the solution: press any key to stop.</source>
+            <translation>Riproduzione della soluzione: premi un tasto qualsiasi per fermarla.</translation>
+        </message>
+        <message>
+            <source>Looking for a hint...</source>
+            <translation>Ricerca di un suggerimento...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>This position can no longer be solved.</source>
+            <translation>Questa posizione non può più essere risolta.</translation>
+        </message>
+        <message>
+            <source>No hint found within the time limit.</source>
+            <translation>Nessun suggerimento trovato entro il tempo limite.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the left.</source>
+            <translation>Suggerimento: spingi la cassa evidenziata verso sinistra.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate up.</source>
+            <translation>Suggerimento: spingi la cassa evidenziata verso l'alto.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the right.</source>
+            <translation>Suggerimento: spingi la cassa evidenziata verso destra.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate down.</source>
+            <translation>Suggerimento: spingi la cassa evidenziata verso il basso.</translation>
+        </message>
+        <message>
+            <source>Dead end: %1</source>
+            <translation>Vicolo cieco: %1</translation>
         </message>
     </context>
     <context>

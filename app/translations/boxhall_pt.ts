@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
     <context>
+        <name>Deadlocks</name>
+        <message>
+            <source>this crate is stuck in a corner away from any store square</source>
+            <translation>esta caixa está presa num canto, longe de qualquer lugar de arrumação</translation>
+        </message>
+        <message>
+            <source>this crate is stuck against a wall with no store square along it</source>
+            <translation>esta caixa está presa contra uma parede sem nenhum lugar de arrumação ao longo dela</translation>
+        </message>
+        <message>
+            <source>no push can bring this crate to a store square from here</source>
+            <translation>nenhum empurrão pode levar esta caixa daqui até um lugar de arrumação</translation>
+        </message>
+        <message>
+            <source>this crate is frozen together with other crates against the walls, away from store squares</source>
+            <translation>esta caixa está bloqueada com outras caixas contra as paredes, longe dos lugares de arrumação</translation>
+        </message>
+    </context>
+    <context>
         <name>FileDialogs</name>
         <message>
             <source>Boxhall level files (*.xml;*.slc;*.txt;*.sok;*.xsb)</source>
@@ -260,6 +279,33 @@
         <message>
             <source>The program is up to date!</source>
             <translation>O programa está actualizado!</translation>
+        </message>
+    </context>
+    <context>
+        <name>MoveCheck</name>
+        <message>
+            <source>move %1 (%2): a step into a wall</source>
+            <translation>movimento %1 (%2): o peão vai contra uma parede</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a step onto a crate, which needs a push (a capital letter)</source>
+            <translation>movimento %1 (%2): o peão vai contra uma caixa, o que pede um empurrão (uma letra maiúscula)</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): a push with no crate to push</source>
+            <translation>movimento %1 (%2): um empurrão sem nenhuma caixa para empurrar</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): the crate cannot be pushed into a wall or another crate</source>
+            <translation>movimento %1 (%2): a caixa não pode ser empurrada contra uma parede ou outra caixa</translation>
+        </message>
+        <message>
+            <source>move %1 (%2): not a move (only l u r d and L U R D)</source>
+            <translation>movimento %1 (%2): não é um movimento (só l u r d e L U R D)</translation>
+        </message>
+        <message>
+            <source>after the last move only %1 of %2 store squares hold a crate</source>
+            <translation>depois do último movimento só %1 de %2 lugares de arrumação têm uma caixa</translation>
         </message>
     </context>
     <context>
@@ -584,6 +630,118 @@
         <message>
             <source>"%1" is the level collection in play: a saved game cannot replace it. Choose another file name.</source>
             <translation>"%1" é o conjunto de níveis em jogo: um jogo gravado não o pode substituir. Escolha outro nome de ficheiro.</translation>
+        </message>
+        <message>
+            <source>Paste level</source>
+            <translation>Colar nível</translation>
+        </message>
+        <message>
+            <source>open a level or a set from the clipboard</source>
+            <translation>abrir um nível ou um conjunto a partir da área de transferência</translation>
+        </message>
+        <message>
+            <source>Replay solution</source>
+            <translation>Reproduzir solução</translation>
+        </message>
+        <message>
+            <source>replay the best solution kept for this level</source>
+            <translation>reproduzir a melhor solução guardada para este nível</translation>
+        </message>
+        <message>
+            <source>Copy solution</source>
+            <translation>Copiar solução</translation>
+        </message>
+        <message>
+            <source>copy the best solution kept for this level</source>
+            <translation>copiar a melhor solução guardada para este nível</translation>
+        </message>
+        <message>
+            <source>Paste solution</source>
+            <translation>Colar solução</translation>
+        </message>
+        <message>
+            <source>replay a solution from the clipboard</source>
+            <translation>reproduzir uma solução a partir da área de transferência</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>Sugestão</translation>
+        </message>
+        <message>
+            <source>show the next push towards a solution</source>
+            <translation>mostrar o próximo empurrão rumo a uma solução</translation>
+        </message>
+        <message>
+            <source>Dead-end warnings</source>
+            <translation>Avisos de beco sem saída</translation>
+        </message>
+        <message>
+            <source>mark crates that can no longer reach a store square</source>
+            <translation>marcar as caixas que já não podem chegar a um lugar de arrumação</translation>
+        </message>
+        <message>
+            <source>Clipboard</source>
+            <translation>Área de transferência</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no level.</source>
+            <translation>A área de transferência não contém nenhum nível.</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no solution.</source>
+            <translation>A área de transferência não contém nenhuma solução.</translation>
+        </message>
+        <message>
+            <source>A pasted set keeps no records and earns no points.</source>
+            <translation>Um conjunto colado não guarda recordes nem dá pontos.</translation>
+        </message>
+        <message>
+            <source>The solution solves the level in %1 moves and %2 pushes.</source>
+            <translation>A solução resolve o nível em %1 movimentos e %2 empurrões.</translation>
+        </message>
+        <message>
+            <source>The solution does not solve the level: %1</source>
+            <translation>A solução não resolve o nível: %1</translation>
+        </message>
+        <message>
+            <source>Replaying the solution: press any key to stop.</source>
+            <translation>A reproduzir a solução: prima qualquer tecla para parar.</translation>
+        </message>
+        <message>
+            <source>Looking for a hint...</source>
+            <translation>A procurar uma sugestão...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>This position can no longer be solved.</source>
+            <translation>Esta posição já não pode ser resolvida.</translation>
+        </message>
+        <message>
+            <source>No hint found within the time limit.</source>
+            <translation>Não foi encontrada nenhuma sugestão dentro do tempo limite.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the left.</source>
+            <translation>Sugestão: empurre a caixa marcada para a esquerda.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate up.</source>
+            <translation>Sugestão: empurre a caixa marcada para cima.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate to the right.</source>
+            <translation>Sugestão: empurre a caixa marcada para a direita.</translation>
+        </message>
+        <message>
+            <source>Hint: push the marked crate down.</source>
+            <translation>Sugestão: empurre a caixa marcada para baixo.</translation>
+        </message>
+        <message>
+            <source>Dead end: %1</source>
+            <translation>Beco sem saída: %1</translation>
         </message>
     </context>
     <context>
