@@ -9,15 +9,12 @@
 
 #include "content/shipped_levels.h"
 #include "core/play_fixture.h"
+#include "solver/rooms.h"
 
 namespace boxhall::solver {
 namespace {
 
-std::string Show(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const auto& row : rows) text += row + "\n";
-  return text;
-}
+using test::Show;
 
 THint HintFor(const std::vector<std::string>& rows, const THintOptions& options = {}) {
   test::TPlayFixture f(rows);
