@@ -10,10 +10,6 @@ namespace boxhall::solver {
 
 namespace {
 
-// The weight of the search's estimate: large enough to go straight for the positions that look
-// nearly solved, while the pushes made so far still break ties towards short solutions.
-constexpr int kHintWeight = 5;
-
 THintStatus StatusOf(TSolveStatus status) {
   switch (status) {
     case TSolveStatus::Solved:
@@ -65,7 +61,6 @@ THint FindHint(const TProblem& problem, const THintOptions& options) {
     TSolveOptions search;
     search.timeLimitSeconds = options.timeLimitSeconds;
     search.maxStates = options.maxStates;
-    search.weight = kHintWeight;
     search.cancel = options.cancel;
     search.progress = options.progress;
     const TSolveResult result = Solve(problem, search);

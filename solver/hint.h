@@ -13,7 +13,7 @@
 namespace boxhall::solver {
 
 struct THintOptions {
-  double timeLimitSeconds = 3.0;
+  double timeLimitSeconds = 10.0;
   std::size_t maxStates = 8'000'000;  // positions kept in memory before the search gives up
   // When set, the search stops soon after the flag turns true.
   const std::atomic<bool>* cancel = nullptr;
@@ -41,8 +41,10 @@ struct THint {
   double seconds = 0.0;
 };
 
-// Searches from the problem's position for any solution (not the shortest) and gives its first
-// push. Precondition: the problem went through PrepareProblem.
+// Searches from the problem's position for a solution and gives its first push. The search is
+// the solver's own, so the hint lies on a way with the fewest pushes: on the shipped levels the
+// bound that makes it optimal also leads it to a solution sooner than searches that trust the
+// bound more and give up optimality. Precondition: the problem went through PrepareProblem.
 THint FindHint(const TProblem& problem, const THintOptions& options = {});
 
 // The same for the position of the game: GaveUp when the solver cannot take the level (too large

@@ -380,11 +380,10 @@ class TSearch {
     }
   }
 
-  // Open positions in buckets by g + weight * h; within a bucket the last one in comes out first,
-  // which favours deeper positions among equals.
+  // Open positions in buckets by g + h; within a bucket the last one in comes out first, which
+  // favours deeper positions among equals.
   void Push(int index, int g, int h) {
-    const std::size_t f = static_cast<std::size_t>(g) +
-                          static_cast<std::size_t>(FOptions.weight) * static_cast<std::size_t>(h);
+    const std::size_t f = static_cast<std::size_t>(g + h);
     if (f >= FBuckets.size()) FBuckets.resize(f + 1);
     FBuckets[f].push_back({index, g});
     FLowest = std::min(FLowest, f);

@@ -40,10 +40,6 @@ using TSearchProgress = std::function<void(double seconds, std::size_t positions
 struct TSolveOptions {
   double timeLimitSeconds = 10.0;
   std::size_t maxStates = 20'000'000;  // states kept in memory before the search gives up
-  // How much the search trusts its estimate of the pushes still needed. 1 finds a solution with
-  // the fewest pushes; a larger weight goes for the positions that look closest to solved and
-  // finds a solution much sooner on hard levels, though usually with more pushes than needed.
-  int weight = 1;
   // When set, the search stops soon after the flag turns true (polled before every expansion).
   const std::atomic<bool>* cancel = nullptr;
   // When set, called about every tenth of a second.
@@ -51,7 +47,7 @@ struct TSolveOptions {
 };
 
 enum class TSolveStatus {
-  Solved,      // `solution` holds a solution (with the fewest pushes when the weight is 1)
+  Solved,      // `solution` holds a solution with the fewest pushes
   Unsolvable,  // every reachable position was searched: there is no solution
   GaveUp,      // the time or state limit ran out first
   Cancelled,   // the cancel flag was raised
@@ -70,9 +66,8 @@ struct TSolveResult {
 
 // Searches for a solution with the fewest pushes (A* with an admissible bound, so the push count
 // is optimal; the walks between pushes are shortest walks but the total of moves is not
-// minimised), or with a weight above 1 for any solution. Keeps no state between calls, so
-// searches may run on several threads at once. Precondition: the problem went through
-// ParseLevel or PrepareProblem.
+// minimised). Keeps no state between calls, so searches may run on several threads at once.
+// Precondition: the problem went through ParseLevel or PrepareProblem.
 TSolveResult Solve(const TProblem& problem, const TSolveOptions& options = {});
 
 // The smallest of the eight turned and mirrored copies of a width x height layout given square by

@@ -10,16 +10,12 @@
 #include "content/shipped_levels.h"
 #include "core/play_fixture.h"
 #include "solver/position.h"
-#include "solver/random_room.h"
+#include "solver/rooms.h"
 
 namespace boxhall::solver {
 namespace {
 
-std::string Show(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const auto& row : rows) text += row + "\n";
-  return text;
-}
+using test::Show;
 
 // The dead crates as "X,Y Reason" joined by blanks, or "none".
 std::string Describe(const std::vector<TDeadCrate>& dead) {

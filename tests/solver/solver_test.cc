@@ -8,7 +8,7 @@
 #include <random>
 
 #include "core/play_fixture.h"
-#include "solver/random_room.h"
+#include "solver/rooms.h"
 
 namespace boxhall::solver {
 namespace {
@@ -20,11 +20,7 @@ TProblem Parse(const std::vector<std::string>& rows) {
   return problem;
 }
 
-std::string Show(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const auto& row : rows) text += row + "\n";
-  return text;
-}
+using test::Show;
 
 // Plays `moves` through the game's own key handling. Checks that exactly the upper-case moves
 // push, and returns how often the game found the level solved, with the index of the last time.

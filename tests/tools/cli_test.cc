@@ -292,6 +292,51 @@ TEST(CliSolve, PrintsASolutionThatPlaysToSolvedOrSaysThereIsNone) {
   EXPECT_EQ(RunCaptured(RunSolve, {file}, out), 2);
 }
 
+TEST(CliHint, PrintsDeadCratesAndTheNextPushAfterTheInput) {
+  // Given a corridor and a room, after the input deadlocks should list the dead crates or say
+  // "none", and hint should give the walk and push or say why there is none; all exit 0.
+  test::TTempDir dir;
+  const std::string file =
+      dir.Write("set.xml", test::CollectionXml({
+                               test::LevelXml(7, 3, {"#######", "#@ $ .#", "#######"}),
+                               test::LevelXml(5, 5, {"#####", "#@  #", "# $ #", "#  .#", "#####"}),
+                           }));
+  const struct {
+    int (*run)(const TArgs&);
+    TArgs args;
+    const char* out;
+  } kCases[] = {
+      {RunDeadlocks, {file, "2"}, "none\n"},
+      // Pushed against the left wall, the crate can only slide along it.
+      {RunDeadlocks,
+       {file, "2", "--input", "rrdL"},
+       "1,2: this crate is stuck against a wall with no store square along it\n"},
+      {RunHint, {file, "1"}, "hint: rR\n"},
+      {RunHint, {file, "1", "--input", "rR", "--time", "2"}, "hint: R\n"},
+      {RunHint, {file, "1", "--input", "rRR"}, "solved\n"},
+      {RunHint, {file, "2", "--input", "rrdL"}, "unsolvable\n"},
+      {RunHint, {file, "2", "--time", "0.000001"}, "no hint found\n"},
+  };
+  for (const auto& c : kCases) {
+    std::string out;
+    EXPECT_EQ(RunCaptured(c.run, c.args, out), 0) << c.args[1] << " " << c.out;
+    EXPECT_EQ(out, c.out);
+  }
+  const std::pair<TArgs, int> kFaults[] = {
+      {{file}, 2},
+      {{file, "1", "--input", "rx"}, 2},
+      {{file, "1", "--time", "0"}, 2},
+      {{file, "1", "--input"}, 2},
+      {{dir.File("missing.xml"), "1"}, 1},
+  };
+  for (const auto& [args, status] : kFaults) {
+    std::string out;
+    EXPECT_EQ(RunCaptured(RunHint, args, out), status) << args.back();
+  }
+  std::string out;
+  EXPECT_EQ(RunCaptured(RunDeadlocks, {file, "1", "--time", "2"}, out), 2);
+}
+
 TEST(CliDrag, PrintsTheMovesOfADragAfterTheInputOrNone) {
   // Given an open room, drag should print the moves that bring the crate to the square, also
   // after INPUT has moved it, or "none", and exit 0 for both; faulty arguments exit 2, a level

@@ -1,6 +1,4 @@
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -9,17 +7,6 @@
 #include "solver/position.h"
 
 namespace boxhall::cli {
-
-namespace {
-
-bool ParseSeconds(const std::string& text, double& seconds) {
-  char* end = nullptr;
-  seconds = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(seconds) &&
-         seconds > 0;
-}
-
-}  // namespace
 
 int RunSolve(const TArgs& args) {
   const char* usage = "usage: boxhall-cli solve COLLECTION LEVEL [--time SECONDS]";

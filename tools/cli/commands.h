@@ -24,6 +24,8 @@ int RunVerify(const TArgs& args);
 int RunCrypt(const TArgs& args);
 int RunRender(const TArgs& args);
 int RunSolve(const TArgs& args);
+int RunDeadlocks(const TArgs& args);
+int RunHint(const TArgs& args);
 int RunUpdate(const TArgs& args);
 // Prints "boxhall VERSION".
 int RunVersion(const TArgs& args);

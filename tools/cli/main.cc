@@ -44,6 +44,15 @@ const TCommand kCommands[] = {
      "print a solution with the fewest pushes (l u r d steps, L U R D pushes), or say that\n"
      "      none was found within the time limit (10 seconds unless given); exit status 1 then",
      RunSolve},
+    {"deadlocks", "COLLECTION LEVEL [--input INPUT]",
+     "load the level, apply INPUT as play does and print \"X,Y: REASON\" for each crate that\n"
+     "      can never reach a store square again, or \"none\"",
+     RunDeadlocks},
+    {"hint", "COLLECTION LEVEL [--input INPUT] [--time SECONDS]",
+     "load the level, apply INPUT as play does and print \"hint: MOVES\", the walk and the next\n"
+     "      push towards a solution; or \"unsolvable\", \"solved\", or \"no hint found\" within\n"
+     "      the time limit (10 seconds unless given)",
+     RunHint},
     {"update",
      "check|install|confirm|rollback [--url BASE] [--trust-key FILE] [--ca-file FILE]\n"
      "      [--program-folder DIR] [--log FILE]",

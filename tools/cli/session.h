@@ -33,4 +33,7 @@ void PrintState(std::ostream& out, const TSession& session);
 // Parses a level number argument (1-based).
 bool ParseLevelArgument(const std::string& text, int& level, std::string* err);
 
+// Parses a time limit in seconds: a number above 0.
+bool ParseSeconds(const std::string& text, double& seconds);
+
 }  // namespace boxhall::cli

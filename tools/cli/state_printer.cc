@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "cli/session.h"
@@ -29,6 +31,13 @@ bool ParseLevelArgument(const std::string& text, int& level, std::string* err) {
     return false;
   }
   return true;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+  char* end = nullptr;
+  seconds = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(seconds) &&
+         seconds > 0;
 }
 
 namespace {

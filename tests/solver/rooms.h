@@ -1,4 +1,4 @@
-// Random small rooms for tests that compare the solver's parts with each other.
+// Small rooms for the solver's tests: shown in messages, and made at random.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +7,13 @@
 #include <vector>
 
 namespace boxhall::test {
+
+// The rows as one text, a line each, for failure messages.
+inline std::string Show(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const auto& row : rows) text += row + "\n";
+  return text;
+}
 
 // A room of `width` x `height` squares walled round, about one inner square in `wallOneIn` a
 // wall, with `minCrates` to `maxCrates` store squares and as many crates on random free squares

@@ -1,0 +1,132 @@
+#include "solver/hint.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "content/shipped_levels.h"
+#include "core/play_fixture.h"
+#include "solver/rooms.h"
+
+namespace boxhall::solver {
+namespace {
+
+using test::Show;
+
+THint HintFor(const std::vector<std::string>& rows, const THintOptions& options = {}) {
+  test::TPlayFixture f(rows);
+  return FindHint(f.game.FPuzzleField, f.game.FGameData, options);
+}
+
+TEST(Hint, GivesTheWalkAndTheNextPush) {
+  const struct {
+    std::vector<std::string> rows;
+    const char* moves;
+    int crateX, crateY, dx, dy;
+  } kCases[] = {
+      {{"#######", "#@ $ .#", "#######"}, "rR", 3, 1, 1, 0},
+      // The only push that keeps the level solvable is down, from the far side of the crate.
+      {{"######", "#    #", "# #$ #", "# .@ #", "######"}, "ruulD", 3, 2, 0, 1},
+  };
+  for (const auto& c : kCases) {
+    const THint hint = HintFor(c.rows);
+    ASSERT_EQ(hint.status, THintStatus::Found) << Show(c.rows);
+    EXPECT_EQ(hint.moves, c.moves) << Show(c.rows);
+    EXPECT_EQ(hint.crateX, c.crateX);
+    EXPECT_EQ(hint.crateY, c.crateY);
+    EXPECT_EQ(hint.dx, c.dx);
+    EXPECT_EQ(hint.dy, c.dy);
+  }
+}
+
+TEST(Hint, SaysWhenThereIsNothingToFind) {
+  const struct {
+    std::vector<std::string> rows;
+    THintStatus status;
+  } kCases[] = {
+      {{"#####", "#@* #", "#####"}, THintStatus::AlreadySolved},
+      // A crate in a corner, seen without a search.
+      {{"#####", "#$ .#", "#  @#", "#####"}, THintStatus::Unsolvable},
+      // No crate is stuck yet, but the left crate can only travel along the upper row, whose one
+      // store square the other crate needs: the whole search proves it.
+      {{"#######", "#@$ $.#", "#    .#", "#######"}, THintStatus::Unsolvable},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(HintFor(c.rows).status, c.status) << Show(c.rows);
+  }
+}
+
+// The hardest shipped level, at its start: a search of a second or more.
+struct THardLevel : test::TPlayer {
+  THardLevel() : TPlayer(test::SetPath(test::kShipped[0])) {
+    std::string err;
+    EXPECT_TRUE(Load(72, &err)) << err;
+  }
+  THint Hint(const THintOptions& options) {
+    return FindHint(game.FPuzzleField, game.FGameData, options);
+  }
+};
+
+TEST(Hint, GivesUpWhenTheTimeOrTheRoomRunsOut) {
+  THardLevel level;
+  THintOptions noTime;
+  noTime.timeLimitSeconds = 1e-6;
+  EXPECT_EQ(level.Hint(noTime).status, THintStatus::GaveUp);
+  THintOptions noRoom;
+  noRoom.maxStates = 100;
+  EXPECT_EQ(level.Hint(noRoom).status, THintStatus::GaveUp);
+}
+
+TEST(Hint, StopsWhenCancelled) {
+  // Given the cancel flag raised before the start, or by the first progress report, the search
+  // should stop with Cancelled; the report tells the time and the positions so far.
+  THardLevel level;
+  std::atomic<bool> cancel{true};
+  THintOptions options;
+  options.cancel = &cancel;
+  EXPECT_EQ(level.Hint(options).status, THintStatus::Cancelled);
+
+  cancel = false;
+  int reports = 0;
+  options.progress = [&](double seconds, std::size_t positions) {
+    ++reports;
+    EXPECT_GT(seconds, 0.0);
+    EXPECT_GT(positions, 0u);
+    cancel = true;
+  };
+  EXPECT_EQ(level.Hint(options).status, THintStatus::Cancelled);
+  EXPECT_EQ(reports, 1);
+}
+
+TEST(Hint, FollowingTheHintsSolvesShippedLevels) {
+  // Given the first shipped levels, taking hint after hint through the game's keys should push
+  // only on the last move of each hint and end with the level solved, where the hint says so.
+  const test::TShipped& shipped = test::kShipped[0];
+  test::TPlayer player(test::SetPath(shipped));
+  for (int level = 1; level <= 30; ++level) {
+    std::string err;
+    ASSERT_TRUE(player.Load(level, &err)) << err;
+    const std::string where = std::string(shipped.collection) + " level " + std::to_string(level);
+    for (int hints = 0; player.solved == 0; ++hints) {
+      ASSERT_LT(hints, 500) << where;
+      const THint hint = FindHint(player.game.FPuzzleField, player.game.FGameData);
+      ASSERT_EQ(hint.status, THintStatus::Found) << where << " after " << hints << " hints";
+      for (std::size_t i = 0; i < hint.moves.size(); ++i) {
+        const int pushes = player.game.FGameData.FPushes;
+        player.game.FormKeyDown(test::KeyOf(hint.moves[i]));
+        const bool push = std::isupper(static_cast<unsigned char>(hint.moves[i])) != 0;
+        ASSERT_EQ(player.game.FGameData.FPushes - pushes, push ? 1 : 0) << where << hint.moves;
+        ASSERT_EQ(push, i + 1 == hint.moves.size()) << where << hint.moves;
+      }
+    }
+    EXPECT_EQ(FindHint(player.game.FPuzzleField, player.game.FGameData).status,
+              THintStatus::AlreadySolved)
+        << where;
+  }
+}
+
+}  // namespace
+}  // namespace boxhall::solver
