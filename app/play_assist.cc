@@ -152,31 +152,33 @@ void TPlayAssist::Hint() {
     done = true;
   });
 
-  // The window keeps painting while the search runs; only this dialog takes input.
-  QProgressDialog dialog(Text(QT_TRANSLATE_NOOP("TfrmMain", "Looking for a hint...")),
-                         Text(QT_TRANSLATE_NOOP("TfrmMain", "Cancel")), 0, 100, &FWindow);
-  dialog.setWindowTitle(QStringLiteral("Boxhall"));
-  dialog.setWindowModality(Qt::WindowModal);
-  dialog.setMinimumDuration(0);
-  dialog.setAutoClose(false);
-  dialog.setAutoReset(false);
-  QEventLoop loop;
-  QTimer poll;
-  poll.setInterval(50);
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    dialog.setValue(percent);
-    if (done) loop.quit();
-  });
-  QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+  {
+    // The window keeps painting while the search runs; only this dialog takes input. It is gone
+    // before any answer is shown.
+    QProgressDialog dialog(Text(QT_TRANSLATE_NOOP("TfrmMain", "Looking for a hint...")),
+                           Text(QT_TRANSLATE_NOOP("TfrmMain", "Cancel")), 0, 100, &FWindow);
+    dialog.setWindowTitle(QStringLiteral("Boxhall"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(0);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      dialog.setValue(percent);
+      if (done) loop.quit();
+    });
+    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+      FCancelHint = true;
+      loop.quit();
+    });
+    dialog.show();
+    poll.start();
+    loop.exec();
     FCancelHint = true;
-    loop.quit();
-  });
-  dialog.show();
-  poll.start();
-  loop.exec();
-  FCancelHint = true;
-  search.join();
-  dialog.hide();
+    search.join();
+  }
 
   switch (hint.status) {
     case solver::THintStatus::Found:

@@ -114,7 +114,7 @@ TEST(MainWindow, ASavedGameNeverReplacesTheCollectionInPlay) {
 }
 
 TEST(MainWindow, TheViewMenusSwitchesAreCheckedAndStored) {
-  // Given sound on and zoom to fit off, each of the View menu's switches (Sound, Zoom to fit)
+  // Given sound on, zoom to fit off and dead-end warnings on, each of the View menu's switches
   // should switch its setting, check or uncheck itself and store the choice in the settings; a
   // second time switches it back.
   struct TCase {
@@ -125,6 +125,7 @@ TEST(MainWindow, TheViewMenusSwitchesAreCheckedAndStored) {
   const TCase cases[] = {
       {"ActionSound", &TProgramValues::SoundOn, "Sound"},
       {"ZoomToFitAction", &TProgramValues::ZoomToFit, "ZoomToFit"},
+      {"DeadEndAction", &TProgramValues::DeadEndWarnings, "DeadEnds"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.command);

@@ -10,10 +10,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QStatusBar>
+#include <functional>
 
 #include "app/main_fixture.h"
+#include "storage/game_database.h"
 
 namespace boxhall::app {
 namespace {
@@ -32,8 +35,8 @@ QAction* Command(MainFixture& f, const char* name) {
   return action;
 }
 
-// Runs the command; the texts of the boxes it opened, in order, each closed at once.
-std::vector<std::string> Boxes(MainFixture& f, const char* name) {
+// Runs `act`; the texts of the boxes it opened, in order, each closed at once.
+std::vector<std::string> BoxesOf(const std::function<void()>& act, const TGame* game = nullptr) {
   std::vector<std::string> texts;
   QTimer timer;
   timer.setInterval(5);
@@ -48,9 +51,24 @@ std::vector<std::string> Boxes(MainFixture& f, const char* name) {
     }
   });
   timer.start();
-  f.main.ActionManagerUpdate();
-  Command(f, name)->trigger();
+  act();
+  // A replay says its verdict once it has played.
+  QElapsedTimer clock;
+  clock.start();
+  while (game != nullptr && game->Replaying() && clock.elapsed() < 5000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
   return texts;
+}
+
+// The boxes of a command.
+std::vector<std::string> Boxes(MainFixture& f, const char* name) {
+  return BoxesOf(
+      [&f, name] {
+        f.main.ActionManagerUpdate();
+        Command(f, name)->trigger();
+      },
+      &f.main.Game());
 }
 
 QString Notice(MainFixture& f) {
@@ -90,6 +108,125 @@ TEST(PlayAssist, AHintMarksThePushAndAProvedDeadEndIsSaid) {
   EXPECT_FALSE(f.values.DeadEndWarnings);
   Command(f, "RedoMoveAction")->trigger();
   EXPECT_TRUE(f.main.Assist().DeadCrates().empty());
+}
+
+TEST(PlayAssist, PastedLevelsPlayAsAOneOffSetThatTheSaveCommandWrites) {
+  MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
+  QApplication::clipboard()->setText("just a message, no level");
+  EXPECT_EQ(Boxes(f, "PasteLevelAction"),
+            std::vector<std::string>{"The clipboard holds no level."});
+  EXPECT_FALSE(f.main.Selection().Pasted());
+
+  QApplication::clipboard()->setText(
+      "Title: From a friend\n\n#####\n#@$.#\n#####\n\n#####\n#.$@#\n#####\n");
+  EXPECT_EQ(Boxes(f, "PasteLevelAction"),
+            std::vector<std::string>{"A pasted set keeps no records and earns no points."});
+  ASSERT_TRUE(f.main.Selection().Pasted());
+  EXPECT_TRUE(f.main.Game().FIsPlaying);
+  EXPECT_NE(f.main.windowTitle().indexOf("From a friend"), -1)
+      << f.main.windowTitle().toStdString();
+  // The settings keep the file in play before, and the level list the pasted levels.
+  f.main.WriteSettings();
+  const std::string settings = test::ReadFile(f.dir.File("@/settings.ini"));
+  EXPECT_NE(settings.find("ActiveLevelSet=" + f.values.ActiveLevelSet), std::string::npos);
+  EXPECT_EQ(f.main.LevelListCount(), 2);
+  // Unmoved, the pasted set can be saved.
+  f.main.ActionManagerUpdate();
+  EXPECT_TRUE(Command(f, "SaveLevelAction")->isEnabled());
+
+  QApplication::clipboard()->setText("#####\n#$.##\n#####\n");
+  const std::vector<std::string> boxes = Boxes(f, "PasteLevelAction");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().find("Clipboard:1: level 1"), std::string::npos)
+      << testing::PrintToString(boxes);
+}
+
+TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
+  MainFixture f(CollectionXml({kRoom, kRoom}), "Ana", "skin");
+  std::string err;
+  ASSERT_TRUE(CreateGameDatabase(f.dir.File("stowbox.mdb"), {"1st"}, &err)) << err;
+  ASSERT_TRUE(f.database.Open(f.dir.File("stowbox.mdb"), &err)) << err;
+  f.main.ActionManagerUpdate();
+  EXPECT_FALSE(Command(f, "ReplaySolutionAction")->isEnabled());
+  EXPECT_FALSE(Command(f, "CopySolutionAction")->isEnabled());
+  // A pasted solution that fails says where; one that solves says so and stores nothing.
+  QApplication::clipboard()->setText("rRu");
+  EXPECT_EQ(Boxes(f, "PasteSolutionAction"),
+            std::vector<std::string>{
+                "The solution does not solve the level: move 3 (u): a step into a wall"});
+  QApplication::clipboard()->setText("r R\nR");
+  EXPECT_EQ(Boxes(f, "PasteSolutionAction"),
+            std::vector<std::string>{"The solution solves the level in 3 moves and 2 pushes."});
+  EXPECT_TRUE(f.main.Game().IsSolved());
+  EXPECT_TRUE(f.main.Game().FLevelsPlayed.empty());
+  QApplication::clipboard()->setText("Solution: rRR");
+  EXPECT_EQ(Boxes(f, "PasteSolutionAction"),
+            std::vector<std::string>{"The clipboard holds no solution."});
+
+  // Solved by the player after loading the level anew, the solution is kept with the record;
+  // back on the level it can be copied and replayed.
+  ASSERT_TRUE(f.main.Selection().LoadActiveLevel(&err)) << err;
+  f.main.Game().FDrawError = false;
+  BoxesOf([&f] {
+    for (TKey key : {TKey::Down, TKey::Up, TKey::Right, TKey::Right, TKey::Right}) {
+      f.main.Game().FormKeyDown(key);
+    }
+  });
+  ASSERT_EQ(f.main.Game().FLevelsPlayed.size(), 1u);
+  EXPECT_EQ(f.main.Game().FLevelsPlayed[0].FSolutionMoves, "durRR");
+  f.main.ActionManagerUpdate();
+  Command(f, "PrevLevelAction")->trigger();
+  ASSERT_TRUE(Command(f, "CopySolutionAction")->isEnabled());
+  Command(f, "CopySolutionAction")->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "durRR");
+  Command(f, "ReplaySolutionAction")->trigger();
+  EXPECT_TRUE(f.main.Game().Replaying());
+  QElapsedTimer clock;
+  clock.start();
+  while (f.main.Game().Replaying() && clock.elapsed() < 3000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  EXPECT_TRUE(f.main.Game().IsSolved());
+  EXPECT_EQ(f.main.Game().iScores, 203);  // the player's own solve only
+}
+
+TEST(PlayAssist, ACrateDraggedWithTheMouseGoesToTheSquareReleasedOn) {
+  MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
+  f.values.WalkStepMs = 0;
+  // Squares of 30 pixels, the board at (10, 20) of the client area.
+  f.values.SkinData.FMinHSize = f.values.SkinData.FMinVSize = 30;
+  f.values.SkinData.FSizeH = f.values.SkinData.FSizeV = 30;
+  f.main.Game().FNewXPos = 10;
+  f.main.Game().FNewYPos = 20;
+  f.main.Game().FBoardView.placed = false;
+  QWidget* board = f.main.centralWidget();
+  const TBoardView view = f.main.Game().BoardView();
+  auto centre = [&](int x, int y) {
+    int wx = 0;
+    int wy = 0;
+    SquareWindowOrigin(view, x, y, wx, wy);
+    return QPointF(wx + view.pitchH / 2,
+                   wy + view.pitchV / 2 - (board->y() - f.main.menuWidget()->height()));
+  };
+  auto press = [&](QEvent::Type type, QPointF at) {
+    QMouseEvent event(type, at, board->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(board, &event);
+  };
+  // The crate on (3,1) to (3,2): a push down needs the keeper above it, on the wall, so
+  // there is no way; to (4,1) it is one push right after a step.
+  press(QEvent::MouseButtonPress, centre(3, 1));
+  press(QEvent::MouseButtonRelease, centre(3, 2));
+  EXPECT_EQ(f.main.Game().FGameData.FMovesPushes, 0);
+  press(QEvent::MouseButtonPress, centre(3, 1));
+  press(QEvent::MouseButtonRelease, centre(4, 1));
+  EXPECT_EQ(f.main.Game().FGameData.FMovesPushes, 2);
+  EXPECT_EQ(f.main.Game().FGameData.FPushes, 1);
+  EXPECT_EQ(f.main.Game().FPuzzleField.at(4, 1).FPartType, ptCrate);
+  // Each step is undone on its own.
+  Command(f, "UndoMoveAction")->trigger();
+  EXPECT_EQ(f.main.Game().FGameData.FMovesPushes, 1);
 }
 
 }  // namespace
