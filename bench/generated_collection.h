@@ -7,29 +7,45 @@
 
 namespace boxhall::bench {
 
-// Writes a collection of `levels` levels of about 1 KB each (30 x 24 squares, four crates).
+// The rows of level `n` of the large collection: 30 x 24 squares, four crates.
+inline std::vector<std::string> LargeCollectionLevel(int n) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < 24; ++y) {
+    std::string row(30, ' ');
+    for (int x = 0; x < 30; ++x) {
+      if (y == 0 || y == 23 || x == 0 || x == 29 || ((x * 7 + y * 3 + n) % 11 == 0 && y % 4 == 2)) {
+        row[x] = '#';
+      }
+    }
+    if (y == 1) row[1] = '@';
+    if (y == 5) row.replace(3, 4, "$$$$");
+    if (y == 9) row.replace(3, 4, "....");
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Writes a collection of `levels` levels of about 1 KB each (LargeCollectionLevel).
 inline void WriteLargeCollection(const std::string& path, int levels) {
   std::ofstream out(path, std::ios::binary);
   out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Collection>\n<Title>Generated</Title>\n"
          "<LevelCollection Copyright=\"Boxhall team\">\n";
   for (int n = 0; n < levels; ++n) {
     out << "<Level Id=\"" << n << "\" Width=\"30\" Height=\"24\">\n";
-    for (int y = 0; y < 24; ++y) {
-      std::string row(30, ' ');
-      for (int x = 0; x < 30; ++x) {
-        if (y == 0 || y == 23 || x == 0 || x == 29 ||
-            ((x * 7 + y * 3 + n) % 11 == 0 && y % 4 == 2)) {
-          row[x] = '#';
-        }
-      }
-      if (y == 1) row[1] = '@';
-      if (y == 5) row.replace(3, 4, "$$$$");
-      if (y == 9) row.replace(3, 4, "....");
-      out << "<L>" << row << "</L>\n";
-    }
+    for (const std::string& row : LargeCollectionLevel(n)) out << "<L>" << row << "</L>\n";
     out << "</Level>\n";
   }
   out << "</LevelCollection>\n</Collection>\n";
+}
+
+// The same levels as a plain-text collection.
+inline void WriteLargeTextCollection(const std::string& path, int levels) {
+  std::ofstream out(path, std::ios::binary);
+  out << "Title: Generated\nCopyright: Boxhall team\n";
+  for (int n = 0; n < levels; ++n) {
+    out << "\n; " << n << "\n";
+    for (const std::string& row : LargeCollectionLevel(n)) out << row << "\n";
+  }
 }
 
 }  // namespace boxhall::bench

@@ -1,5 +1,5 @@
 // Writes the files the whole-process measurements use into a folder:
-//   big.xml       5,000 levels of about 1 KB (about 5 MB)
+//   big.xml       5,000 levels of about 1 KB (about 5 MB); big.txt the same as plain text
 //   room10.xml    a 10 x 10 open room; room100.xml a 100 x 100 one
 //   steps.txt     20,000 actions: keys with undo and redo mixed in
 #include <fstream>
@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   boxhall::bench::WriteLargeCollection(folder + "/big.xml", 5000);
+  boxhall::bench::WriteLargeTextCollection(folder + "/big.txt", 5000);
   boxhall::bench::WriteOpenRoomCollection(folder + "/room10.xml", 10, 10);
   boxhall::bench::WriteOpenRoomCollection(folder + "/room100.xml", 100, 100);
   std::mt19937 random(1);

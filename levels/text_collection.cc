@@ -12,7 +12,9 @@
 // first level name the collection, a "Title:" line after a level names that level, and "Comment:"
 // alone opens a comment of several lines that "Comment-End:" closes. Any other line is a comment.
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +33,15 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 bool IsUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
+    // Plain ASCII, eight bytes at a time.
+    if (i + 8 <= text.size()) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, 8);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       ++i;
@@ -99,6 +110,26 @@ TRowKind ReadRows(std::string_view line, std::uint64_t room, std::size_t maxRows
   const std::size_t end = line.find_last_not_of(" \t\r");
   if (end == std::string_view::npos) return TRowKind::NotRow;
   line = line.substr(0, end + 1);
+  // Most rows are written square by square: taken whole, without counts or bars to read.
+  static constexpr auto kPlain = [] {
+    std::array<std::uint8_t, 256> kind{};  // 0 other, 1 blank floor, 2 any other square
+    kind[' '] = 1;
+    for (const unsigned char c : std::string_view("#@+$*.")) kind[c] = 2;
+    return kind;
+  }();
+  bool plain = line.size() <= room;
+  std::uint8_t seen = 0;
+  for (std::size_t i = 0; plain && i < line.size(); ++i) {
+    const std::uint8_t kind = kPlain[static_cast<unsigned char>(line[i])];
+    plain = kind != 0;
+    seen |= kind;
+  }
+  const bool hasWall = (seen & 2) != 0;
+  if (plain && hasWall && maxRows >= 1) {
+    rows.resize(1);
+    rows.front().assign(line);
+    return TRowKind::Row;
+  }
   rows.assign(1, std::string());
   bool hasSquare = false;
   bool tooLong = false;
@@ -150,10 +181,12 @@ bool SplitKey(std::string_view line, std::string& key, std::string_view& value) 
   return !key.empty();
 }
 
+// A level as it is read: its rows go straight into the markup of the levels (see ParseText).
 struct TTextLevel {
   int line = 0;
   std::string title;
-  std::vector<std::string> rows;
+  std::size_t width = 0;
+  std::size_t height = 0;
 };
 
 struct TTexts {
@@ -219,6 +252,11 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
 
   TTexts texts;
   std::vector<TTextLevel> levels;
+  // The levels' markup, written as they are read and parsed in one go at the end, which costs the
+  // parser far less than building the same nodes one call at a time. Each level is a Level element
+  // of L elements; its attributes are set once its title and size are known.
+  std::string levelMarkup;
+  levelMarkup.reserve(bytes.size() + bytes.size() / 4);
   bool inLevel = false;
   bool inComment = false;
   // The squares of all levels together and the elements they make are held to what an XML file
@@ -235,11 +273,11 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
     start = stop + 1;
     ++number;
 
+    // Most lines are rows: they are read as "Word: text" only when they are not.
     std::string key;
     std::string_view value;
-    const bool keyed = SplitKey(Trimmed(line), key, value);
     if (inComment) {
-      if (keyed && (key == "comment-end" || key == "comment_end")) {
+      if (SplitKey(Trimmed(line), key, value) && (key == "comment-end" || key == "comment_end")) {
         inComment = false;
       } else if (levels.empty()) {
         Append(texts.description, Trimmed(line));
@@ -257,13 +295,20 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
                     "too many levels and rows (more than " + std::to_string(kMaxMarkup) + ")");
       case TRowKind::Row: {
         if (!inLevel) {
-          levels.push_back({number, {}, {}});
+          levels.emplace_back();
+          levels.back().line = number;
+          levelMarkup += "<Level>";
           inLevel = true;
           markup += 4;  // the level element and its three attributes
         }
-        for (std::string& row : rows) {
+        for (const std::string& row : rows) {
           squares += row.size();
-          levels.back().rows.push_back(std::move(row));
+          TTextLevel& level = levels.back();
+          level.width = std::max(level.width, row.size());
+          ++level.height;
+          levelMarkup += "<L>";
+          levelMarkup += row;
+          levelMarkup += "</L>";
         }
         markup += rows.size();
         continue;
@@ -271,8 +316,9 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
       case TRowKind::NotRow:
         break;
     }
+    if (inLevel) levelMarkup += "</Level>";
     inLevel = false;
-    if (!keyed || Trimmed(line).front() == ';') continue;
+    if (!SplitKey(Trimmed(line), key, value) || Trimmed(line).front() == ';') continue;
     if (key == "comment" && value.empty()) {
       inComment = true;
     } else if (levels.empty()) {
@@ -281,6 +327,7 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
       levels.back().title = value;
     }
   }
+  if (inLevel) levelMarkup += "</Level>";
   FHeldNoLevel = levels.empty();
   if (levels.empty()) return fail(0, "the file holds no level");
 
@@ -296,21 +343,21 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
   }
   pugi::xml_node collection = root.append_child("LevelCollection");
   collection.append_attribute("Copyright").set_value(texts.copyright.c_str());
+  if (!collection.append_buffer(levelMarkup.data(), levelMarkup.size(), pugi::parse_default,
+                                pugi::encoding_utf8)) {
+    return fail(0, "the levels could not be put in the collection");
+  }
+  levelMarkup = std::string();
   std::vector<int> lines;
   lines.reserve(levels.size());
-  for (std::size_t i = 0; i < levels.size(); ++i) {
+  std::size_t i = 0;
+  for (pugi::xml_node node = collection.first_child(); node && i < levels.size();
+       node = node.next_sibling(), ++i) {
     const TTextLevel& level = levels[i];
-    std::size_t width = 0;
-    for (const std::string& row : level.rows) width = std::max(width, row.size());
-    pugi::xml_node node = collection.append_child("Level");
     node.append_attribute("Id").set_value(
         (level.title.empty() ? std::to_string(i + 1) : level.title).c_str());
-    node.append_attribute("Width").set_value(static_cast<unsigned long long>(width));
-    node.append_attribute("Height").set_value(static_cast<unsigned long long>(level.rows.size()));
-    for (const std::string& row : level.rows) {
-      pugi::xml_node rowNode = node.append_child("L");
-      if (!row.empty()) rowNode.append_child(pugi::node_pcdata).set_value(row.c_str());
-    }
+    node.append_attribute("Width").set_value(static_cast<unsigned long long>(level.width));
+    node.append_attribute("Height").set_value(static_cast<unsigned long long>(level.height));
     lines.push_back(level.line);
   }
   FDocument = std::move(document);
