@@ -14,6 +14,7 @@
 
 #include "app/translations/translator.h"
 #include "core/text.h"
+#include "levels/shipped_solutions.h"
 #include "solver/crate_path.h"
 #include "solver/hint.h"
 
@@ -74,6 +75,23 @@ std::string TPlayAssist::KeptSolution() const {
   if (FGame.FNumberInLevelsPlayed < 0 || index >= FGame.FLevelsPlayed.size()) return {};
   const TLevelsPlayed& record = FGame.FLevelsPlayed[index];
   return record.FSolutionMoves.empty() ? record.FSolutionPushes : record.FSolutionMoves;
+}
+
+std::vector<std::string> TPlayAssist::KnownSolutions() const {
+  std::vector<std::string> known;
+  if (!FGame.FIsPlaying || FSelection.Pasted()) return known;
+  const auto index = static_cast<std::size_t>(FGame.FNumberInLevelsPlayed);
+  if (FGame.FLevelSolved && FGame.FNumberInLevelsPlayed >= 0 &&
+      index < FGame.FLevelsPlayed.size()) {
+    for (const std::string* kept : {&FGame.FLevelsPlayed[index].FSolutionMoves,
+                                    &FGame.FLevelsPlayed[index].FSolutionPushes}) {
+      if (!kept->empty()) known.push_back(*kept);
+    }
+  }
+  std::string shipped =
+      ShippedSolution(FValues.SolutionsFolder(), FValues.ActiveLevelSet, FValues.ActiveLevel);
+  if (!shipped.empty()) known.push_back(std::move(shipped));
+  return known;
 }
 
 void TPlayAssist::ReplaySolution() {
@@ -145,9 +163,13 @@ void TPlayAssist::Hint() {
   FCancelHint = false;
   const TPuzzleField field = CopyPuzzleField(FGame.FPuzzleField);
   const TGameData data = CopyGameData(FGame.FGameData);
+  const TPuzzleField startField = CopyPuzzleField(FGame.FHistory.StartField());
+  const TGameData startData = CopyGameData(FGame.FHistory.StartData());
+  const std::vector<std::string> known = KnownSolutions();
   solver::THint hint;
   std::atomic<bool> done{false};
   std::thread search([&] {
+    options.waypoints = solver::WaypointsOf(startField, startData, known);
     hint = solver::FindHint(field, data, options);
     done = true;
   });

@@ -36,6 +36,10 @@ class TPlayAssist : public QObject {
   // The best solution kept with the record of the level in play: the best by moves, else the
   // best by pushes; empty when none is kept (or the collection is a pasted one).
   std::string KeptSolution() const;
+  // Solutions of the level in play known before any search, which hints follow where they can:
+  // those kept with its record, and the one that ships with the collection. Moves that do not
+  // solve the level are left out when they are used.
+  std::vector<std::string> KnownSolutions() const;
   void ReplaySolution();
   void CopySolution();
   void PasteSolution();

@@ -1,53 +1,105 @@
-// A hint from the start of every shipped level, and from halfway along its stored solution: each
-// must be found within 2 seconds on one core. The benchmark reports each hint's time and the
-// positions searched, and fails a level whose hint is not found within that limit.
+// Hints on every shipped level, as the game asks for them: with the collection's shipped solution
+// as waypoints, from the start, from halfway along that solution, and from positions a few pushes
+// off it (random pushes that leave no certain dead end, from the start and from halfway). Each
+// must be answered (a hint, or a proof that the position is lost) within 2 seconds on one core;
+// a level that is not fails its benchmark. BM_HintSearchOnly times the search from the start
+// with no waypoints, for comparison, and only reports whether it found a hint in that time.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "content/shipped_levels.h"
+#include "solver/crate_path.h"
+#include "solver/deadlock.h"
 #include "solver/hint.h"
+#include "solver/position.h"
 
 namespace boxhall {
 namespace {
 
 constexpr double kLimitSeconds = 2.0;
+constexpr int kDetourPushes = 3;
 
-// Loads the level and plays the first `share` of its stored solution's moves, then times a hint.
-void HintLevel(benchmark::State& state, const test::TShipped* shipped, int level, double share) {
+// Plays up to `count` random single pushes that leave no certain dead end.
+void PlayDetour(test::TPlayer& player, int count, unsigned seed) {
+  std::mt19937 random(seed);
+  TGame& game = player.game;
+  solver::TDeadlockDetector detector;
+  detector.Prepare(game.FPuzzleField);
+  for (int pushed = 0, tries = 0; pushed < count && tries < 500; ++tries) {
+    solver::TProblem problem = solver::ProblemOf(game.FPuzzleField, game.FGameData);
+    if (problem.crates.empty()) return;
+    const std::size_t crate = random() % problem.crates.size();
+    const int d = static_cast<int>(random() % 4);
+    const int x = problem.crates[crate] % problem.width;
+    const int y = problem.crates[crate] / problem.width;
+    const int tx = x + (d == 1 ? 1 : d == 3 ? -1 : 0);
+    const int ty = y + (d == 2 ? 1 : d == 0 ? -1 : 0);
+    const auto moves = solver::FindCratePath(game.FPuzzleField, game.FGameData, x, y, tx, ty);
+    if (!moves) continue;
+    problem.crates[crate] = ty * problem.width + tx;
+    if (!detector.Check(problem).empty()) continue;
+    for (char c : *moves) game.FormKeyDown(test::KeyOf(c));
+    ++pushed;
+  }
+}
+
+enum class TKind { Start, Halfway, StartDetour, HalfwayDetour, SearchOnly };
+
+void HintLevel(benchmark::State& state, const test::TShipped* shipped, int level, TKind kind) {
   test::TPlayer player(test::SetPath(*shipped));
   std::string err;
   if (!player.Load(level, &err)) {
     state.SkipWithError(err.c_str());
     return;
   }
-  const std::string moves = test::ReadSolutions(*shipped)[level - 1];
-  const std::size_t played = static_cast<std::size_t>(share * static_cast<double>(moves.size()));
-  for (std::size_t i = 0; i < played; ++i) player.game.FormKeyDown(test::KeyOf(moves[i]));
+  const std::string solution = test::ReadSolutions(*shipped)[level - 1];
   solver::THintOptions options;
   options.timeLimitSeconds = kLimitSeconds;
+  if (kind != TKind::SearchOnly) {
+    options.waypoints = solver::WaypointsOf(player.game.FHistory.StartField(),
+                                            player.game.FHistory.StartData(), {solution});
+  }
+  if (kind == TKind::Halfway || kind == TKind::HalfwayDetour) {
+    for (std::size_t i = 0; i < solution.size() / 2; ++i) {
+      player.game.FormKeyDown(test::KeyOf(solution[i]));
+    }
+  }
+  if (kind == TKind::StartDetour || kind == TKind::HalfwayDetour) {
+    PlayDetour(player, kDetourPushes, static_cast<unsigned>(level));
+  }
   solver::THint hint;
   for (auto _ : state) {
     hint = solver::FindHint(player.game.FPuzzleField, player.game.FGameData, options);
   }
-  if (hint.status != solver::THintStatus::Found) {
-    state.SkipWithError("no hint found within 2 seconds");
-    return;
-  }
+  const bool answered =
+      hint.status == solver::THintStatus::Found || hint.status == solver::THintStatus::Unsolvable;
   state.counters["positions"] = static_cast<double>(hint.positions);
+  state.counters["lost"] = hint.status == solver::THintStatus::Unsolvable ? 1 : 0;
+  if (kind == TKind::SearchOnly) {
+    state.counters["found"] = hint.status == solver::THintStatus::Found ? 1 : 0;
+  } else if (!answered) {
+    state.SkipWithError("no answer within 2 seconds");
+  }
 }
 
 const bool kRegistered = [] {
-  for (const test::TShipped& shipped : test::kShipped) {
-    test::TPlayer player(test::SetPath(shipped));
-    std::string err;
-    if (!player.Load(1, &err)) continue;
-    for (int level = 1; level <= player.window.LevelListCount(); ++level) {
-      const std::string name = std::string(shipped.collection) + "/" + std::to_string(level);
-      for (const auto& [kind, share] : {std::pair{"Start", 0.0}, std::pair{"Halfway", 0.5}}) {
-        benchmark::RegisterBenchmark((std::string("BM_Hint") + kind + "/" + name).c_str(),
-                                     HintLevel, &shipped, level, share)
+  const std::pair<const char*, TKind> kinds[] = {{"Start", TKind::Start},
+                                                 {"Halfway", TKind::Halfway},
+                                                 {"StartDetour", TKind::StartDetour},
+                                                 {"HalfwayDetour", TKind::HalfwayDetour},
+                                                 {"SearchOnly", TKind::SearchOnly}};
+  for (const auto& [kindName, kind] : kinds) {
+    for (const test::TShipped& shipped : test::kShipped) {
+      test::TPlayer player(test::SetPath(shipped));
+      std::string err;
+      if (!player.Load(1, &err)) continue;
+      for (int level = 1; level <= player.window.LevelListCount(); ++level) {
+        const std::string name = std::string(shipped.collection) + "/" + std::to_string(level);
+        benchmark::RegisterBenchmark((std::string("BM_Hint") + kindName + "/" + name).c_str(),
+                                     HintLevel, &shipped, level, kind)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
       }

@@ -74,6 +74,7 @@ struct TProgramValues {
   std::string UpdateFolder() const { return Installed ? std::string() : ProgramFolder; }
   std::string SetsFolder() const { return ProgramFolder + "/Sets"; }
   std::string SkinsFolder() const { return ProgramFolder + "/Skins"; }
+  std::string SolutionsFolder() const { return ProgramFolder + "/Solutions"; }
   std::string DefaultLevelSet() const { return ProgramFolder + "/Sets/Davudevov.xml"; }
   std::string DefaultSkin() const {
     return ProgramFolder + "/Skins/Original MS DOS/New_Original MSDOS.ini";

@@ -38,12 +38,12 @@ gen x8.txt 208 2 8 12 11 --walls 0.28 --clustered 1 --min-pushes 45 --states 300
 
 "$G" assemble "$pool"/c*.txt --count 60 --title "Davudevov" \
   --description "The Boxhall collection: sixty rooms from a first lesson to long puzzles." \
-  --out data/Sets/Davudevov.xml --solutions tests/data/Davudevov.solutions
+  --out data/Sets/Davudevov.xml --solutions data/Solutions/Davudevov.solutions
 "$G" assemble "$pool"/h*.txt --count 12 --hardest --append \
   --description "The Boxhall collection: seventy-two rooms from a first lesson to long puzzles." \
-  --out data/Sets/Davudevov.xml --solutions tests/data/Davudevov.solutions
+  --out data/Sets/Davudevov.xml --solutions data/Solutions/Davudevov.solutions
 "$G" assemble "$pool"/x*.txt --count 25 --title "Boxhall Expert" \
   --description "Twenty-five crowded store rooms for players who have finished Davudevov." \
-  --out "data/Sets/Boxhall Expert.xml" --solutions "tests/data/Boxhall Expert.solutions"
+  --out "data/Sets/Boxhall Expert.xml" --solutions "data/Solutions/Boxhall Expert.solutions"
 "$G" grade data/Sets/Davudevov.xml --time 10
 "$G" grade "data/Sets/Boxhall Expert.xml" --time 10

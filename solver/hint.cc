@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "solver/deadlock.h"
+#include "solver/directions.h"
 #include "solver/position.h"
 
 namespace boxhall::solver {
@@ -63,6 +65,7 @@ THint FindHint(const TProblem& problem, const THintOptions& options) {
     search.maxStates = options.maxStates;
     search.cancel = options.cancel;
     search.progress = options.progress;
+    search.waypoints = options.waypoints;
     const TSolveResult result = Solve(problem, search);
     hint.status = StatusOf(result.status);
     hint.positions = result.statesExplored;
@@ -70,6 +73,43 @@ THint FindHint(const TProblem& problem, const THintOptions& options) {
   }
   hint.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return hint;
+}
+
+std::vector<TWaypoint> WaypointsOf(const TProblem& start, const std::string& solution) {
+  std::vector<TWaypoint> waypoints;
+  // A waypoint keeps every crate's square, so very long solutions are left out.
+  constexpr std::size_t kMaxSquaresKept = 4'000'000;
+  const auto pushes = static_cast<std::size_t>(
+      std::count_if(solution.begin(), solution.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+  if (pushes * (start.crates.size() + 1) > kMaxSquaresKept) return waypoints;
+  if (!CheckSolution(start, solution, nullptr)) return waypoints;
+  std::vector<int> crates = start.crates;
+  int x = start.keeper % start.width;
+  int y = start.keeper / start.width;
+  for (char c : solution) {
+    const auto* step = std::find(std::begin(kStepChars), std::end(kStepChars), c | 0x20);
+    const int d = static_cast<int>(step - std::begin(kStepChars));
+    x += kDx[d];
+    y += kDy[d];
+    if (c != kPushChars[d]) continue;
+    const int from = y * start.width + x;
+    waypoints.push_back({crates, (y - kDy[d]) * start.width + x - kDx[d], from, d});
+    *std::find(crates.begin(), crates.end(), from) = from + kDy[d] * start.width + kDx[d];
+  }
+  return waypoints;
+}
+
+std::vector<TWaypoint> WaypointsOf(const TPuzzleField& startField, const TGameData& startData,
+                                   const std::vector<std::string>& solutions) {
+  std::vector<TWaypoint> waypoints;
+  TProblem start = ProblemOf(startField, startData);
+  if (!PrepareProblem(start, nullptr)) return waypoints;
+  for (const std::string& solution : solutions) {
+    std::vector<TWaypoint> more = WaypointsOf(start, solution);
+    waypoints.insert(waypoints.end(), std::make_move_iterator(more.begin()),
+                     std::make_move_iterator(more.end()));
+  }
+  return waypoints;
 }
 
 THint FindHint(const TPuzzleField& field, const TGameData& data, const THintOptions& options) {

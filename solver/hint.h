@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/puzzle.h"
 #include "solver/solver.h"
@@ -19,6 +20,9 @@ struct THintOptions {
   const std::atomic<bool>* cancel = nullptr;
   // When set, called about every tenth of a second on the searching thread.
   TSearchProgress progress;
+  // Positions on solutions already known (see WaypointsOf): the search stops at the first one it
+  // meets and takes the known way on from there.
+  std::vector<TWaypoint> waypoints;
 };
 
 enum class THintStatus {
@@ -46,6 +50,16 @@ struct THint {
 // bound that makes it optimal also leads it to a solution sooner than searches that trust the
 // bound more and give up optimality. Precondition: the problem went through PrepareProblem.
 THint FindHint(const TProblem& problem, const THintOptions& options = {});
+
+// The positions before each push of `solution` played from the problem's position; none when the
+// moves are not a solution of it.
+std::vector<TWaypoint> WaypointsOf(const TProblem& start, const std::string& solution);
+
+// The same for solutions of the game's level played from its start, so that a hint from a
+// position on or near one of them is found at once. Moves that do not solve the level are left
+// out.
+std::vector<TWaypoint> WaypointsOf(const TPuzzleField& startField, const TGameData& startData,
+                                   const std::vector<std::string>& solutions);
 
 // The same for the position of the game: GaveUp when the solver cannot take the level (too large
 // for it, or crates and store squares that do not pair up).

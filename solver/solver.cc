@@ -113,7 +113,9 @@ class TSearch {
     root.keeper = static_cast<std::uint16_t>(keeper);
     root.hash = Hash(crates, keeper);
     Insert(root, crates);
+    LearnWaypoints();
     int goal = -1;
+    int waypoint = -1;
     // The clock is read every few hundred expansions, before the first one too; a stop asked for
     // by another thread is seen at once.
     std::size_t sinceClock = kClockInterval - 1;
@@ -147,13 +149,19 @@ class TSearch {
         goal = index;
         break;
       }
+      waypoint = WaypointAt(index);
+      if (waypoint >= 0) {
+        goal = index;
+        break;
+      }
       Expand(index);
     }
     result.statesGenerated = FNodes.size();
     if (goal >= 0) {
       result.status = TSolveStatus::Solved;
-      result.solution = Moves(goal);
-      result.pushes = FNodes[goal].g;
+      result.solution = Moves(goal, waypoint);
+      result.pushes = FNodes[goal].g + (waypoint >= 0 ? 1 : 0);
+      result.viaWaypoint = waypoint >= 0;
       result.moves = static_cast<int>(result.solution.size());
     } else if (result.status != TSolveStatus::Cancelled) {
       result.status = gaveUp ? TSolveStatus::GaveUp : TSolveStatus::Unsolvable;
@@ -203,6 +211,63 @@ class TSearch {
   }
 
   int NormalisedKeeper(int keeper) { return Flood(keeper); }
+
+  // Brings the waypoints onto the padded grid, each with its crates sorted and its keeper's area
+  // named by the area's smallest square as the search names it.
+  void LearnWaypoints() {
+    const int width = B.width - 2;
+    auto padded = [&](int square) { return B.Square(square % width, square / width); };
+    const int squares = width * (B.height - 2);
+    auto inside = [&](int square) { return square >= 0 && square < squares; };
+    for (const TWaypoint& w : FOptions.waypoints) {
+      if (w.crates.size() != FCount || !inside(w.keeper) || !inside(w.pushFrom)) continue;
+      if (w.direction < 0 || w.direction > 3) continue;
+      TKnownWay way;
+      for (int c : w.crates) {
+        if (inside(c)) way.crates.push_back(static_cast<std::uint16_t>(padded(c)));
+      }
+      std::sort(way.crates.begin(), way.crates.end());
+      // Only a position the search could meet, whose push the rules allow.
+      const int keeper = padded(w.keeper);
+      const int from = padded(w.pushFrom);
+      const int to = from + B.delta[w.direction];
+      auto crate = [&](int s) {
+        return std::binary_search(way.crates.begin(), way.crates.end(), s);
+      };
+      if (way.crates.size() != FCount ||
+          std::adjacent_find(way.crates.begin(), way.crates.end()) != way.crates.end() ||
+          std::any_of(way.crates.begin(), way.crates.end(), [&](int c) { return B.wall[c]; }) ||
+          B.wall[keeper] || crate(keeper) || !crate(from) || B.wall[to] || crate(to)) {
+        continue;
+      }
+      Place(way.crates, true);
+      way.keeper = NormalisedKeeper(keeper);
+      const bool reachable = FStamp[from - B.delta[w.direction]] == FStampValue;
+      Place(way.crates, false);
+      if (!reachable) continue;
+      way.pushFrom = from;
+      way.direction = w.direction;
+      way.hash = Hash(way.crates, way.keeper);
+      FWaypoints.push_back(std::move(way));
+    }
+    std::sort(FWaypoints.begin(), FWaypoints.end(),
+              [](const TKnownWay& a, const TKnownWay& b) { return a.hash < b.hash; });
+  }
+
+  // The waypoint the position is, or -1.
+  int WaypointAt(int index) const {
+    const TNode& node = FNodes[index];
+    auto it = std::lower_bound(FWaypoints.begin(), FWaypoints.end(), node.hash,
+                               [](const TKnownWay& w, std::uint64_t h) { return w.hash < h; });
+    for (; it != FWaypoints.end() && it->hash == node.hash; ++it) {
+      if (it->keeper == node.keeper &&
+          std::equal(it->crates.begin(), it->crates.end(),
+                     FPool.begin() + static_cast<std::ptrdiff_t>(index * FCount))) {
+        return static_cast<int>(it - FWaypoints.begin());
+      }
+    }
+    return -1;
+  }
 
   // A lower bound on the pushes still needed: the cheapest way of giving each crate a store
   // square of its own, with each crate's pushes to its store counted as if it were alone
@@ -429,7 +494,9 @@ class TSearch {
     return walk;
   }
 
-  std::string Moves(int goal) {
+  // The moves to the goal position and, when it is a waypoint, the walk to its next push and
+  // that push.
+  std::string Moves(int goal, int waypoint) {
     std::vector<int> chain;
     for (int i = goal; FNodes[i].parent >= 0; i = FNodes[i].parent) chain.push_back(i);
     std::reverse(chain.begin(), chain.end());
@@ -445,6 +512,11 @@ class TSearch {
       FOccupied[c] = 0;
       FOccupied[c + B.delta[d]] = 1;
       keeper = c;
+    }
+    if (waypoint >= 0) {
+      const TKnownWay& way = FWaypoints[static_cast<std::size_t>(waypoint)];
+      moves += Walk(keeper, way.pushFrom - B.delta[way.direction]);
+      moves += kPushChars[way.direction];
     }
     std::fill(FOccupied.begin(), FOccupied.end(), 0);
     return moves;
@@ -462,6 +534,15 @@ class TSearch {
   std::vector<std::uint64_t> FZobrist;
   std::vector<std::uint64_t> FZobristKeeper;
   std::vector<int> FFrozen;
+
+  struct TKnownWay {
+    std::uint64_t hash = 0;
+    std::vector<std::uint16_t> crates;  // sorted
+    int keeper = 0;                     // as NormalisedKeeper names it
+    int pushFrom = 0;
+    int direction = 0;
+  };
+  std::vector<TKnownWay> FWaypoints;  // sorted by hash
 
   std::vector<TNode> FNodes;
   std::vector<int> FHeuristic;

@@ -37,6 +37,15 @@ bool PrepareProblem(TProblem& problem, std::string* err);
 // on the searching thread.
 using TSearchProgress = std::function<void(double seconds, std::size_t positions)>;
 
+// A position on a way to the solution that is already known (a solution kept from an earlier
+// game, say): the crates, any square the keeper stands on, and the push that way makes next.
+struct TWaypoint {
+  std::vector<int> crates;
+  int keeper = -1;
+  int pushFrom = -1;  // square of the crate the next push moves
+  int direction = 0;  // of that push: 0 up, 1 right, 2 down, 3 left
+};
+
 struct TSolveOptions {
   double timeLimitSeconds = 10.0;
   std::size_t maxStates = 20'000'000;  // states kept in memory before the search gives up
@@ -44,6 +53,10 @@ struct TSolveOptions {
   const std::atomic<bool>* cancel = nullptr;
   // When set, called about every tenth of a second.
   TSearchProgress progress;
+  // Positions from which the way on is known. The search also stops when it reaches one of them
+  // and ends its solution with that position's next push, so the solution is then only the
+  // beginning of a solution and need not have the fewest pushes.
+  std::vector<TWaypoint> waypoints;
 };
 
 enum class TSolveStatus {
@@ -57,6 +70,7 @@ struct TSolveResult {
   TSolveStatus status = TSolveStatus::GaveUp;
   // Moves in the usual notation: l u r d for steps, L U R D for pushes.
   std::string solution;
+  bool viaWaypoint = false;  // the solution ends with a waypoint's next push
   int pushes = 0;
   int moves = 0;                    // all keeper steps, pushes included
   std::size_t statesExplored = 0;   // positions expanded

@@ -14,7 +14,7 @@ namespace boxhall::test {
 
 struct TShipped {
   const char* collection;  // under data/Sets
-  const char* solutions;   // under tests/data: one line per level, in order
+  const char* solutions;   // under data/Solutions: one line per level, in order
   int minLevels;
 };
 
@@ -28,7 +28,7 @@ inline std::string SetPath(const TShipped& s) {
 }
 
 inline std::vector<std::string> ReadSolutions(const TShipped& s) {
-  std::ifstream in(std::string(BOXHALL_SOURCE_DIR) + "/tests/data/" + s.solutions);
+  std::ifstream in(std::string(BOXHALL_SOURCE_DIR) + "/data/Solutions/" + s.solutions);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;

@@ -9,6 +9,7 @@
 
 #include "content/shipped_levels.h"
 #include "core/play_fixture.h"
+#include "solver/position.h"
 #include "solver/rooms.h"
 
 namespace boxhall::solver {
@@ -59,6 +60,57 @@ TEST(Hint, SaysWhenThereIsNothingToFind) {
   }
 }
 
+TEST(Hint, WaypointsLieBeforeEachPushOfASolution) {
+  // A crate three squares from its store square: the keeper steps once, then pushes three times.
+  TProblem problem;
+  ASSERT_TRUE(ParseLevel({"#########", "#@ $  .#", "#########"}, problem, nullptr));
+  const std::vector<TWaypoint> waypoints = WaypointsOf(problem, "rRRR");
+  ASSERT_EQ(waypoints.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(waypoints[i].crates, std::vector<int>{12 + i});
+    EXPECT_EQ(waypoints[i].keeper, 11 + i);
+    EXPECT_EQ(waypoints[i].pushFrom, 12 + i);
+    EXPECT_EQ(waypoints[i].direction, 1);
+  }
+  // Moves that do not solve the level give none.
+  for (const char* moves : {"", "rRR", "rRRRl", "rRRRx", "lRRR"}) {
+    EXPECT_TRUE(WaypointsOf(problem, moves).empty()) << moves;
+  }
+}
+
+TEST(Hint, FollowsAKnownSolutionFromItsWay) {
+  // The fewest pushes go straight to the right; a known solution goes round below. From the
+  // start the hint follows the known one, without a search; waypoints that cannot be positions
+  // of the level are left out, and the search then finds its own way.
+  const std::vector<std::string> rows = {"########", "#      #", "#  $  .#",
+                                         "#@     #", "#      #", "########"};
+  test::TPlayFixture f(rows);
+  TProblem problem = ProblemOf(f.game.FPuzzleField, f.game.FGameData);
+  ASSERT_TRUE(PrepareProblem(problem, nullptr));
+  THintOptions known;
+  known.waypoints = WaypointsOf(problem, "uurrDldRRRdrU");
+  ASSERT_EQ(known.waypoints.size(), 5u);
+  THint hint = FindHint(f.game.FPuzzleField, f.game.FGameData, known);
+  ASSERT_EQ(hint.status, THintStatus::Found);
+  EXPECT_EQ(hint.moves, "uurrD");
+  EXPECT_EQ(hint.positions, 1u);
+
+  TWaypoint wrongCount = known.waypoints[0];
+  wrongCount.crates.push_back(9);
+  TWaypoint keeperInWall = known.waypoints[0];
+  keeperInWall.keeper = 0;
+  TWaypoint pushIntoWall = known.waypoints[4];
+  pushIntoWall.direction = 1;
+  TWaypoint outside = known.waypoints[0];
+  outside.pushFrom = 1000;
+  THintOptions broken;
+  broken.waypoints = {wrongCount, keeperInWall, pushIntoWall, outside};
+  hint = FindHint(f.game.FPuzzleField, f.game.FGameData, broken);
+  ASSERT_EQ(hint.status, THintStatus::Found);
+  EXPECT_EQ(hint.moves, FindHint(f.game.FPuzzleField, f.game.FGameData).moves);
+  EXPECT_EQ(hint.moves.back(), 'R');
+}
+
 // The hardest shipped level, at its start: a search of a second or more.
 struct THardLevel : test::TPlayer {
   THardLevel() : TPlayer(test::SetPath(test::kShipped[0])) {
@@ -99,6 +151,24 @@ TEST(Hint, StopsWhenCancelled) {
   };
   EXPECT_EQ(level.Hint(options).status, THintStatus::Cancelled);
   EXPECT_EQ(reports, 1);
+}
+
+TEST(Hint, FollowingTheShippedSolutionNeedsNoSearch) {
+  // Given the hardest shipped level with its shipped solution as waypoints, every hint from a
+  // position on that solution should be its next push, found without a search, and taking them
+  // all should solve the level.
+  THardLevel level;
+  THintOptions options;
+  options.waypoints = WaypointsOf(level.game.FHistory.StartField(), level.game.FHistory.StartData(),
+                                  {test::ReadSolutions(test::kShipped[0])[71]});
+  ASSERT_FALSE(options.waypoints.empty());
+  for (int hints = 0; level.solved == 0; ++hints) {
+    ASSERT_LT(hints, 1000);
+    const THint hint = level.Hint(options);
+    ASSERT_EQ(hint.status, THintStatus::Found) << "after " << hints << " hints";
+    EXPECT_EQ(hint.positions, 1u);
+    for (char c : hint.moves) level.game.FormKeyDown(test::KeyOf(c));
+  }
 }
 
 TEST(Hint, FollowingTheHintsSolvesShippedLevels) {

@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "cli/commands.h"
 #include "cli/input.h"
 #include "cli/session.h"
+#include "levels/shipped_solutions.h"
 #include "solver/deadlock.h"
 #include "solver/hint.h"
 
@@ -69,6 +71,18 @@ int RunHint(const TArgs& args) {
       LoadPlayed(args, "usage: boxhall-cli hint COLLECTION LEVEL [--input INPUT] [--time SECONDS]",
                  &options.timeLimitSeconds, *session);
   if (status != 0) return status;
+  // As in the game, the hint follows the collection's shipped solution where it can; the tool
+  // sits in the program folder beside the game.
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const TProgramValues& values = session->values;
+  const std::string shipped = error ? std::string()
+                                    : ShippedSolution((self.parent_path() / "Solutions").string(),
+                                                      values.ActiveLevelSet, values.ActiveLevel);
+  if (!shipped.empty()) {
+    options.waypoints = solver::WaypointsOf(session->game.FHistory.StartField(),
+                                            session->game.FHistory.StartData(), {shipped});
+  }
   const solver::THint hint =
       solver::FindHint(session->game.FPuzzleField, session->game.FGameData, options);
   switch (hint.status) {
