@@ -1,7 +1,8 @@
 // Hints on every shipped level, as the game asks for them: with the collection's shipped solution
 // as waypoints, from the start, from halfway along that solution, and from positions a few pushes
 // off it (random pushes that leave no certain dead end, from the start and from halfway). Each
-// must be answered (a hint, or a proof that the position is lost) within 2 seconds on one core;
+// must be answered (a hint, a proof that the position is lost, or "solved" where the random
+// pushes solved the level) within 2 seconds on one core;
 // a level that is not fails its benchmark. BM_HintSearchOnly times the search from the start
 // with no waypoints, for comparison, and only reports whether it found a hint in that time.
 #include <benchmark/benchmark.h>
@@ -74,8 +75,9 @@ void HintLevel(benchmark::State& state, const test::TShipped* shipped, int level
   for (auto _ : state) {
     hint = solver::FindHint(player.game.FPuzzleField, player.game.FGameData, options);
   }
-  const bool answered =
-      hint.status == solver::THintStatus::Found || hint.status == solver::THintStatus::Unsolvable;
+  const bool answered = hint.status == solver::THintStatus::Found ||
+                        hint.status == solver::THintStatus::Unsolvable ||
+                        hint.status == solver::THintStatus::AlreadySolved;
   state.counters["positions"] = static_cast<double>(hint.positions);
   state.counters["lost"] = hint.status == solver::THintStatus::Unsolvable ? 1 : 0;
   if (kind == TKind::SearchOnly) {

@@ -155,6 +155,12 @@ class TSearch {
         break;
       }
       Expand(index);
+      // A waypoint is taken as soon as it is seen: the way on from it is known.
+      if (FReachedWaypoint >= 0) {
+        goal = FReachedWaypoint;
+        waypoint = WaypointAt(goal);
+        break;
+      }
     }
     result.statesGenerated = FNodes.size();
     if (goal >= 0) {
@@ -433,6 +439,9 @@ class TSearch {
     FSlots[slot] = index;
     if (FNodes.size() * 2 > FSlots.size()) Grow();
     Push(index, node.g, h);
+    if (FReachedWaypoint < 0 && !FWaypoints.empty() && WaypointAt(index) >= 0) {
+      FReachedWaypoint = index;
+    }
   }
 
   void Grow() {
@@ -543,6 +552,7 @@ class TSearch {
     int direction = 0;
   };
   std::vector<TKnownWay> FWaypoints;  // sorted by hash
+  int FReachedWaypoint = -1;          // the first new position that is a waypoint
 
   std::vector<TNode> FNodes;
   std::vector<int> FHeuristic;
