@@ -1,7 +1,8 @@
 #include "levels/shipped_solutions.h"
 
 #include <filesystem>
-#include <fstream>
+
+#include "platform/outside_file.h"
 
 namespace boxhall {
 
@@ -9,14 +10,22 @@ std::string ShippedSolution(const std::string& solutionsFolder, const std::strin
                             int level) {
   if (solutionsFolder.empty() || collection.empty() || level < 1) return {};
   const std::filesystem::path name = std::filesystem::path(collection).stem();
-  std::ifstream in(std::filesystem::path(solutionsFolder) / name.string().append(".solutions"));
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (n < level) continue;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+  const std::filesystem::path file =
+      std::filesystem::path(solutionsFolder) / name.string().append(".solutions");
+  std::string text;
+  if (!platform::ReadOutsideFile(file.string(), platform::kMaxTextFileBytes, text, nullptr)) {
+    return {};
   }
-  return {};
+  std::size_t start = 0;
+  for (int n = 1; n < level; ++n) {
+    start = text.find('\n', start);
+    if (start == std::string::npos) return {};
+    ++start;
+  }
+  std::size_t end = text.find('\n', start);
+  if (end == std::string::npos) end = text.size();
+  if (end > start && text[end - 1] == '\r') --end;
+  return text.substr(start, end - start);
 }
 
 }  // namespace boxhall

@@ -256,8 +256,11 @@ class TSearch {
       way.hash = Hash(way.crates, way.keeper);
       FWaypoints.push_back(std::move(way));
     }
-    std::sort(FWaypoints.begin(), FWaypoints.end(),
-              [](const TKnownWay& a, const TKnownWay& b) { return a.hash < b.hash; });
+    // A known way may pass the same position twice; the later visit has less of it left.
+    for (std::size_t i = 0; i < FWaypoints.size(); ++i) FWaypoints[i].order = i;
+    std::sort(FWaypoints.begin(), FWaypoints.end(), [](const TKnownWay& a, const TKnownWay& b) {
+      return a.hash != b.hash ? a.hash < b.hash : a.order > b.order;
+    });
   }
 
   // The waypoint the position is, or -1.
@@ -550,6 +553,7 @@ class TSearch {
     int keeper = 0;                     // as NormalisedKeeper names it
     int pushFrom = 0;
     int direction = 0;
+    std::size_t order = 0;  // place among the waypoints given
   };
   std::vector<TKnownWay> FWaypoints;  // sorted by hash
   int FReachedWaypoint = -1;          // the first new position that is a waypoint

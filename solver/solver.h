@@ -55,7 +55,9 @@ struct TSolveOptions {
   TSearchProgress progress;
   // Positions from which the way on is known. The search also stops when it reaches one of them
   // and ends its solution with that position's next push, so the solution is then only the
-  // beginning of a solution and need not have the fewest pushes.
+  // beginning of a solution and need not have the fewest pushes. Of several waypoints at one
+  // position, the one given last is followed (a way that passes a position twice is followed
+  // from its second visit).
   std::vector<TWaypoint> waypoints;
 };
 
