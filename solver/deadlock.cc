@@ -85,10 +85,12 @@ void TDeadlockDetector::Classify() {
       }
     }
   }
+  // Dead squares are floor, never on the grid's wall border, so their neighbours are on the grid.
   for (int p = 0; p < g.Size(); ++p) {
+    if (!FDead[p]) continue;
     const bool vertical = g.wall[p + g.delta[0]] || g.wall[p + g.delta[2]];
     const bool horizontal = g.wall[p + g.delta[1]] || g.wall[p + g.delta[3]];
-    if (FDead[p] && vertical && horizontal) mark(p, TDeadReason::Corner);
+    if (vertical && horizontal) mark(p, TDeadReason::Corner);
   }
 }
 
