@@ -80,9 +80,8 @@ void HintLevel(benchmark::State& state, const test::TShipped* shipped, int level
                         hint.status == solver::THintStatus::AlreadySolved;
   state.counters["positions"] = static_cast<double>(hint.positions);
   state.counters["lost"] = hint.status == solver::THintStatus::Unsolvable ? 1 : 0;
-  if (kind == TKind::SearchOnly) {
-    state.counters["found"] = hint.status == solver::THintStatus::Found ? 1 : 0;
-  } else if (!answered) {
+  state.counters["found"] = hint.status == solver::THintStatus::Found ? 1 : 0;
+  if (kind != TKind::SearchOnly && !answered) {
     state.SkipWithError("no answer within 2 seconds");
   }
 }
