@@ -12,7 +12,7 @@ namespace boxhall {
 namespace {
 
 // A board walled round with scattered walls, `crates` store squares and as many crates, every
-// one on a random free square.
+// one on a random free square, and the keeper on a square left over.
 TPuzzleField GeneratedBoard(int size, int crates) {
   std::mt19937 random(4242);
   TPuzzleField field(size, size);
@@ -31,6 +31,7 @@ TPuzzleField GeneratedBoard(int size, int crates) {
   for (int i = 0; i < crates; ++i) field.at(free[i].first, free[i].second).FIsCrateTarget = true;
   std::shuffle(free.begin(), free.end(), random);
   for (int i = 0; i < crates; ++i) field.at(free[i].first, free[i].second).FPartType = ptCrate;
+  field.at(free[crates].first, free[crates].second).FPartType = ptPlayer;
   return field;
 }
 

@@ -1,6 +1,7 @@
 #include "solver/deadlock.h"
 
 #include <algorithm>
+#include <cstddef>
 
 // Marks a text for Qt's translation tools; the text itself is what the catalogues are keyed by.
 #ifndef QT_TRANSLATE_NOOP
@@ -24,6 +25,10 @@ const char* DeadReasonText(TDeadReason reason) {
       return QT_TRANSLATE_NOOP("Deadlocks",
                                "this crate is frozen together with other crates against the "
                                "walls, away from store squares");
+    case TDeadReason::Stranded:
+      return QT_TRANSLATE_NOOP("Deadlocks",
+                               "the keeper can no longer get behind this crate to push it towards "
+                               "a store square");
   }
   return "";
 }
@@ -58,6 +63,7 @@ void TDeadlockDetector::Prepare(const TProblem& problem) {
 void TDeadlockDetector::Classify() {
   const TPaddedGrid& g = FGrid;
   const std::vector<int> distance = g.PushDistances(g.stores);
+  FLiveSides = g.LivePushSides();
   FDead.assign(g.wall.size(), 0);
   auto mark = [&](int square, TDeadReason reason) {
     FDead[square] = static_cast<std::uint8_t>(static_cast<int>(reason) + 1);
@@ -101,21 +107,26 @@ bool TDeadlockDetector::IsDeadSquare(int x, int y) const {
 
 std::vector<TDeadCrate> TDeadlockDetector::Check(const TPuzzleField& field) const {
   std::vector<int> crates;
+  int keeper = -1;
   if (field.Width() != FGrid.width - 2 || field.Height() != FGrid.height - 2) return {};
   // Column by column, as the field lies in memory.
   for (int x = 0; x < field.Width(); ++x) {
     for (int y = 0; y < field.Height(); ++y) {
-      if (field.at(x, y).FPartType == ptCrate) crates.push_back(FGrid.Square(x, y));
+      const TPartType type = field.at(x, y).FPartType;
+      if (type == ptCrate) crates.push_back(FGrid.Square(x, y));
+      if (type == ptPlayer) keeper = FGrid.Square(x, y);
     }
   }
-  return CheckCrates(crates);
+  return CheckCrates(crates, keeper);
 }
 
 std::vector<TDeadCrate> TDeadlockDetector::Check(const TProblem& problem) const {
   if (problem.width != FGrid.width - 2 || problem.height != FGrid.height - 2) return {};
   std::vector<int> crates;
-  for (int c : problem.crates) crates.push_back(FGrid.Square(c % problem.width, c / problem.width));
-  return CheckCrates(crates);
+  auto padded = [&](int c) { return FGrid.Square(c % problem.width, c / problem.width); };
+  for (int c : problem.crates) crates.push_back(padded(c));
+  const bool inside = problem.keeper >= 0 && problem.keeper < problem.width * problem.height;
+  return CheckCrates(crates, inside ? padded(problem.keeper) : -1);
 }
 
 // Frozen crates: every crate starts in the held set; a crate leaves it when it could move along
@@ -125,7 +136,13 @@ std::vector<TDeadCrate> TDeadlockDetector::Check(const TProblem& problem) const 
 // can ever make a push that does not lose a crate: the first of them to move would need a free
 // axis. A held crate off a store square therefore dooms the position; held crates on store
 // squares are fine by themselves.
-std::vector<TDeadCrate> TDeadlockDetector::CheckCrates(std::vector<int>& crates) const {
+//
+// Stranded crates: a crate the keeper stands beside, in its area as the crates leave it, is lost
+// when even alone on the level it could not be pushed home from that side, nor from any side the
+// keeper could walk round to without crossing the crate's square. Other crates can only stand in
+// the keeper's way, so the answer holds whatever they do; a crate none of whose sides the keeper
+// reaches now is left alone.
+std::vector<TDeadCrate> TDeadlockDetector::CheckCrates(std::vector<int>& crates, int keeper) const {
   const TPaddedGrid& g = FGrid;
   std::sort(crates.begin(), crates.end());
   std::vector<std::uint8_t> held(g.wall.size(), 0);
@@ -146,12 +163,35 @@ std::vector<TDeadCrate> TDeadlockDetector::CheckCrates(std::vector<int>& crates)
       if (held[c + g.delta[d]]) work.push_back(c + g.delta[d]);
     }
   }
+  std::vector<std::uint8_t> area(g.wall.size(), 0);
+  if (keeper >= 0 && !g.wall[keeper]) {
+    std::vector<std::uint8_t> crate(g.wall.size(), 0);
+    for (int c : crates) crate[c] = 1;
+    std::vector<int> queue{keeper};
+    area[keeper] = 1;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      for (int d = 0; d < 4; ++d) {
+        const int q = queue[head] + g.delta[d];
+        if (g.wall[q] || crate[q] || area[q]) continue;
+        area[q] = 1;
+        queue.push_back(q);
+      }
+    }
+  }
+  auto stranded = [&](int c) {
+    for (int d = 0; d < 4; ++d) {
+      if (area[c + g.delta[d]] && !FLiveSides[static_cast<std::size_t>(c) * 4 + d]) return true;
+    }
+    return false;
+  };
   std::vector<TDeadCrate> dead;
   for (int c : crates) {
     if (FDead[c]) {
       dead.push_back({g.LevelX(c), g.LevelY(c), static_cast<TDeadReason>(FDead[c] - 1)});
     } else if (held[c] && !g.store[c]) {
       dead.push_back({g.LevelX(c), g.LevelY(c), TDeadReason::Frozen});
+    } else if (stranded(c)) {
+      dead.push_back({g.LevelX(c), g.LevelY(c), TDeadReason::Stranded});
     }
   }
   return dead;

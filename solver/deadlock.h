@@ -15,6 +15,7 @@ enum class TDeadReason {
   Wall,        // against a wall it can never leave, with no store square along it
   DeadSquare,  // on another square from which no push leads to a store square
   Frozen,      // held for good by walls and other crates that cannot move either
+  Stranded,    // the keeper can never again reach a side it could be pushed home from
 };
 
 // The English text of a reason, marked for translation in the context "Deadlocks".
@@ -37,7 +38,8 @@ class TDeadlockDetector {
   // The same from a problem of the solver.
   void Prepare(const TProblem& problem);
 
-  // Every dead crate of the position, in order of rows, then columns. Precondition: the field
+  // Every dead crate of the position, in order of rows, then columns, each with the first reason
+  // that applies in the order of TDeadReason. Precondition: the field
   // has the walls and store squares the detector was prepared with; a field of another size
   // gives no dead crates.
   std::vector<TDeadCrate> Check(const TPuzzleField& field) const;
@@ -50,13 +52,15 @@ class TDeadlockDetector {
 
  private:
   void Classify();
-  // `crates` are squares of the padded grid; sorts them.
-  std::vector<TDeadCrate> CheckCrates(std::vector<int>& crates) const;
+  // `crates` and `keeper` are squares of the padded grid (keeper -1 when there is none); sorts
+  // the crates.
+  std::vector<TDeadCrate> CheckCrates(std::vector<int>& crates, int keeper) const;
 
   TPaddedGrid FGrid;
   // Per square of the padded grid: 0 for a wall or a live square, else the reason + 1 for a
   // crate standing there.
   std::vector<std::uint8_t> FDead;
+  std::vector<std::uint8_t> FLiveSides;  // TPaddedGrid::LivePushSides
 };
 
 }  // namespace boxhall::solver

@@ -1,5 +1,9 @@
 #include "solver/grid.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 namespace boxhall::solver {
 
 void TPaddedGrid::Reset(int levelWidth, int levelHeight) {
@@ -36,6 +40,89 @@ std::vector<int> TPaddedGrid::PushDistances(const std::vector<int>& targets) con
     }
   }
   return distance;
+}
+
+std::vector<std::uint8_t> TPaddedGrid::LivePushSides() const {
+  const auto size = static_cast<std::size_t>(Size());
+  // part[s * 4 + d] names the part of the floor, cut up by a crate on s, that holds the
+  // neighbour of s in direction d: the part round s's parent in a depth-first walk (4), or the
+  // branch below the child in direction e that nothing joins to the rest (e); -1 for a wall.
+  // One walk finds every cut: a child's branch is cut off when no edge of it leads above s.
+  std::vector<int> order(size, -1);  // the step at which the walk first came to a square
+  std::vector<int> low(size, 0);     // the earliest step an edge of the square's branch reaches
+  std::vector<int> last(size, 0);    // the latest step within the square's branch
+  std::vector<int> parent(size, -1);
+  std::vector<std::pair<int, int>> stack;  // square, next direction to look at
+  int step = 0;
+  for (std::size_t root = 0; root < size; ++root) {
+    if (wall[root] || order[root] >= 0) continue;
+    order[root] = low[root] = step++;
+    stack.emplace_back(static_cast<int>(root), 0);
+    while (!stack.empty()) {
+      const int v = stack.back().first;
+      const int d = stack.back().second;
+      if (d < 4) {
+        ++stack.back().second;
+        const int w = v + delta[d];
+        if (wall[w]) continue;
+        if (order[w] < 0) {
+          parent[w] = v;
+          order[w] = low[w] = step++;
+          stack.emplace_back(w, 0);
+        } else if (w != parent[v]) {
+          low[v] = std::min(low[v], order[w]);
+        }
+        continue;
+      }
+      stack.pop_back();
+      last[v] = step - 1;
+      if (parent[v] >= 0) low[parent[v]] = std::min(low[parent[v]], low[v]);
+    }
+  }
+  std::vector<std::int8_t> part(size * 4, -1);
+  for (std::size_t s = 0; s < size; ++s) {
+    if (wall[s]) continue;
+    const int square = static_cast<int>(s);
+    for (int d = 0; d < 4; ++d) {
+      const int w = square + delta[d];
+      if (wall[w]) continue;
+      std::int8_t label = 4;
+      if (order[w] > order[s]) {
+        // Below s: in the branch of one child.
+        for (int e = 0; e < 4; ++e) {
+          const int c = square + delta[e];
+          if (wall[c] || parent[c] != square || order[w] < order[c] || order[w] > last[c]) continue;
+          if (low[c] >= order[s]) label = static_cast<std::int8_t>(e);
+          break;
+        }
+      }
+      part[s * 4 + d] = label;
+    }
+  }
+  // Backwards from the store squares: a crate pushed from p onto t with the keeper ending on p is
+  // live on p for every side the keeper can reach from the side it pushed from.
+  std::vector<std::uint8_t> live(size * 4, 0);
+  std::vector<int> open;
+  auto mark = [&](int square, int side) {
+    const auto base = static_cast<std::size_t>(square) * 4;
+    for (int e = 0; e < 4; ++e) {
+      if (part[base + e] != part[base + side] || live[base + e]) continue;
+      live[base + e] = 1;
+      open.push_back(static_cast<int>(base) + e);
+    }
+  };
+  for (int s : stores) {
+    for (int d = 0; d < 4; ++d) {
+      if (part[static_cast<std::size_t>(s) * 4 + d] >= 0) mark(s, d);
+    }
+  }
+  for (std::size_t head = 0; head < open.size(); ++head) {
+    const int t = open[head] / 4;
+    const int side = open[head] % 4;
+    const int p = t + delta[side];
+    if (!wall[p + delta[side]]) mark(p, side);
+  }
+  return live;
 }
 
 }  // namespace boxhall::solver

@@ -34,6 +34,13 @@ struct TPaddedGrid {
   // the way, wherever the keeper has to stand (breadth first backwards: a crate on q reaches
   // p = q + d when the keeper can stand on q - d); kNoPushes where none can.
   std::vector<int> PushDistances(const std::vector<int>& targets) const;
+
+  // Whether a crate alone on the grid can still be pushed to a store square when the keeper
+  // stands beside it: entry square * 4 + d for the keeper on the neighbour in direction d (up,
+  // right, down, left), so anywhere the keeper can walk to from there without crossing the
+  // crate's square. Finer than a dead square: a crate whose only pushing sides are cut off from
+  // the keeper by the crate itself is stuck there for good.
+  std::vector<std::uint8_t> LivePushSides() const;
 };
 
 }  // namespace boxhall::solver

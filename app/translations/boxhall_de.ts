@@ -19,6 +19,10 @@
             <source>this crate is frozen together with other crates against the walls, away from store squares</source>
             <translation>diese Kiste ist mit anderen Kisten an den Wänden festgefahren, fern von den Zielfeldern</translation>
         </message>
+        <message>
+            <source>the keeper can no longer get behind this crate to push it towards a store square</source>
+            <translation>der Lagerist kann nicht mehr hinter diese Kiste gelangen, um sie zu einem Zielfeld zu schieben</translation>
+        </message>
     </context>
     <context>
         <name>FileDialogs</name>

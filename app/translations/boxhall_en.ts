@@ -19,6 +19,10 @@
             <source>this crate is frozen together with other crates against the walls, away from store squares</source>
             <translation>this crate is frozen together with other crates against the walls, away from store squares</translation>
         </message>
+        <message>
+            <source>the keeper can no longer get behind this crate to push it towards a store square</source>
+            <translation>the keeper can no longer get behind this crate to push it towards a store square</translation>
+        </message>
     </context>
     <context>
         <name>FileDialogs</name>

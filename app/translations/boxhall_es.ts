@@ -19,6 +19,10 @@
             <source>this crate is frozen together with other crates against the walls, away from store squares</source>
             <translation>esta caja está bloqueada junto con otras cajas contra las paredes, lejos de las casillas de destino</translation>
         </message>
+        <message>
+            <source>the keeper can no longer get behind this crate to push it towards a store square</source>
+            <translation>el guardián ya no puede ponerse detrás de esta caja para empujarla hacia una casilla de destino</translation>
+        </message>
     </context>
     <context>
         <name>FileDialogs</name>

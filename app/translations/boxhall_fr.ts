@@ -19,6 +19,10 @@
             <source>this crate is frozen together with other crates against the walls, away from store squares</source>
             <translation>cette caisse est bloquée avec d'autres caisses contre les murs, loin des cases de rangement</translation>
         </message>
+        <message>
+            <source>the keeper can no longer get behind this crate to push it towards a store square</source>
+            <translation>le gardien ne peut plus passer derrière cette caisse pour la pousser vers une case de rangement</translation>
+        </message>
     </context>
     <context>
         <name>FileDialogs</name>

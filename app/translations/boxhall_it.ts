@@ -19,6 +19,10 @@
             <source>this crate is frozen together with other crates against the walls, away from store squares</source>
             <translation>questa cassa è bloccata insieme ad altre casse contro i muri, lontano dalle caselle di destinazione</translation>
         </message>
+        <message>
+            <source>the keeper can no longer get behind this crate to push it towards a store square</source>
+            <translation>il guardiano non può più portarsi dietro questa cassa per spingerla verso una casella di destinazione</translation>
+        </message>
     </context>
     <context>
         <name>FileDialogs</name>

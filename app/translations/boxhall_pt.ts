@@ -19,6 +19,10 @@
             <source>this crate is frozen together with other crates against the walls, away from store squares</source>
             <translation>esta caixa está bloqueada com outras caixas contra as paredes, longe dos lugares de arrumação</translation>
         </message>
+        <message>
+            <source>the keeper can no longer get behind this crate to push it towards a store square</source>
+            <translation>o peão já não consegue pôr-se atrás desta caixa para a empurrar até um lugar de arrumação</translation>
+        </message>
     </context>
     <context>
         <name>FileDialogs</name>

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/shipped_levels.h"
@@ -19,7 +21,7 @@ using test::Show;
 
 // The dead crates as "X,Y Reason" joined by blanks, or "none".
 std::string Describe(const std::vector<TDeadCrate>& dead) {
-  static const char* const kNames[] = {"Corner", "Wall", "DeadSquare", "Frozen"};
+  static const char* const kNames[] = {"Corner", "Wall", "DeadSquare", "Frozen", "Stranded"};
   std::string text;
   for (const TDeadCrate& d : dead) {
     if (!text.empty()) text += "; ";
@@ -89,10 +91,75 @@ TEST(Deadlocks, MarksOnlyCratesThatCanNeverBeStored) {
       {"pair beside a live row",
        {"#########", "#       #", "#.$$   .#", "#   @  .#", "#########"},
        "none"},
+      // The crate stands in the only way into the pocket the keeper would have to push it from.
+      {"crate closing the pocket behind it",
+       {"#######", "#  $ .#", "###@  #", "#######"},
+       "3,1 Stranded"},
+      {"keeper in the pocket", {"#######", "# @$ .#", "###   #", "#######"}, "none"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(DeadCrates(c.rows), c.dead) << c.what << "\n" << Show(c.rows);
   }
+}
+
+// Whether a crate alone on the grid at `crate`, with the keeper on `keeper`, can be pushed onto a
+// store square: a plain search over every square of the crate and of the keeper.
+bool CanBeStoredAlone(const TPaddedGrid& g, int crate, int keeper) {
+  const int size = g.Size();
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(size) * size, 0);
+  std::vector<std::pair<int, int>> open{{crate, keeper}};
+  seen[static_cast<std::size_t>(crate) * size + keeper] = 1;
+  for (std::size_t head = 0; head < open.size(); ++head) {
+    const auto [c, k] = open[head];
+    if (g.store[c]) return true;
+    for (int d = 0; d < 4; ++d) {
+      int nc = c;
+      int nk = k + g.delta[d];
+      if (g.wall[nk]) continue;
+      if (nk == c) {
+        nc = c + g.delta[d];
+        if (g.wall[nc]) continue;
+      }
+      auto& mark = seen[static_cast<std::size_t>(nc) * size + nk];
+      if (mark) continue;
+      mark = 1;
+      open.emplace_back(nc, nk);
+    }
+  }
+  return false;
+}
+
+TEST(Deadlocks, LivePushSidesAgreeWithAPlainSearch) {
+  // Given random rooms, a crate on any square with the keeper on any side of it should be called
+  // live exactly when a search over crate and keeper squares can store it.
+  std::mt19937 random(977);
+  int live = 0;
+  int stranded = 0;
+  for (int round = 0; round < 300; ++round) {
+    const std::vector<std::string> rows = test::RandomRoom(random, 8, 7, 4, 1, 2);
+    if (rows.empty()) continue;
+    TPaddedGrid g;
+    g.Reset(8, 7);
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const char c = rows[y][x];
+        g.Set(x, y, c == '#', c == '.' || c == '*' || c == '+');
+      }
+    }
+    const std::vector<std::uint8_t> sides = g.LivePushSides();
+    for (int s = 0; s < g.Size(); ++s) {
+      for (int d = 0; d < 4; ++d) {
+        if (g.wall[s] || g.wall[s + g.delta[d]]) continue;
+        const bool expected = CanBeStoredAlone(g, s, s + g.delta[d]);
+        ASSERT_EQ(sides[static_cast<std::size_t>(s) * 4 + d] != 0, expected)
+            << Show(rows) << "crate " << g.LevelX(s) << "," << g.LevelY(s) << " side " << d;
+        live += expected;
+        stranded += !expected && g.PushDistances(g.stores)[s] != kNoPushes;
+      }
+    }
+  }
+  EXPECT_GT(live, 1000);
+  EXPECT_GT(stranded, 100);  // sides lost though pushes alone could reach a store square
 }
 
 TEST(Deadlocks, ASolvableLevelIsNeverMarked) {

@@ -129,6 +129,18 @@ TEST(Solver, SaysSoWhenThereIsNoSolution) {
   }
 }
 
+TEST(Solver, ACrateTheKeeperCanNeverGetBehindIsLostWithoutSearch) {
+  // Given a crate in the only way into a pocket, with its store square ahead of it and the keeper
+  // outside, the solver should prove the level lost before expanding a position; with the keeper
+  // in the pocket the same crate is pushed home.
+  const TSolveResult outside = Solve(Parse({"#######", "#  $ .#", "###@  #", "#######"}));
+  EXPECT_EQ(outside.status, TSolveStatus::Unsolvable);
+  EXPECT_EQ(outside.statesExplored, 0u);
+  const TSolveResult inside = Solve(Parse({"#######", "# @$ .#", "###   #", "#######"}));
+  EXPECT_EQ(inside.status, TSolveStatus::Solved);
+  EXPECT_EQ(inside.solution, "RR");
+}
+
 TEST(Solver, GivesUpWhenTheTimeOrTheRoomRunsOut) {
   // Given no time, or room for one position only, a level that needs search ends with GaveUp.
   const TProblem problem = Parse({"#######", "#.@ $ #", "#  *  #", "#   $.#", "#######"});
