@@ -53,6 +53,30 @@ constexpr int kCelebrationFrameMs = 125;
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
+// A label whose text, when too long for it, ends in an ellipsis rather than mid-word; the whole
+// text is its tool tip.
+class TElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void SetWholeText(const QString& text) {
+    FWhole = text;
+    setToolTip(text);
+    Elide();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Elide();
+  }
+
+ private:
+  void Elide() {
+    setText(fontMetrics().elidedText(FWhole, Qt::ElideRight, contentsRect().width()));
+  }
+  QString FWhole;
+};
+
 // A text for a caption, a panel or a list entry: it may carry outside text of any length.
 QString Line(const std::string& text) {
   return Q(ShownText(text, TShown::Line));
@@ -609,15 +633,13 @@ void TfrmMain::CreateMenusAndBars() {
   FPanels[4]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FPanels[4]->setContentsMargins(3, 2, 0, 0);
   // The note on the state of play takes what room is left; cut, it shows whole as a tool tip.
-  FNotice = new QLabel(statusBar());
+  auto* notice = new TElidedLabel(statusBar());
+  FNotice = notice;
   FNotice->setTextFormat(Qt::PlainText);
   FNotice->setMinimumWidth(0);
   FNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(FNotice, 1);
-  FAssist->ShowNotice = [this](const QString& text) {
-    FNotice->setText(text);
-    FNotice->setToolTip(text);
-  };
+  FAssist->ShowNotice = [notice](const QString& text) { notice->SetWholeText(text); };
   RetranslateUi();
 }
 

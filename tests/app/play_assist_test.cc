@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <functional>
 
@@ -71,10 +72,13 @@ std::vector<std::string> Boxes(MainFixture& f, const char* name) {
       &f.main.Game());
 }
 
+// The status bar's note as a whole: shown cut to the room the bar has, it is whole as the label's
+// tool tip.
 QString Notice(MainFixture& f) {
   QString text;
   for (QLabel* label : f.main.statusBar()->findChildren<QLabel*>()) {
-    if (label->text().contains("Dead end") || label->text().contains("Hint")) text = label->text();
+    const QString whole = label->toolTip();
+    if (whole.contains("Dead end") || whole.contains("Hint")) text = whole;
   }
   return text;
 }
@@ -99,6 +103,14 @@ TEST(PlayAssist, AHintMarksThePushAndAProvedDeadEndIsSaid) {
   f.main.ActionManagerUpdate();
   ASSERT_EQ(f.main.Assist().DeadCrates().size(), 1u) << f.main.Game().FGameData.FPlayerPosX;
   EXPECT_EQ(Notice(f), "Dead end: this crate is stuck in a corner away from any store square");
+  // In a narrow bar the note ends in an ellipsis, and stays whole in its tool tip.
+  for (QLabel* label : f.main.statusBar()->findChildren<QLabel*>()) {
+    if (label->toolTip() != Notice(f)) continue;
+    label->resize(60, label->height());
+    QResizeEvent resized(label->size(), label->size());
+    QApplication::sendEvent(label, &resized);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+  }
   EXPECT_EQ(Boxes(f, "HintAction"),
             std::vector<std::string>{"This position can no longer be solved."});
   // Undone, the mark goes; switched off, no mark is made.
