@@ -236,8 +236,13 @@ void TPlayAssist::Hint() {
   FGame.Window().StartClock();
 }
 
+const std::vector<solver::TDeadCrate>& TPlayAssist::DeadCrates() const {
+  static const std::vector<solver::TDeadCrate> kNone;
+  return DeadMarksCurrent() ? FDeadCrates : kNone;
+}
+
 bool TPlayAssist::HintShown(int& x, int& y, int& dx, int& dy) const {
-  if (!FHint) return false;
+  if (!FHint || !SamePosition(FHintAt)) return false;
   x = FHintX;
   y = FHintY;
   dx = FHintDx;
@@ -263,6 +268,12 @@ bool TPlayAssist::SamePosition(const TMarkedPosition& at) const {
          at.data.FCratesPosX == now.FCratesPosX && at.data.FCratesPosY == now.FCratesPosY;
 }
 
+bool TPlayAssist::DeadMarksCurrent() const {
+  const TGameData& now = FGame.FGameData;
+  return FDeadAt.level == FGame.LevelSerial() && FDeadAt.playing == FGame.FIsPlaying &&
+         FDeadAt.data.FCratesPosX == now.FCratesPosX && FDeadAt.data.FCratesPosY == now.FCratesPosY;
+}
+
 void TPlayAssist::Update() {
   bool repaint = false;
   if (FHint && !SamePosition(FHintAt)) {
@@ -271,11 +282,7 @@ void TPlayAssist::Update() {
     repaint = true;
   }
   // Dead ends depend on the crates only; the keeper's walks leave them as they are.
-  const bool crateMoved = FDeadAt.level != FGame.LevelSerial() ||
-                          FDeadAt.playing != FGame.FIsPlaying ||
-                          FDeadAt.data.FCratesPosX != FGame.FGameData.FCratesPosX ||
-                          FDeadAt.data.FCratesPosY != FGame.FGameData.FCratesPosY;
-  if (crateMoved) {
+  if (!DeadMarksCurrent()) {
     const bool hadMarks = !FDeadCrates.empty();
     FDeadCrates.clear();
     FDeadAt = PositionNow();
@@ -307,7 +314,13 @@ void TPlayAssist::RefreshNotice() {
 }
 
 void TPlayAssist::PaintMarks(QPainter& painter, int boardTop) const {
-  if (FDeadCrates.empty() && !FHint) return;
+  const std::vector<solver::TDeadCrate>& dead = DeadCrates();
+  int hintX = 0;
+  int hintY = 0;
+  int hintDx = 0;
+  int hintDy = 0;
+  const bool hint = HintShown(hintX, hintY, hintDx, hintDy);
+  if (dead.empty() && !hint) return;
   const TBoardView view = FGame.BoardView();
   const double ratio = view.devicePixelRatio > 0 ? view.devicePixelRatio : 1.0;
   const double width = view.tileH / ratio;
@@ -323,23 +336,23 @@ void TPlayAssist::PaintMarks(QPainter& painter, int boardTop) const {
   const double pen = std::max(2.0, width / 10);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(QColor(220, 30, 30), pen));
-  for (const solver::TDeadCrate& crate : FDeadCrates) {
+  for (const solver::TDeadCrate& crate : dead) {
     const QRectF r = square(crate.x, crate.y).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     painter.drawRect(r);
     painter.drawLine(r.topLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomLeft());
   }
-  if (FHint) {
+  if (hint) {
     const QColor green(30, 170, 60);
     painter.setPen(QPen(green, pen));
-    const QRectF r = square(FHintX, FHintY).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    const QRectF r = square(hintX, hintY).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     painter.drawRect(r);
     // An arrow from the crate's centre into the square it is to be pushed onto.
     const QPointF from = r.center();
-    const QPointF to = from + QPointF(FHintDx * width, FHintDy * height);
+    const QPointF to = from + QPointF(hintDx * width, hintDy * height);
     painter.drawLine(from, to);
-    const QPointF back(-FHintDx * width / 4, -FHintDy * height / 4);
-    const QPointF side(-FHintDy * width / 5, FHintDx * height / 5);
+    const QPointF back(-hintDx * width / 4, -hintDy * height / 4);
+    const QPointF side(-hintDy * width / 5, hintDx * height / 5);
     QPainterPath head;
     head.moveTo(to);
     head.lineTo(to + back + side);

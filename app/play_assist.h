@@ -56,8 +56,10 @@ class TPlayAssist : public QObject {
   // crate moved; the alert sounds otherwise.
   void DragCrate(int fromX, int fromY, int toX, int toY);
 
-  // For the tests: the marked crates and the square and direction of the hinted push.
-  const std::vector<solver::TDeadCrate>& DeadCrates() const { return FDeadCrates; }
+  // The marked crates and the square and direction of the hinted push, as drawn: none while
+  // the position has changed since the last Update (a level that fails to load is painted
+  // before its message box returns, say).
+  const std::vector<solver::TDeadCrate>& DeadCrates() const;
   bool HintShown(int& x, int& y, int& dx, int& dy) const;
   // The hint search's time limit in seconds (the tests shorten it).
   double HintSeconds = 10.0;
@@ -76,6 +78,8 @@ class TPlayAssist : public QObject {
     TGameData data;
   };
   bool SamePosition(const TMarkedPosition& at) const;
+  // Whether the dead-end marks were made for the crates as they stand.
+  bool DeadMarksCurrent() const;
   TMarkedPosition PositionNow() const;
 
   QWidget& FWindow;

@@ -113,8 +113,11 @@ TEST(PlayAssist, AHintMarksThePushAndAProvedDeadEndIsSaid) {
   }
   EXPECT_EQ(Boxes(f, "HintAction"),
             std::vector<std::string>{"This position can no longer be solved."});
-  // Undone, the mark goes; switched off, no mark is made.
-  Command(f, "UndoMoveAction")->trigger();
+  // Undone, the mark goes, even before the window has caught up with the change; switched
+  // off, no mark is made.
+  f.main.Game().UndoMoveActionExecute();
+  EXPECT_TRUE(f.main.Assist().DeadCrates().empty());
+  f.main.ActionManagerUpdate();
   EXPECT_TRUE(f.main.Assist().DeadCrates().empty());
   Command(f, "DeadEndAction")->trigger();
   EXPECT_FALSE(f.values.DeadEndWarnings);
