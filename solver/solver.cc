@@ -16,8 +16,9 @@ namespace {
 constexpr int kUnreachable = kNoPushes;
 // Crate squares are kept in 16 bits to halve the memory of the search.
 constexpr int kMaxSquares = 65535;
-// Expansions between two looks at the clock, and seconds between two progress reports.
-constexpr std::size_t kClockInterval = 256;
+// Work between two looks at the clock (a square flooded or a crate's bound term worked out is one
+// unit, a millisecond being some hundred thousand), and seconds between two progress reports.
+constexpr std::size_t kWorkPerClock = 100'000;
 constexpr double kProgressInterval = 0.1;
 
 int DirectionOf(char c) {
@@ -57,7 +58,7 @@ struct TBoard : TPaddedGrid {
   // Per store square, the fewest pushes from each square to it alone.
   std::vector<std::vector<int>> distanceTo;
   std::vector<std::uint8_t> livePushSides;  // see TPaddedGrid::LivePushSides
-  std::vector<int> crates;  // sorted
+  std::vector<int> crates;                  // sorted
   int keeper = 0;
 
   explicit TBoard(const TProblem& problem) {
@@ -104,7 +105,7 @@ class TSearch {
   }
 
   TSolveResult Run() {
-    const auto start = std::chrono::steady_clock::now();
+    FStart = std::chrono::steady_clock::now();
     TSolveResult result;
     std::vector<std::uint16_t> crates(B.crates.begin(), B.crates.end());
     Place(crates, true);
@@ -119,35 +120,18 @@ class TSearch {
     LearnWaypoints();
     int goal = -1;
     int waypoint = -1;
-    // The clock is read every few hundred expansions, before the first one too; a stop asked for
-    // by another thread is seen at once.
-    std::size_t sinceClock = kClockInterval - 1;
-    double lastProgress = 0.0;
-    bool gaveUp = false;
+    // The clock is read before the first expansion too.
+    FWork = kWorkPerClock;
     while (goal < 0) {
       const int index = PopBest();
       if (index < 0) break;
       if (FNodes.size() > FOptions.maxStates) {
-        gaveUp = true;
+        FGaveUp = true;
         break;
       }
-      if (FOptions.cancel != nullptr && FOptions.cancel->load(std::memory_order_relaxed)) {
-        result.status = TSolveStatus::Cancelled;
-        break;
-      }
-      if (++sinceClock >= kClockInterval) {
-        sinceClock = 0;
-        const double seconds = Seconds(start);
-        if (seconds > FOptions.timeLimitSeconds) {
-          gaveUp = true;
-          break;
-        }
-        if (FOptions.progress && seconds - lastProgress >= kProgressInterval) {
-          lastProgress = seconds;
-          FOptions.progress(seconds, result.statesExplored);
-        }
-      }
+      if (MustStop()) break;
       ++result.statesExplored;
+      FExplored = result.statesExplored;
       if (FHeuristic[index] == 0) {
         goal = index;
         break;
@@ -164,6 +148,7 @@ class TSearch {
         waypoint = WaypointAt(goal);
         break;
       }
+      if (FGaveUp || FCancelled) break;
     }
     result.statesGenerated = FNodes.size();
     if (goal >= 0) {
@@ -172,16 +157,40 @@ class TSearch {
       result.pushes = FNodes[goal].g + (waypoint >= 0 ? 1 : 0);
       result.viaWaypoint = waypoint >= 0;
       result.moves = static_cast<int>(result.solution.size());
-    } else if (result.status != TSolveStatus::Cancelled) {
-      result.status = gaveUp ? TSolveStatus::GaveUp : TSolveStatus::Unsolvable;
+    } else if (FCancelled) {
+      result.status = TSolveStatus::Cancelled;
+    } else {
+      result.status = FGaveUp ? TSolveStatus::GaveUp : TSolveStatus::Unsolvable;
     }
-    result.seconds = Seconds(start);
+    result.seconds = Seconds(FStart);
     return result;
   }
 
  private:
   static double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+  }
+
+  // Looks at the cancel flag, and at the clock once enough work has been done since the last
+  // look, so that a large level, where one expansion may take long, stops on time as well. True
+  // once the search must stop; FCancelled or FGaveUp says why.
+  bool MustStop() {
+    if (FOptions.cancel != nullptr && FOptions.cancel->load(std::memory_order_relaxed)) {
+      FCancelled = true;
+      return true;
+    }
+    if (FWork < kWorkPerClock) return false;
+    FWork = 0;
+    const double seconds = Seconds(FStart);
+    if (seconds > FOptions.timeLimitSeconds) {
+      FGaveUp = true;
+      return true;
+    }
+    if (FOptions.progress && seconds - FLastProgress >= kProgressInterval) {
+      FLastProgress = seconds;
+      FOptions.progress(seconds, FExplored);
+    }
+    return false;
   }
 
   void Place(const std::vector<std::uint16_t>& crates, bool on) {
@@ -391,6 +400,7 @@ class TSearch {
                    FPool.begin() + static_cast<std::ptrdiff_t>((index + 1) * FCount));
     Place(FCrates, true);
     Flood(node.keeper);
+    FWork += FAreaSize;
     // The area is overwritten by the floods of the children, so keep the pushes first.
     FPushes.clear();
     for (std::size_t i = 0; i < FAreaSize; ++i) {
@@ -406,6 +416,7 @@ class TSearch {
       }
     }
     for (const auto& [c, d] : FPushes) {
+      if (MustStop()) break;
       const int t = c + B.delta[d];
       FOccupied[c] = 0;
       FOccupied[t] = 1;
@@ -416,6 +427,7 @@ class TSearch {
         child.pushFrom = static_cast<std::uint16_t>(c);
         child.direction = static_cast<std::uint8_t>(d);
         child.keeper = static_cast<std::uint16_t>(Flood(c));
+        FWork += FAreaSize;
         FChild = FCrates;
         *std::find(FChild.begin(), FChild.end(), c) = static_cast<std::uint16_t>(t);
         std::sort(FChild.begin(), FChild.end());
@@ -453,6 +465,7 @@ class TSearch {
       slot = (slot + 1) & mask;
     }
     const int h = Bound(crates);
+    FWork += FCount * FCount * FCount;
     if (h >= kUnreachable) return;
     const int index = static_cast<int>(FNodes.size());
     FNodes.push_back(node);
@@ -575,7 +588,13 @@ class TSearch {
     std::size_t order = 0;  // place among the waypoints given
   };
   std::vector<TKnownWay> FWaypoints;  // sorted by hash
-  int FReachedWaypoint = -1;          // the first new position that is a waypoint
+  std::chrono::steady_clock::time_point FStart;
+  std::size_t FWork = 0;  // since the clock was last read, in kWorkPerClock's units
+  std::size_t FExplored = 0;
+  double FLastProgress = 0.0;
+  bool FGaveUp = false;
+  bool FCancelled = false;
+  int FReachedWaypoint = -1;  // the first new position that is a waypoint
 
   std::vector<TNode> FNodes;
   std::vector<int> FHeuristic;
