@@ -343,7 +343,9 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
   }
   pugi::xml_node collection = root.append_child("LevelCollection");
   collection.append_attribute("Copyright").set_value(texts.copyright.c_str());
-  if (!collection.append_buffer(levelMarkup.data(), levelMarkup.size(), pugi::parse_default,
+  // A row of floor only is kept as its spaces, as an XML collection's is.
+  if (!collection.append_buffer(levelMarkup.data(), levelMarkup.size(),
+                                pugi::parse_default | pugi::parse_ws_pcdata_single,
                                 pugi::encoding_utf8)) {
     return fail(0, "the levels could not be put in the collection");
   }
