@@ -100,35 +100,35 @@ bool IsSquare(char c) {
          c == '-' || c == '_';
 }
 
-enum class TRowKind { NotRow, Row, RunTooLong, TooManyRows };
+enum class TRowKind { NotRow, Plain, Row, RunTooLong, TooManyRows };
 
-// Reads `line` as at most `maxRows` rows of at most `room` squares in all. A line that is not a
-// row is left for titles and comments; RunTooLong and TooManyRows are rows but for a count that
-// would pass `room` or more rows than `maxRows`.
+// Reads `line` as at most `maxRows` rows of at most `room` squares in all. A line written square
+// by square, as most rows are, is Plain: it is the one row, as `plain`, with nothing to rewrite.
+// Other rows are written out into `rows`. A line that is not a row is left for titles and
+// comments; RunTooLong and TooManyRows are rows but for a count that would pass `room` or more
+// rows than `maxRows`.
 TRowKind ReadRows(std::string_view line, std::uint64_t room, std::size_t maxRows,
-                  std::vector<std::string>& rows) {
+                  std::string_view& plain, std::vector<std::string>& rows) {
   const std::size_t end = line.find_last_not_of(" \t\r");
   if (end == std::string_view::npos) return TRowKind::NotRow;
   line = line.substr(0, end + 1);
-  // Most rows are written square by square: taken whole, without counts or bars to read.
-  static constexpr auto kPlain = [] {
-    std::array<std::uint8_t, 256> kind{};  // 0 other, 1 blank floor, 2 any other square
-    kind[' '] = 1;
-    for (const unsigned char c : std::string_view("#@+$*.")) kind[c] = 2;
+  static constexpr std::uint8_t kBlank = 1;
+  static constexpr std::uint8_t kMark = 2;  // a square that is not floor
+  static constexpr std::uint8_t kOther = 4;
+  static constexpr auto kKind = [] {
+    std::array<std::uint8_t, 256> kind{};
+    kind.fill(kOther);
+    kind[' '] = kBlank;
+    for (const unsigned char c : std::string_view("#@+$*.")) kind[c] = kMark;
     return kind;
   }();
-  bool plain = line.size() <= room;
+  // One pass with no early exit, which the compiler turns into a tight loop.
   std::uint8_t seen = 0;
-  for (std::size_t i = 0; plain && i < line.size(); ++i) {
-    const std::uint8_t kind = kPlain[static_cast<unsigned char>(line[i])];
-    plain = kind != 0;
-    seen |= kind;
-  }
-  const bool hasWall = (seen & 2) != 0;
-  if (plain && hasWall && maxRows >= 1) {
-    rows.resize(1);
-    rows.front().assign(line);
-    return TRowKind::Row;
+  for (const char c : line) seen |= kKind[static_cast<unsigned char>(c)];
+  if (seen == (seen & (kBlank | kMark)) && (seen & kMark) != 0 && line.size() <= room &&
+      maxRows >= 1) {
+    plain = line;
+    return TRowKind::Plain;
   }
   rows.assign(1, std::string());
   bool hasSquare = false;
@@ -264,6 +264,7 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
   std::uint64_t squares = 0;
   std::size_t markup = 0;
   std::vector<std::string> rows;
+  std::string_view plainRow;
   int number = 0;
   std::size_t start = 0;
   while (start <= bytes.size()) {
@@ -286,13 +287,15 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
     }
     // Room for the rows of this line among the elements, after the level's own when it begins.
     const std::size_t rowRoom = kMaxMarkup - std::min(kMaxMarkup, markup + (inLevel ? 0 : 4));
-    switch (ReadRows(line, kMaxBytes - squares, rowRoom, rows)) {
+    const TRowKind kind = ReadRows(line, kMaxBytes - squares, rowRoom, plainRow, rows);
+    switch (kind) {
       case TRowKind::RunTooLong:
         return fail(number, "the run-length counts make the levels larger than " +
                                 std::to_string(kMaxBytes) + " squares");
       case TRowKind::TooManyRows:
         return fail(number,
                     "too many levels and rows (more than " + std::to_string(kMaxMarkup) + ")");
+      case TRowKind::Plain:
       case TRowKind::Row: {
         if (!inLevel) {
           levels.emplace_back();
@@ -301,16 +304,21 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
           inLevel = true;
           markup += 4;  // the level element and its three attributes
         }
-        for (const std::string& row : rows) {
+        TTextLevel& level = levels.back();
+        auto addRow = [&](std::string_view row) {
           squares += row.size();
-          TTextLevel& level = levels.back();
           level.width = std::max(level.width, row.size());
           ++level.height;
+          ++markup;
           levelMarkup += "<L>";
           levelMarkup += row;
           levelMarkup += "</L>";
+        };
+        if (kind == TRowKind::Plain) {
+          addRow(plainRow);
+        } else {
+          for (const std::string& row : rows) addRow(row);
         }
-        markup += rows.size();
         continue;
       }
       case TRowKind::NotRow:
