@@ -63,7 +63,7 @@ void TDeadlockDetector::Prepare(const TProblem& problem) {
 void TDeadlockDetector::Classify() {
   const TPaddedGrid& g = FGrid;
   const std::vector<int> distance = g.PushDistances(g.stores);
-  FLiveSides = g.LivePushSides();
+  FPushSides = g.PushSides();
   FDead.assign(g.wall.size(), 0);
   auto mark = [&](int square, TDeadReason reason) {
     FDead[square] = static_cast<std::uint8_t>(static_cast<int>(reason) + 1);
@@ -137,11 +137,10 @@ std::vector<TDeadCrate> TDeadlockDetector::Check(const TProblem& problem) const 
 // axis. A held crate off a store square therefore dooms the position; held crates on store
 // squares are fine by themselves.
 //
-// Stranded crates: a crate the keeper stands beside, in its area as the crates leave it, is lost
-// when even alone on the level it could not be pushed home from that side, nor from any side the
-// keeper could walk round to without crossing the crate's square. Other crates can only stand in
-// the keeper's way, so the answer holds whatever they do; a crate none of whose sides the keeper
-// reaches now is left alone.
+// Stranded crates: a crate that even alone on the level could not be pushed home from any side
+// the keeper can walk to without crossing the crate's square (TPushSides). Other crates can only
+// stand in the keeper's way, so the answer holds whatever they do, and whether they shut the
+// keeper off from the crate now does not matter.
 std::vector<TDeadCrate> TDeadlockDetector::CheckCrates(std::vector<int>& crates, int keeper) const {
   const TPaddedGrid& g = FGrid;
   std::sort(crates.begin(), crates.end());
@@ -163,27 +162,7 @@ std::vector<TDeadCrate> TDeadlockDetector::CheckCrates(std::vector<int>& crates,
       if (held[c + g.delta[d]]) work.push_back(c + g.delta[d]);
     }
   }
-  std::vector<std::uint8_t> area(g.wall.size(), 0);
-  if (keeper >= 0 && !g.wall[keeper]) {
-    std::vector<std::uint8_t> crate(g.wall.size(), 0);
-    for (int c : crates) crate[c] = 1;
-    std::vector<int> queue{keeper};
-    area[keeper] = 1;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-      for (int d = 0; d < 4; ++d) {
-        const int q = queue[head] + g.delta[d];
-        if (g.wall[q] || crate[q] || area[q]) continue;
-        area[q] = 1;
-        queue.push_back(q);
-      }
-    }
-  }
-  auto stranded = [&](int c) {
-    for (int d = 0; d < 4; ++d) {
-      if (area[c + g.delta[d]] && !FLiveSides[static_cast<std::size_t>(c) * 4 + d]) return true;
-    }
-    return false;
-  };
+  auto stranded = [&](int c) { return keeper >= 0 && FPushSides.Stranded(c, keeper); };
   std::vector<TDeadCrate> dead;
   for (int c : crates) {
     if (FDead[c]) {

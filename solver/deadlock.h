@@ -60,7 +60,7 @@ class TDeadlockDetector {
   // Per square of the padded grid: 0 for a wall or a live square, else the reason + 1 for a
   // crate standing there.
   std::vector<std::uint8_t> FDead;
-  std::vector<std::uint8_t> FLiveSides;  // TPaddedGrid::LivePushSides
+  TPushSides FPushSides;
 };
 
 }  // namespace boxhall::solver

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace boxhall::solver {
@@ -42,20 +43,29 @@ std::vector<int> TPaddedGrid::PushDistances(const std::vector<int>& targets) con
   return distance;
 }
 
-std::vector<std::uint8_t> TPaddedGrid::LivePushSides() const {
+TPushSides TPaddedGrid::PushSides() const {
   const auto size = static_cast<std::size_t>(Size());
+  TPushSides sides;
+  std::copy(std::begin(delta), std::end(delta), std::begin(sides.delta));
   // part[s * 4 + d] names the part of the floor, cut up by a crate on s, that holds the
   // neighbour of s in direction d: the part round s's parent in a depth-first walk (4), or the
   // branch below the child in direction e that nothing joins to the rest (e); -1 for a wall.
   // One walk finds every cut: a child's branch is cut off when no edge of it leads above s.
-  std::vector<int> order(size, -1);  // the step at which the walk first came to a square
-  std::vector<int> low(size, 0);     // the earliest step an edge of the square's branch reaches
-  std::vector<int> last(size, 0);    // the latest step within the square's branch
-  std::vector<int> parent(size, -1);
+  std::vector<int>& order = sides.order;
+  std::vector<int>& low = sides.low;
+  std::vector<int>& last = sides.last;
+  std::vector<int>& parent = sides.parent;
+  std::vector<int>& walk = sides.walk;
+  walk.assign(size, -1);
+  order.assign(size, -1);
+  low.assign(size, 0);
+  last.assign(size, 0);
+  parent.assign(size, -1);
   std::vector<std::pair<int, int>> stack;  // square, next direction to look at
   int step = 0;
   for (std::size_t root = 0; root < size; ++root) {
     if (wall[root] || order[root] >= 0) continue;
+    const int started = step;
     order[root] = low[root] = step++;
     stack.emplace_back(static_cast<int>(root), 0);
     while (!stack.empty()) {
@@ -76,10 +86,12 @@ std::vector<std::uint8_t> TPaddedGrid::LivePushSides() const {
       }
       stack.pop_back();
       last[v] = step - 1;
+      walk[v] = started;
       if (parent[v] >= 0) low[parent[v]] = std::min(low[parent[v]], low[v]);
     }
   }
-  std::vector<std::int8_t> part(size * 4, -1);
+  std::vector<std::int8_t>& part = sides.part;
+  part.assign(size * 4, -1);
   for (std::size_t s = 0; s < size; ++s) {
     if (wall[s]) continue;
     const int square = static_cast<int>(s);
@@ -101,7 +113,8 @@ std::vector<std::uint8_t> TPaddedGrid::LivePushSides() const {
   }
   // Backwards from the store squares: a crate pushed from p onto t with the keeper ending on p is
   // live on p for every side the keeper can reach from the side it pushed from.
-  std::vector<std::uint8_t> live(size * 4, 0);
+  std::vector<std::uint8_t>& live = sides.live;
+  live.assign(size * 4, 0);
   std::vector<int> open;
   auto mark = [&](int square, int side) {
     const auto base = static_cast<std::size_t>(square) * 4;
@@ -122,7 +135,30 @@ std::vector<std::uint8_t> TPaddedGrid::LivePushSides() const {
     const int p = t + delta[side];
     if (!wall[p + delta[side]]) mark(p, side);
   }
-  return live;
+  return sides;
+}
+
+bool TPushSides::Stranded(int crate, int keeper) const {
+  if (keeper == crate || order[crate] < 0 || walk[keeper] != walk[crate]) return false;
+  // The part that holds the keeper: the branch of one child when the keeper lies below the crate
+  // in the walk and nothing joins that branch to the rest, else the part round the crate's parent.
+  int label = 4;
+  if (order[keeper] > order[crate] && order[keeper] <= last[crate]) {
+    for (int e = 0; e < 4; ++e) {
+      const int c = crate + delta[e];
+      if (order[c] < 0 || parent[c] != crate || order[keeper] < order[c] ||
+          order[keeper] > last[c]) {
+        continue;
+      }
+      if (low[c] >= order[crate]) label = e;
+      break;
+    }
+  }
+  const auto base = static_cast<std::size_t>(crate) * 4;
+  for (int d = 0; d < 4; ++d) {
+    if (part[base + d] == label) return live[base + d] == 0;
+  }
+  return false;
 }
 
 }  // namespace boxhall::solver

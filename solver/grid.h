@@ -12,6 +12,8 @@ namespace boxhall::solver {
 // The push count of a square from which no store square can be reached.
 inline constexpr int kNoPushes = std::numeric_limits<int>::max() / 4;
 
+struct TPushSides;
+
 struct TPaddedGrid {
   int width = 0;  // the level's width + 2
   int height = 0;
@@ -35,12 +37,31 @@ struct TPaddedGrid {
   // p = q + d when the keeper can stand on q - d); kNoPushes where none can.
   std::vector<int> PushDistances(const std::vector<int>& targets) const;
 
-  // Whether a crate alone on the grid can still be pushed to a store square when the keeper
-  // stands beside it: entry square * 4 + d for the keeper on the neighbour in direction d (up,
-  // right, down, left), so anywhere the keeper can walk to from there without crossing the
-  // crate's square. Finer than a dead square: a crate whose only pushing sides are cut off from
-  // the keeper by the crate itself is stuck there for good.
-  std::vector<std::uint8_t> LivePushSides() const;
+  // Where a crate alone on the grid can still be pushed to a store square; see TPushSides.
+  struct TPushSides PushSides() const;
+};
+
+// Whether a crate alone on the grid can still be pushed to a store square, by where the keeper
+// stands. Finer than a dead square: a crate whose only pushing sides are cut off from the keeper
+// by the crate itself is stuck for good. Other crates can only stand in the keeper's way, so a
+// crate stranded alone is stranded whatever they do.
+struct TPushSides {
+  // Square * 4 + d: the crate on the square with the keeper on its neighbour in direction d (up,
+  // right, down, left), or anywhere it can walk to from there without crossing the crate.
+  std::vector<std::uint8_t> live;
+  // Per square * 4 + d: which part of the floor, cut up by a crate on the square, holds that
+  // neighbour; -1 for a wall.
+  std::vector<std::int8_t> part;
+  // A depth-first walk over the floor: the step at which it came to each square (-1 for walls),
+  // the last step within the square's branch, the earliest step an edge of the branch reaches,
+  // the square it came from (-1 at the start of a walk) and the step its walk started at (one
+  // walk for each stretch of floor).
+  std::vector<int> order, last, low, parent, walk;
+  int delta[4] = {};  // the grid's
+
+  // Whether the crate on `crate` can never be pushed to a store square again with the keeper on
+  // `keeper`, wherever the other crates stand; false when the keeper is not on the crate's floor.
+  bool Stranded(int crate, int keeper) const;
 };
 
 }  // namespace boxhall::solver

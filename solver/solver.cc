@@ -57,8 +57,8 @@ struct TBoard : TPaddedGrid {
   std::vector<int> storeDistance;
   // Per store square, the fewest pushes from each square to it alone.
   std::vector<std::vector<int>> distanceTo;
-  std::vector<std::uint8_t> livePushSides;  // see TPaddedGrid::LivePushSides
-  std::vector<int> crates;                  // sorted
+  TPushSides pushSides;
+  std::vector<int> crates;  // sorted
   int keeper = 0;
 
   explicit TBoard(const TProblem& problem) {
@@ -74,7 +74,7 @@ struct TBoard : TPaddedGrid {
     keeper = Square(problem.keeper % problem.width, problem.keeper / problem.width);
     storeDistance = PushDistances(stores);
     for (int s : stores) distanceTo.push_back(PushDistances({s}));
-    livePushSides = LivePushSides();
+    pushSides = PushSides();
   }
 };
 
@@ -110,8 +110,10 @@ class TSearch {
     std::vector<std::uint16_t> crates(B.crates.begin(), B.crates.end());
     Place(crates, true);
     const int keeper = NormalisedKeeper(B.keeper);
-    const bool stranded = AnyCrateStranded(crates);
     Place(crates, false);
+    // A crate that could never be pushed home even alone dooms the start.
+    const bool stranded = std::any_of(crates.begin(), crates.end(),
+                                      [&](int c) { return B.pushSides.Stranded(c, B.keeper); });
     FSlots.assign(1 << 16, -1);
     TNode root;
     root.keeper = static_cast<std::uint16_t>(keeper);
@@ -229,20 +231,6 @@ class TSearch {
   }
 
   int NormalisedKeeper(int keeper) { return Flood(keeper); }
-
-  // Whether a crate stands where, even were it alone, it could never be pushed onto a store square
-  // from the sides the keeper reaches. Reads the keeper's area from the last flood.
-  bool AnyCrateStranded(const std::vector<std::uint16_t>& crates) const {
-    for (int c : crates) {
-      for (int d = 0; d < 4; ++d) {
-        if (FStamp[c + B.delta[d]] == FStampValue &&
-            !B.livePushSides[static_cast<std::size_t>(c) * 4 + d]) {
-          return true;
-        }
-      }
-    }
-    return false;
-  }
 
   // Brings the waypoints onto the padded grid, each with its crates sorted and its keeper's area
   // named by the area's smallest square as the search names it.
@@ -411,7 +399,7 @@ class TSearch {
         const int t = c + B.delta[d];
         if (B.wall[t] || FOccupied[t] || B.storeDistance[t] == kUnreachable) continue;
         // The keeper ends on c, the side of t opposite the push.
-        if (!B.livePushSides[static_cast<std::size_t>(t) * 4 + (d + 2) % 4]) continue;
+        if (!B.pushSides.live[static_cast<std::size_t>(t) * 4 + (d + 2) % 4]) continue;
         FPushes.push_back({c, d});
       }
     }

@@ -102,36 +102,40 @@ TEST(Deadlocks, MarksOnlyCratesThatCanNeverBeStored) {
   }
 }
 
-// Whether a crate alone on the grid at `crate`, with the keeper on `keeper`, can be pushed onto a
-// store square: a plain search over every square of the crate and of the keeper.
-bool CanBeStoredAlone(const TPaddedGrid& g, int crate, int keeper) {
-  const int size = g.Size();
-  std::vector<std::uint8_t> seen(static_cast<std::size_t>(size) * size, 0);
-  std::vector<std::pair<int, int>> open{{crate, keeper}};
-  seen[static_cast<std::size_t>(crate) * size + keeper] = 1;
-  for (std::size_t head = 0; head < open.size(); ++head) {
-    const auto [c, k] = open[head];
-    if (g.store[c]) return true;
-    for (int d = 0; d < 4; ++d) {
-      int nc = c;
-      int nk = k + g.delta[d];
-      if (g.wall[nk]) continue;
-      if (nk == c) {
-        nc = c + g.delta[d];
-        if (g.wall[nc]) continue;
-      }
-      auto& mark = seen[static_cast<std::size_t>(nc) * size + nk];
-      if (mark) continue;
-      mark = 1;
-      open.emplace_back(nc, nk);
+// Per crate square c and keeper square k, at c * Size() + k: whether a crate alone on the grid can
+// be stored from there, by a plain search backwards from every stored crate over the keeper's
+// steps and pulls.
+std::vector<std::uint8_t> StorableAlone(const TPaddedGrid& g) {
+  const int n = g.Size();
+  std::vector<std::uint8_t> storable(static_cast<std::size_t>(n) * n, 0);
+  std::vector<std::pair<int, int>> open;
+  auto reach = [&](int c, int k) {
+    auto& mark = storable[static_cast<std::size_t>(c) * n + k];
+    if (mark) return;
+    mark = 1;
+    open.emplace_back(c, k);
+  };
+  for (int s : g.stores) {
+    for (int k = 0; k < n; ++k) {
+      if (!g.wall[k] && k != s) reach(s, k);
     }
   }
-  return false;
+  for (std::size_t head = 0; head < open.size(); ++head) {
+    const auto [c, k] = open[head];
+    for (int d = 0; d < 4; ++d) {
+      const int from = k + g.delta[d];  // a step from there onto k
+      if (!g.wall[from] && from != c) reach(c, from);
+      const int behind = k - g.delta[d];  // a push from there that moved the crate from k onto c
+      if (c == k + g.delta[d] && !g.wall[behind]) reach(k, behind);
+    }
+  }
+  return storable;
 }
 
-TEST(Deadlocks, LivePushSidesAgreeWithAPlainSearch) {
-  // Given random rooms, a crate on any square with the keeper on any side of it should be called
-  // live exactly when a search over crate and keeper squares can store it.
+TEST(Deadlocks, PushSidesAgreeWithAPlainSearch) {
+  // Given random rooms, a crate alone on any square with the keeper on any other square of its
+  // stretch of floor should be called live, and not stranded, exactly when a plain search over
+  // crate and keeper squares can store it.
   std::mt19937 random(977);
   int live = 0;
   int stranded = 0;
@@ -146,20 +150,45 @@ TEST(Deadlocks, LivePushSidesAgreeWithAPlainSearch) {
         g.Set(x, y, c == '#', c == '.' || c == '*' || c == '+');
       }
     }
-    const std::vector<std::uint8_t> sides = g.LivePushSides();
-    for (int s = 0; s < g.Size(); ++s) {
-      for (int d = 0; d < 4; ++d) {
-        if (g.wall[s] || g.wall[s + g.delta[d]]) continue;
-        const bool expected = CanBeStoredAlone(g, s, s + g.delta[d]);
-        ASSERT_EQ(sides[static_cast<std::size_t>(s) * 4 + d] != 0, expected)
-            << Show(rows) << "crate " << g.LevelX(s) << "," << g.LevelY(s) << " side " << d;
-        live += expected;
-        stranded += !expected && g.PushDistances(g.stores)[s] != kNoPushes;
+    const TPushSides sides = g.PushSides();
+    const std::vector<std::uint8_t> storable = StorableAlone(g);
+    const int n = g.Size();
+    // The stretch of floor of each square.
+    std::vector<int> stretch(n, -1);
+    for (int start = 0; start < n; ++start) {
+      if (g.wall[start] || stretch[start] >= 0) continue;
+      std::vector<int> queue{start};
+      stretch[start] = start;
+      for (std::size_t head = 0; head < queue.size(); ++head) {
+        for (int d = 0; d < 4; ++d) {
+          const int q = queue[head] + g.delta[d];
+          if (g.wall[q] || stretch[q] >= 0) continue;
+          stretch[q] = start;
+          queue.push_back(q);
+        }
+      }
+    }
+    for (int c = 0; c < n; ++c) {
+      if (g.wall[c]) continue;
+      for (int k = 0; k < n; ++k) {
+        if (g.wall[k] || k == c || stretch[k] != stretch[c]) continue;
+        const bool expected = storable[static_cast<std::size_t>(c) * n + k] != 0;
+        const std::string where = "crate " + std::to_string(g.LevelX(c)) + "," +
+                                  std::to_string(g.LevelY(c)) + " keeper " +
+                                  std::to_string(g.LevelX(k)) + "," + std::to_string(g.LevelY(k));
+        ASSERT_EQ(sides.Stranded(c, k), !expected) << Show(rows) << where;
+        for (int d = 0; d < 4; ++d) {
+          if (k != c + g.delta[d]) continue;
+          ASSERT_EQ(sides.live[static_cast<std::size_t>(c) * 4 + d] != 0, expected)
+              << Show(rows) << where;
+          live += expected;
+        }
+        stranded += !expected && g.PushDistances(g.stores)[c] != kNoPushes;
       }
     }
   }
   EXPECT_GT(live, 1000);
-  EXPECT_GT(stranded, 100);  // sides lost though pushes alone could reach a store square
+  EXPECT_GT(stranded, 1000);  // keepers cut off though pushes alone could reach a store square
 }
 
 TEST(Deadlocks, ASolvableLevelIsNeverMarked) {
