@@ -238,7 +238,7 @@ void TPlayAssist::Hint() {
 
 const std::vector<solver::TDeadCrate>& TPlayAssist::DeadCrates() const {
   static const std::vector<solver::TDeadCrate> kNone;
-  return DeadMarksCurrent() ? FDeadCrates : kNone;
+  return SameCrates(FDeadAt) ? FDeadCrates : kNone;
 }
 
 bool TPlayAssist::HintShown(int& x, int& y, int& dx, int& dy) const {
@@ -261,17 +261,16 @@ TPlayAssist::TMarkedPosition TPlayAssist::PositionNow() const {
   return {FGame.LevelSerial(), FGame.FIsPlaying, FGame.FGameData};
 }
 
-bool TPlayAssist::SamePosition(const TMarkedPosition& at) const {
+bool TPlayAssist::SameCrates(const TMarkedPosition& at) const {
   const TGameData& now = FGame.FGameData;
   return at.level == FGame.LevelSerial() && at.playing == FGame.FIsPlaying &&
-         at.data.FPlayerPosX == now.FPlayerPosX && at.data.FPlayerPosY == now.FPlayerPosY &&
          at.data.FCratesPosX == now.FCratesPosX && at.data.FCratesPosY == now.FCratesPosY;
 }
 
-bool TPlayAssist::DeadMarksCurrent() const {
+bool TPlayAssist::SamePosition(const TMarkedPosition& at) const {
   const TGameData& now = FGame.FGameData;
-  return FDeadAt.level == FGame.LevelSerial() && FDeadAt.playing == FGame.FIsPlaying &&
-         FDeadAt.data.FCratesPosX == now.FCratesPosX && FDeadAt.data.FCratesPosY == now.FCratesPosY;
+  return SameCrates(at) && at.data.FPlayerPosX == now.FPlayerPosX &&
+         at.data.FPlayerPosY == now.FPlayerPosY;
 }
 
 void TPlayAssist::Update() {
@@ -282,7 +281,7 @@ void TPlayAssist::Update() {
     repaint = true;
   }
   // Dead ends depend on the crates only; the keeper's walks leave them as they are.
-  if (!DeadMarksCurrent()) {
+  if (!SameCrates(FDeadAt)) {
     const bool hadMarks = !FDeadCrates.empty();
     FDeadCrates.clear();
     FDeadAt = PositionNow();

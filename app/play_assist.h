@@ -77,9 +77,10 @@ class TPlayAssist : public QObject {
     bool playing = false;
     TGameData data;
   };
+  // Whether `at` is the level in play with its crates as they stand (dead-end marks depend on
+  // nothing else), and whether the keeper stands there too.
+  bool SameCrates(const TMarkedPosition& at) const;
   bool SamePosition(const TMarkedPosition& at) const;
-  // Whether the dead-end marks were made for the crates as they stand.
-  bool DeadMarksCurrent() const;
   TMarkedPosition PositionNow() const;
 
   QWidget& FWindow;

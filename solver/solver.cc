@@ -132,8 +132,7 @@ class TSearch {
         break;
       }
       if (MustStop()) break;
-      ++result.statesExplored;
-      FExplored = result.statesExplored;
+      ++FExplored;
       if (FHeuristic[index] == 0) {
         goal = index;
         break;
@@ -152,6 +151,7 @@ class TSearch {
       }
       if (FGaveUp || FCancelled) break;
     }
+    result.statesExplored = FExplored;
     result.statesGenerated = FNodes.size();
     if (goal >= 0) {
       result.status = TSolveStatus::Solved;
@@ -577,8 +577,8 @@ class TSearch {
   };
   std::vector<TKnownWay> FWaypoints;  // sorted by hash
   std::chrono::steady_clock::time_point FStart;
-  std::size_t FWork = 0;  // since the clock was last read, in kWorkPerClock's units
-  std::size_t FExplored = 0;
+  std::size_t FWork = 0;      // since the clock was last read, in kWorkPerClock's units
+  std::size_t FExplored = 0;  // positions expanded
   double FLastProgress = 0.0;
   bool FGaveUp = false;
   bool FCancelled = false;

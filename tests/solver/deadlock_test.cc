@@ -152,6 +152,7 @@ TEST(Deadlocks, PushSidesAgreeWithAPlainSearch) {
     }
     const TPushSides sides = g.PushSides();
     const std::vector<std::uint8_t> storable = StorableAlone(g);
+    const std::vector<int> pushes = g.PushDistances(g.stores);
     const int n = g.Size();
     // The stretch of floor of each square.
     std::vector<int> stretch(n, -1);
@@ -183,7 +184,7 @@ TEST(Deadlocks, PushSidesAgreeWithAPlainSearch) {
               << Show(rows) << where;
           live += expected;
         }
-        stranded += !expected && g.PushDistances(g.stores)[c] != kNoPushes;
+        stranded += !expected && pushes[c] != kNoPushes;
       }
     }
   }
