@@ -194,7 +194,21 @@ class TBoardWidget : public QWidget {
       case Qt::Key_Escape:
         key = TKey::Escape;
         break;
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_Meta:
+        QWidget::keyPressEvent(event);
+        return;
       default:
+        // Any other key stops a replay, where the player then plays on.
+        if (FMain.FGame.Replaying()) {
+          FMain.FGame.StopReplay();
+          FMain.ActionManagerUpdate();
+          event->accept();
+          return;
+        }
         QWidget::keyPressEvent(event);
         return;
     }
@@ -867,7 +881,9 @@ void TfrmMain::StoreWithoutAsking() {
   std::string err;
   if (FShownOnce) {
     StopClock();
-    StorePlayerScore(FGame, FDatabase, QDateTime::currentDateTime(), &err);
+    const QDateTime now = QDateTime::currentDateTime();
+    FCompletion.StorePending(now, &err);
+    StorePlayerScore(FGame, FDatabase, now, &err);
   }
   FSettings.WriteSettings(&err);
 }
@@ -877,6 +893,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   StopClock();
   const QDateTime now = QDateTime::currentDateTime();
   std::string err;
+  // A result a failed store left pending is tried once more; whether it made it is what the
+  // close tells the player at the end.
+  FCompletion.StorePending(now, &err);
   if (!FGame.sUser.empty()) {
     Report(StorePlayerScore(FGame, FDatabase, now, &err), err);
   } else if (FGame.iScores > 0) {

@@ -70,8 +70,12 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   // of its own is open and no celebration plays.
   bool ReadyForQuestion() const;
   // A close that must not ask anything (a signal, an unexpected error): stores the player's
-  // points, a new player's under a provisional name, and the settings, without any dialog.
+  // points, a new player's under a provisional name, any result still pending, and the
+  // settings, without any dialog.
   void StoreWithoutAsking();
+  // Whether the working copy of the database holds every result of the run (false when a store
+  // failed and its retries, the close's included, failed too).
+  bool ResultsInWorkingCopy() const { return FCompletion.WorkingCopyHoldsResults(); }
 
   TGame& Game() { return FGame; }
   TPlayAssist& Assist() { return *FAssist; }

@@ -60,6 +60,16 @@ void ShowSettingsWarning() {
           "Please, do not change neither delete the file!");
 }
 
+constexpr const char* kKeptInWorkingFolder = QT_TRANSLATE_NOOP(
+    "Startup",
+    "The protected data files could not be written. Your records and points are kept in the "
+    "working folder and are stored at the next start:");
+
+constexpr const char* kResultsLost = QT_TRANSLATE_NOOP(
+    "Startup",
+    "Your latest results could not be stored, neither in the protected data files nor in the "
+    "working folder:");
+
 constexpr const char* kRolledBack = QT_TRANSLATE_NOOP(
     "Startup",
     "The new version of Boxhall did not start; the previous version has been put back and "
@@ -245,6 +255,7 @@ int Run(TRun& run) {
   }
 
   int status = 0;
+  bool resultsKept = true;
   {
     TGameDatabase database;
     if (!database.Open(values.WorkingFolder() + "/stowbox.mdb", &err)) {
@@ -274,13 +285,19 @@ int Run(TRun& run) {
       }
       begin.exec();
       main.WriteSettings();
+      resultsKept = main.ResultsInWorkingCopy();
       run.main = nullptr;
       database.Close();
       run.database = nullptr;
     }
   }
-  if (!app::CloseDataFiles(values, &err)) {
-    ShowBox("Error", err + "\nYour records stay in the working folder for the next run.");
+  err.clear();
+  const bool closed = app::CloseDataFiles(values, &err);
+  if (!resultsKept || !closed) {
+    const int language = values.ActiveLanguage;
+    ShowBox(Text(language, kAttention),
+            std::string(Text(language, resultsKept ? kKeptInWorkingFolder : kResultsLost)) + "\n" +
+                err);
   }
   run.server.reset();
   run.lock->Release();

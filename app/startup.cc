@@ -22,6 +22,7 @@
 #include "platform/atomic_file.h"
 #include "platform/ini_file.h"
 #include "platform/outside_file.h"
+#include "platform/own_folder.h"
 #include "storage/crypt_file.h"
 #include "storage/game_database.h"
 #include "storage/settings.h"
@@ -176,38 +177,97 @@ void RemoveFiles(const QStringList& files) {
   for (const QString& file : files) QFile::remove(file);
 }
 
+// Whether `path` is a regular file, judged without following a link.
+bool IsPlainFile(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool VerifyDatabase(const std::string& path, std::string* err, std::int64_t* generation) {
+  return VerifyGameDatabase(path, err, generation);
+}
+
+// The settings carry no generation: of two whole copies the one written through the usual
+// path (working copy, then protected file) is the one to trust.
+bool VerifySettings(const std::string& path, std::string* err, std::int64_t* generation) {
+  *generation = 0;
+  return VerifySettingsFile(path, err);
+}
+
 struct TFilePair {
   const char* plain;       // in the working folder
   const char* protected_;  // in the data folder
   std::u16string_view passPhrase;
-  bool (*verify)(const std::string& path, std::string* err);
+  bool (*verify)(const std::string& path, std::string* err, std::int64_t* generation);
 };
 
 constexpr TFilePair kPairs[] = {
-    {"stowbox.mdb", "stowbox.dll", kDatabasePassPhrase, VerifyGameDatabase},
-    {"settings.ini", "settings.dat", kSettingsPassPhrase, VerifySettingsFile},
+    {"stowbox.mdb", "stowbox.dll", kDatabasePassPhrase, VerifyDatabase},
+    {"settings.ini", "settings.dat", kSettingsPassPhrase, VerifySettings},
 };
+
+// The generation of a protected (enciphered) file, deciphered into `check` to be verified; -1
+// when it is missing or not whole.
+std::int64_t ProtectedGeneration(const TFilePair& pair, const std::string& file,
+                                 const std::string& check) {
+  std::string ignored;
+  std::int64_t generation = -1;
+  if (!IsPlainFile(file) || !CryptFile(file, check, pair.passPhrase, false, &ignored) ||
+      !pair.verify(check, &ignored, &generation)) {
+    generation = -1;
+  }
+  QFile::remove(Q(check));
+  return generation;
+}
 
 // One pair of a left-over working folder; see RecoverWorkingFolder.
 void RecoverPair(const TProgramValues& values, const TFilePair& pair, TRecovery& result) {
   const std::string working = values.WorkingFolder() + "/" + pair.plain;
   const std::string protectedPath = values.DataFiles() + "/" + pair.protected_;
+  const std::string check = values.WorkingFolder() + "/check-" + pair.plain;
   const QStringList temps = LeftoverTemps(protectedPath);
-  if (!QFileInfo::exists(Q(working))) {
+  struct stat status {};
+  if (::lstat(working.c_str(), &status) != 0) {
     RemoveFiles(temps);
     return;
   }
+  // The intact candidates, the best first: the highest generation, and of equal ones the working
+  // copy (written first), then the protected file, then a whole write a kill interrupted before
+  // its rename.
   std::string fault;
-  if (pair.verify(working, &fault)) {
+  std::int64_t workingGeneration = -1;
+  if (!S_ISREG(status.st_mode)) {
+    fault = working + ": not a regular file";
+  } else if (!pair.verify(working, &fault, &workingGeneration)) {
+    workingGeneration = -1;
+  }
+  const std::int64_t protectedGeneration = ProtectedGeneration(pair, protectedPath, check);
+  std::int64_t bestTempGeneration = -1;
+  QString bestTemp;
+  for (const QString& temp : temps) {
+    const std::int64_t generation = ProtectedGeneration(pair, temp.toStdString(), check);
+    if (generation > bestTempGeneration) {
+      bestTempGeneration = generation;
+      bestTemp = temp;
+    }
+  }
+
+  if (workingGeneration >= 0 && workingGeneration >= protectedGeneration &&
+      workingGeneration >= bestTempGeneration) {
     if (!CryptFile(working, protectedPath, pair.passPhrase, true, &result.err)) {
       result.ok = false;
       return;
     }
-    RemoveFiles(temps);
+  } else if (bestTempGeneration > protectedGeneration &&
+             std::rename(bestTemp.toLocal8Bit().constData(), protectedPath.c_str()) != 0) {
+    result.ok = false;
+    result.err = protectedPath + ": the newest whole copy cannot be put in place";
     return;
   }
-  // The working copy is damaged: keep it for inspection, and use the newest whole write a kill
-  // interrupted before its rename, if there is one, else the protected file as it stands.
+  RemoveFiles(LeftoverTemps(protectedPath));
+  if (workingGeneration >= 0) return;
+
+  // The working copy is damaged: keep it for inspection.
   if (result.keptIn.empty()) {
     result.keptIn = values.DataFiles() + "/damaged-" +
                     QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss").toStdString();
@@ -219,32 +279,30 @@ void RecoverPair(const TProgramValues& values, const TFilePair& pair, TRecovery&
     return;
   }
   result.damaged.push_back(fault);
-  QStringList newestFirst = temps;
-  std::sort(newestFirst.begin(), newestFirst.end(), [](const QString& a, const QString& b) {
-    return QFileInfo(a).lastModified() > QFileInfo(b).lastModified();
-  });
-  const std::string check = values.WorkingFolder() + "/check-" + pair.plain;
-  for (const QString& temp : newestFirst) {
-    std::string ignored;
-    if (CryptFile(temp.toStdString(), check, pair.passPhrase, false, &ignored) &&
-        pair.verify(check, &ignored) &&
-        std::rename(temp.toLocal8Bit().constData(), protectedPath.c_str()) == 0) {
-      break;
-    }
-  }
-  QFile::remove(Q(check));
-  RemoveFiles(LeftoverTemps(protectedPath));
 }
 
 }  // namespace
 
 TRecovery RecoverWorkingFolder(const TProgramValues& values) {
   TRecovery result;
+  switch (platform::CheckOwnFolder(values.WorkingFolder(), &result.err)) {
+    case platform::TFolderCheck::Refused:
+      result.ok = false;
+      return result;
+    case platform::TFolderCheck::Missing:
+      // Nothing was left: whatever temporary files there are belong to no run.
+      for (const TFilePair& pair : kPairs) {
+        RemoveFiles(LeftoverTemps(values.DataFiles() + "/" + pair.protected_));
+      }
+      return result;
+    case platform::TFolderCheck::Own:
+      break;
+  }
   for (const TFilePair& pair : kPairs) {
     RecoverPair(values, pair, result);
     if (!result.ok) return result;
   }
-  QDir(Q(values.WorkingFolder())).removeRecursively();
+  if (!platform::RemoveOwnFolder(values.WorkingFolder(), &result.err)) result.ok = false;
   return result;
 }
 
@@ -266,11 +324,8 @@ int StoredLanguage(const TProgramValues& values) {
 TOpenResult OpenDataFiles(const TProgramValues& values, bool& settingsMissing, std::string* err) {
   const std::string files = values.DataFiles();
   const std::string working = values.WorkingFolder();
-  if (!QDir().mkpath(Q(working))) {
-    if (err != nullptr) *err = working + ": the working folder cannot be created";
-    return TOpenResult::Failed;
-  }
-  ::chmod(working.c_str(), 0700);  // the nearest thing to a hidden folder
+  // Private to the player, and never a link that would lead the game's files elsewhere.
+  if (!platform::CreateOwnFolder(working, err)) return TOpenResult::Failed;
   settingsMissing = !QFileInfo::exists(Q(files + "/settings.dat"));
   if (!settingsMissing && !CryptFile(files + "/settings.dat", working + "/settings.ini",
                                      kSettingsPassPhrase, false, err)) {
@@ -297,8 +352,7 @@ bool CloseDataFiles(const TProgramValues& values, std::string* err) {
          ok;
   }
   // Keep the working copies when they could not be saved: nothing the player did is lost.
-  if (ok) QDir(Q(working)).removeRecursively();
-  return ok;
+  return ok && platform::RemoveOwnFolder(working, err);
 }
 
 }  // namespace boxhall::app

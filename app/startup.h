@@ -77,12 +77,15 @@ struct TRecovery {
 };
 
 // Run with the lock held, before OpenDataFiles. A working folder that exists now belongs to a
-// run that ended without closing: its working copies that are intact (the database passes the
-// integrity check, the settings parse) are enciphered over the protected files, because they
-// were written first; a damaged one is moved to a folder "damaged-<date and time>" beside the
-// protected files, and the protected file is used, or the newest intact one a killed write left
-// behind. Leftover temporary files are removed. When a copy cannot be stored, nothing is
-// removed and `ok` is false: the start must not decipher over it.
+// run that ended without closing. For each data file, of the intact candidates — the working
+// copy (the database passes the integrity check, the settings parse), the protected file and
+// the whole temporary files a killed write left beside it — the one with the highest generation
+// (kept inside the database) wins, of equal ones the working copy, then the protected file; it
+// becomes the protected file. A damaged working copy is moved to a folder "damaged-<date and
+// time>" beside the protected files. Temporary files are removed, used or not. A working folder
+// that is not a real folder of the player's (a link, another user's) is refused and left
+// untouched, as is everything when a copy cannot be stored: `ok` is false then, and the start
+// must not go on.
 TRecovery RecoverWorkingFolder(const TProgramValues& values);
 
 // The language kept in the protected settings file (1..6), read without writing any file;
@@ -91,9 +94,10 @@ int StoredLanguage(const TProgramValues& values);
 
 enum class TOpenResult { Ok, DatabaseMissing, Failed };
 
-// Creates the working folder "@" (private to its owner) and deciphers the protected files into
-// it. `settingsMissing` tells whether there was no protected settings file. Failed comes with a
-// message naming the file and the system's reason.
+// Creates the working folder "@" (private to its owner; a link or a folder of another user in
+// its place is refused and left alone) and deciphers the protected files into it. `settingsMissing`
+// tells whether there was no protected settings file. Failed comes with a message naming the file
+// and the system's reason.
 TOpenResult OpenDataFiles(const TProgramValues& values, bool& settingsMissing, std::string* err);
 
 // Enciphers the working copies back over the protected files and removes the working folder.

@@ -24,6 +24,7 @@ std::string KindOf(mode_t mode) {
   if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a symbolic link";
   return "a special file";
 }
 
@@ -53,16 +54,17 @@ bool SystemFault(std::string* err, TOutsideFault* fault, const std::string& path
 }  // namespace
 
 int OpenOutsideFile(const std::string& path, std::uint64_t maxBytes, std::string* err,
-                    TOutsideFault* fault, std::uint64_t* size) {
+                    TOutsideFault* fault, std::uint64_t* size, bool noFollow) {
   if (fault != nullptr) *fault = TOutsideFault::None;
   // A look before the open, so that opening never waits for a pipe's writer or wakes a device.
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
+  if ((noFollow ? ::lstat(path.c_str(), &status) : ::stat(path.c_str(), &status)) != 0) {
     SystemFault(err, fault, path, errno);
     return -1;
   }
   if (!CheckStatus(status, path, maxBytes, err, fault)) return -1;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::open(path.c_str(),
+                        O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (noFollow ? O_NOFOLLOW : 0));
   if (fd < 0) {
     SystemFault(err, fault, path, errno);
     return -1;

@@ -20,9 +20,11 @@ enum class TOutsideFault { None, Missing, NotRegular, TooLarge, Unreadable };
 
 // Opens `path` for reading when it is a regular file of at most `maxBytes` bytes. Returns the
 // open descriptor (close-on-exec), or -1 with `err` set to "<path>: <fault>" and `fault` (when
-// given) to its kind. `size` (optional) receives the file's size.
+// given) to its kind. `size` (optional) receives the file's size. With `noFollow` a symbolic
+// link at `path` is refused instead of followed (NotRegular).
 int OpenOutsideFile(const std::string& path, std::uint64_t maxBytes, std::string* err,
-                    TOutsideFault* fault = nullptr, std::uint64_t* size = nullptr);
+                    TOutsideFault* fault = nullptr, std::uint64_t* size = nullptr,
+                    bool noFollow = false);
 
 // Whether `path` may be read: the same checks as OpenOutsideFile, the file closed again.
 bool CheckOutsideFile(const std::string& path, std::uint64_t maxBytes, std::string* err,

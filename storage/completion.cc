@@ -111,18 +111,53 @@ bool TCompletion::StoreLevelResult(const QDateTime& when, std::string* err) {
     FGame.FLevelSolved = true;
     FGame.FNumberInLevelsPlayed = static_cast<std::int32_t>(records.size() - 1);
   }
-  return StorePlayerScore(FGame, FDatabase, when, err) && FDatabase.SaveLevelsPlayed(records, err);
+  FPending = !StoreResults(FGame, FDatabase, when, err);
+  return !FPending;
 }
 
-std::string ProvisionalPlayerName(const QDateTime& when) {
-  return when.toString(QStringLiteral("yyyy-MM-dd hh:mm")).toStdString();
+bool TCompletion::StorePending(const QDateTime& when, std::string* err) {
+  if (FPending) {
+    FPending = !StoreResults(FGame, FDatabase, when, err);
+    return !FPending;
+  }
+  return FDatabase.RetryProtect(err);
+}
+
+std::string ProvisionalPlayerName(const QDateTime& when,
+                                  const std::function<bool(const std::string&)>& taken) {
+  const std::string name = when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+  if (!taken || !taken(name)) return name;
+  for (char letter = 'b'; letter < 'z'; ++letter) {
+    if (!taken(name + letter)) return name + letter;
+  }
+  return name + 'z';
 }
 
 bool StorePlayerScore(const TGame& game, TGameDatabase& database, const QDateTime& when,
                       std::string* err) {
   if (!game.sUser.empty()) return database.SaveScoreRow(game.sUser, game.iScores, when, err);
   if (game.iScores <= 0 && !database.HasPlayerRow()) return true;
-  return database.SaveScoreRow(ProvisionalPlayerName(when), game.iScores, when, err);
+  // The name is used only when the player has no row (yet, or any more).
+  std::string failure;
+  const std::string name = ProvisionalPlayerName(when, [&](const std::string& candidate) {
+    bool found = false;
+    return !database.HasUser(candidate, found, &failure) || found;
+  });
+  if (!failure.empty()) {
+    if (err != nullptr) *err = failure;
+    return false;
+  }
+  return database.SaveScoreRow(name, game.iScores, when, err);
+}
+
+bool StoreResults(const TGame& game, TGameDatabase& database, const QDateTime& when,
+                  std::string* err) {
+  return database.StoreTogether(
+      [&](std::string* failure) {
+        return StorePlayerScore(game, database, when, failure) &&
+               database.SaveLevelsPlayed(game.FLevelsPlayed, failure);
+      },
+      err);
 }
 
 void TCompletion::ShowError(const std::string& text) {
@@ -146,10 +181,28 @@ void TCompletion::CompleteLevel() {
   FGame.FTime = FGame.startCrono;
   FGame.StopAction();
   std::string err;
-  // A pasted collection keeps no records and earns no points.
-  if (!FSelection.Pasted() && !StoreLevelResult(Now ? Now() : QDateTime::currentDateTime(), &err)) {
-    ShowError(err);
-    return;
+  // A pasted collection keeps no records and earns no points. A result that cannot be stored is
+  // kept and stored later: the player hears of it when it first fails and when it is stored.
+  if (!FSelection.Pasted()) {
+    const bool wasPending = Pending();
+    if (!StoreLevelResult(Now ? Now() : QDateTime::currentDateTime(), &err)) {
+      if (!wasPending) {
+        ShowError(values.Text("TfrmMain",
+                              QT_TRANSLATE_NOOP("TfrmMain",
+                                                "Your result could not be stored. It is kept and "
+                                                "stored as soon as that works again, at the latest "
+                                                "when you close the game.")) +
+                  "\n\n" + err);
+      }
+    } else if (wasPending) {
+      TMessageBox box;
+      box.title = values.Msg(21);
+      box.text = values.Text(
+          "TfrmMain", QT_TRANSLATE_NOOP("TfrmMain",
+                                        "The results that could not be stored before are now "
+                                        "stored."));
+      window.ShowMessage(box);
+    }
   }
 
   // The picture's top-left corner on the keeper's square. The extra pixel per row is how the

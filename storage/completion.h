@@ -31,14 +31,24 @@ void KeepBestSolutions(TLevelsPlayed& record, const std::string& solution, std::
                        std::int32_t pushes);
 
 // The name under which a new player's points are kept until the player names them: the date and
-// time of the run's first stored result, such as "2026-12-12 22:40".
-std::string ProvisionalPlayerName(const QDateTime& when);
+// time to the second of the run's first stored result, such as "2026-12-12 22:40:07". When
+// `taken` says a name is in use already, a letter follows the seconds ("…07b", "…07c", up to
+// "z"): the name must stay within the 20 characters of a player's name.
+std::string ProvisionalPlayerName(const QDateTime& when,
+                                  const std::function<bool(const std::string&)>& taken = {});
 
 // Writes the player's points: a returning player's row, or for a new player with points a row
-// under ProvisionalPlayerName, so that no point shown is lost if the run ends without the name
-// dialog. The row is the one the close of the main window later names or removes.
+// under ProvisionalPlayerName (one no other row has), so that no point shown is lost if the run
+// ends without the name dialog. The row is the one the close of the main window later names or
+// removes.
 bool StorePlayerScore(const TGame& game, TGameDatabase& database, const QDateTime& when,
                       std::string* err);
+
+// The player's points (StorePlayerScore) and every record of the run, with its kept solutions,
+// as one store: one transaction and one protected snapshot, so a kill at any instant leaves all
+// of them or none.
+bool StoreResults(const TGame& game, TGameDatabase& database, const QDateTime& when,
+                  std::string* err);
 
 class TCompletion {
  public:
@@ -52,15 +62,24 @@ class TCompletion {
   // The date and time stored with the player's points; the clock of the system unless replaced.
   std::function<QDateTime()> Now;
 
-  // The whole flow, for a level whose crates all stand on store squares. A failure to store
-  // the result is shown in an error box and ends the flow there.
+  // The whole flow, for a level whose crates all stand on store squares. A result that cannot be
+  // stored stays pending (see StorePending): the player is told once, and the flow goes on.
   void CompleteLevel();
 
-  // Updates or adds the level's record in FLevelsPlayed, adds the points to iScores, writes the
-  // player's score row (StorePlayerScore) and rewrites the data table. A level solved for the first
-  // time is from then on treated as recorded (FLevelSolved, FNumberInLevelsPlayed), so solving
-  // it again in this run is scored as a replay. False with the database's error text.
+  // Updates or adds the level's record in FLevelsPlayed, adds the points to iScores and stores
+  // both (StoreResults). A level solved for the first time is from then on treated as recorded
+  // (FLevelSolved, FNumberInLevelsPlayed), so solving it again in this run is scored as a
+  // replay. False with the database's error text; the result is then pending.
   bool StoreLevelResult(const QDateTime& when, std::string* err);
+
+  // Whether a result of this run has not reached the protected file yet.
+  bool Pending() const { return FPending || FDatabase.ProtectPending(); }
+  // Stores what is pending (nothing when nothing is): every record and the points in the
+  // working copy, and its snapshot in the protected file. Called by every later store and at
+  // the close. False with the reason; the result then stays pending.
+  bool StorePending(const QDateTime& when, std::string* err);
+  // Whether the working copy holds every result of the run (only the protected file may lag).
+  bool WorkingCopyHoldsResults() const { return !FPending; }
 
  private:
   void ShowError(const std::string& text);
@@ -69,6 +88,8 @@ class TCompletion {
   TGame& FGame;
   TLevelSelection& FSelection;
   TGameDatabase& FDatabase;
+  // A store of results failed and has not succeeded since.
+  bool FPending = false;
 };
 
 }  // namespace boxhall

@@ -72,7 +72,10 @@ void TRc4::Apply(std::uint8_t* data, std::size_t size) {
 bool CryptFile(const std::string& source, const std::string& destination,
                std::u16string_view passPhrase, bool /*encipher*/, std::string* err) {
   // The protected files have no size limit: the database grows with the records it keeps.
-  const int in = platform::OpenOutsideFile(source, platform::kNoSizeLimit, err);
+  // Never through a link: a link planted in the working folder must not lead the game to
+  // encipher (or publish) a file it does not own.
+  const int in = platform::OpenOutsideFile(source, platform::kNoSizeLimit, err, nullptr, nullptr,
+                                           /*noFollow=*/true);
   if (in < 0) return false;
   platform::TAtomicFile out;
   const bool ok = out.Create(destination, err) && Transform(in, source, passPhrase, out, err);

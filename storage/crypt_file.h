@@ -42,7 +42,8 @@ class TRc4 {
 // replacing any file of that name. `encipher` names the direction for the caller's sake; both
 // give the same bytes. Returns false with a message naming the file and the system's reason;
 // the destination then keeps its old content (it is written through a temporary file beside
-// it), and the source is never changed. Source and destination may be the same file.
+// it), and the source is never changed. Source and destination may be the same file. A source
+// that is a symbolic link is refused, never followed.
 bool CryptFile(const std::string& source, const std::string& destination,
                std::u16string_view passPhrase, bool encipher, std::string* err);
 

@@ -219,32 +219,59 @@ bool TGameDatabase::LoadLevelsPlayed(std::vector<TLevelsPlayed>& records, std::s
 }
 
 bool TGameDatabase::SaveLevelsPlayed(const std::vector<TLevelsPlayed>& records, std::string* err) {
+  const bool ok = InTransaction(
+      [&] {
+        QSqlQuery query(Connection());
+        if (!query.exec(QStringLiteral("delete from data"))) {
+          return Fail(err, FPath, query.lastError());
+        }
+        if (!query.prepare(QStringLiteral("insert into data (LevelNumber, LevelName, Keeper, "
+                                          "Boxes, Timer, SolutionMoves, SolutionPushes) "
+                                          "values (?, ?, ?, ?, ?, ?, ?)"))) {
+          return Fail(err, FPath, query.lastError());
+        }
+        for (const TLevelsPlayed& record : records) {
+          query.addBindValue(record.FLevelNumberPlayed);
+          query.addBindValue(Text(record.FDataFileName));
+          query.addBindValue(record.FBestMoves);
+          query.addBindValue(record.FBestPushes);
+          query.addBindValue(record.FBestCrono);
+          query.addBindValue(QString::fromLatin1(record.FSolutionMoves));
+          query.addBindValue(QString::fromLatin1(record.FSolutionPushes));
+          if (!query.exec()) return Fail(err, FPath, query.lastError());
+        }
+        return true;
+      },
+      err);
+  return ok && Protect(err);
+}
+
+bool TGameDatabase::InTransaction(const std::function<bool()>& body, std::string* err) {
+  if (FTogether) return body();
   QSqlDatabase db = Connection();
   if (!db.transaction()) return Fail(err, FPath, db.lastError());
-  bool ok = true;
-  {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("delete from data"))) ok = Fail(err, FPath, query.lastError());
-    if (ok && !query.prepare(QStringLiteral("insert into data (LevelNumber, LevelName, Keeper, "
-                                            "Boxes, Timer, SolutionMoves, SolutionPushes) "
-                                            "values (?, ?, ?, ?, ?, ?, ?)"))) {
-      ok = Fail(err, FPath, query.lastError());
-    }
-    for (std::size_t i = 0; ok && i < records.size(); ++i) {
-      const TLevelsPlayed& record = records[i];
-      query.addBindValue(record.FLevelNumberPlayed);
-      query.addBindValue(Text(record.FDataFileName));
-      query.addBindValue(record.FBestMoves);
-      query.addBindValue(record.FBestPushes);
-      query.addBindValue(record.FBestCrono);
-      query.addBindValue(QString::fromLatin1(record.FSolutionMoves));
-      query.addBindValue(QString::fromLatin1(record.FSolutionPushes));
-      if (!query.exec()) ok = Fail(err, FPath, query.lastError());
-    }
-  }
+  bool ok = body();
   if (ok && !db.commit()) ok = Fail(err, FPath, db.lastError());
   if (!ok) db.rollback();
-  return ok && Protect(err);
+  return ok;
+}
+
+bool TGameDatabase::StoreTogether(const std::function<bool(std::string* err)>& changes,
+                                  std::string* err) {
+  if (FTogether) return changes(err);
+  const std::optional<std::int64_t> playerBefore = FPlayerID;
+  QSqlDatabase db = Connection();
+  if (!db.transaction()) return Fail(err, FPath, db.lastError());
+  FTogether = true;
+  bool ok = changes(err) && NextGeneration(err);
+  FTogether = false;
+  if (ok && !db.commit()) ok = Fail(err, FPath, db.lastError());
+  if (!ok) {
+    db.rollback();
+    FPlayerID = playerBefore;  // a row added in the transaction is gone with it
+    return false;
+  }
+  return WriteProtected(err);
 }
 
 namespace {
@@ -275,6 +302,15 @@ bool TGameDatabase::HasScores(bool& any, std::string* err) {
     return Fail(err, FPath, query.lastError());
   }
   any = query.next();
+  return true;
+}
+
+bool TGameDatabase::HasUser(const std::string& user, bool& found, std::string* err) {
+  QSqlQuery query(Connection());
+  query.prepare(QStringLiteral("select 1 from score where \"user\" = ? limit 1"));
+  query.addBindValue(Text(user));
+  if (!query.exec()) return Fail(err, FPath, query.lastError());
+  found = query.next();
   return true;
 }
 
@@ -412,17 +448,51 @@ bool TGameDatabase::Snapshot(const std::string& path, std::string* err) {
   return ok;
 }
 
+bool TGameDatabase::Generation(std::int64_t& generation, std::string* err) {
+  QSqlQuery query(Connection());
+  if (!query.exec(QStringLiteral("pragma user_version")) || !query.next()) {
+    return Fail(err, FPath, query.lastError());
+  }
+  generation = query.value(0).toLongLong();
+  return true;
+}
+
+bool TGameDatabase::NextGeneration(std::string* err) {
+  if (FProtectedPath.empty()) return true;
+  std::int64_t generation = 0;
+  if (!Generation(generation, err)) return false;
+  QSqlQuery query(Connection());
+  if (!query.exec(QStringLiteral("pragma user_version = %1").arg(generation + 1))) {
+    return Fail(err, FPath, query.lastError());
+  }
+  return true;
+}
+
 bool TGameDatabase::Protect(std::string* err) {
+  if (FTogether || FProtectedPath.empty()) return true;
+  if (!NextGeneration(err)) {
+    FProtectPending = true;  // the change itself is in the working copy
+    return false;
+  }
+  return WriteProtected(err);
+}
+
+bool TGameDatabase::RetryProtect(std::string* err) {
+  return !FProtectPending || WriteProtected(err);
+}
+
+bool TGameDatabase::WriteProtected(std::string* err) {
   if (FProtectedPath.empty()) return true;
   const std::string snapshot = FPath + ".snapshot";
   const bool ok = Snapshot(snapshot, err) &&
                   CryptFile(snapshot, FProtectedPath, kDatabasePassPhrase, true, err);
   std::error_code ec;
   std::filesystem::remove(snapshot, ec);
+  FProtectPending = !ok;
   return ok;
 }
 
-bool VerifyGameDatabase(const std::string& path, std::string* err) {
+bool VerifyGameDatabase(const std::string& path, std::string* err, std::int64_t* generation) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return Fail(err, path, "the file is missing");
   const QString name = ConnectionNameFor("verify", &path);
@@ -439,6 +509,13 @@ bool VerifyGameDatabase(const std::string& path, std::string* err) {
     for (const char* check : kTableChecks) {
       if (ok && !query.exec(QString::fromLatin1(check))) {
         ok = Fail(err, path, "not a game database: " + query.lastError().text().toStdString());
+      }
+    }
+    if (ok && generation != nullptr) {
+      if (!query.exec(QStringLiteral("pragma user_version")) || !query.next()) {
+        ok = Fail(err, path, query.lastError());
+      } else {
+        *generation = query.value(0).toLongLong();
       }
     }
     query.finish();

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +46,10 @@ bool CreateGameDatabase(const std::string& path, const std::vector<std::string>&
 
 // Whether the file at `path` is a whole game database: SQLite's integrity check passes and the
 // three tables have their columns. False with the reason. A hot journal beside the file is
-// rolled back on the way, as any opening would.
-bool VerifyGameDatabase(const std::string& path, std::string* err);
+// rolled back on the way, as any opening would. `generation` (optional) receives the file's
+// generation (see TGameDatabase::Generation).
+bool VerifyGameDatabase(const std::string& path, std::string* err,
+                        std::int64_t* generation = nullptr);
 
 class TGameDatabase {
  public:
@@ -62,8 +65,22 @@ class TGameDatabase {
   // From now on every change is followed at once by writing a consistent snapshot of the
   // database, enciphered, over `protectedPath` (replaced atomically), so a run that is killed
   // loses nothing it has stored. A change whose protected copy cannot be written reports that
-  // failure; the working copy keeps the change.
+  // failure; the working copy keeps the change, and the protected copy is pending: every later
+  // change, and RetryProtect, writes it again.
   void ProtectWith(std::string protectedPath) { FProtectedPath = std::move(protectedPath); }
+  // Whether the protected copy lags behind the working copy since a write of it failed.
+  bool ProtectPending() const { return FProtectPending; }
+  // Writes the protected copy when it is pending (nothing otherwise).
+  bool RetryProtect(std::string* err);
+  // Runs `changes` (calls of the operations below) as one transaction, followed by one
+  // protected snapshot: a kill at any instant leaves the protected copy, and the working copy,
+  // with all of the changes or none. False with the first failure's text; when a change
+  // failed, none of them is kept.
+  bool StoreTogether(const std::function<bool(std::string* err)>& changes, std::string* err);
+  // Each snapshot written over the protected copy takes the next generation number, kept inside
+  // the database (its user version), so that of two whole copies the newer can be told by its
+  // content, not by the file's date.
+  bool Generation(std::int64_t& generation, std::string* err);
   // Writes a consistent copy of the database, outside any transaction, to the new file `path`.
   bool Snapshot(const std::string& path, std::string* err);
   void Close();
@@ -77,6 +94,8 @@ class TGameDatabase {
   // table keeps its old rows.
   bool SaveLevelsPlayed(const std::vector<TLevelsPlayed>& records, std::string* err);
 
+  // Whether a row of `score` has exactly the name `user`.
+  bool HasUser(const std::string& user, bool& found, std::string* err);
   // Whether `score` has any row (the start dialog enables "Restart" by it).
   bool HasScores(bool& any, std::string* err);
   // Every score row whose user contains `typed` as plain text (no wildcards), letters compared
@@ -113,13 +132,21 @@ class TGameDatabase {
   bool AddMissingColumns(std::string* err);
   bool AddRow(const std::string& user, std::int32_t points, const QDateTime& when,
               std::string* err);
-  // Brings the protected copy up to date after a change (nothing when there is none).
+  // Brings the protected copy up to date after a change (nothing when there is none), with
+  // the next generation. Deferred to the end of StoreTogether.
   bool Protect(std::string* err);
+  // Runs `body` in a transaction of its own, or in StoreTogether's.
+  bool InTransaction(const std::function<bool()>& body, std::string* err);
+  bool NextGeneration(std::string* err);
+  // Writes the snapshot over the protected copy; keeps FProtectPending.
+  bool WriteProtected(std::string* err);
 
   QString FConnectionName;
   std::string FPath;
   std::string FProtectedPath;
   std::optional<std::int64_t> FPlayerID;
+  bool FTogether = false;
+  bool FProtectPending = false;
 };
 
 }  // namespace boxhall

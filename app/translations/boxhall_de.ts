@@ -315,6 +315,14 @@
     <context>
         <name>Startup</name>
         <message>
+            <source>Your latest results could not be stored, neither in the protected data files nor in the working folder:</source>
+            <translation>Ihre letzten Ergebnisse konnten nicht gespeichert werden, weder in den geschützten Datendateien noch im Arbeitsordner:</translation>
+        </message>
+        <message>
+            <source>The protected data files could not be written. Your records and points are kept in the working folder and are stored at the next start:</source>
+            <translation>Die geschützten Datendateien konnten nicht geschrieben werden. Ihre Rekorde und Punkte bleiben im Arbeitsordner und werden beim nächsten Start gespeichert:</translation>
+        </message>
+        <message>
             <source>Attention</source>
             <translation>Achtung</translation>
         </message>
@@ -435,6 +443,14 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>The results that could not be stored before are now stored.</source>
+            <translation>Die Ergebnisse, die zuvor nicht gespeichert werden konnten, sind jetzt gespeichert.</translation>
+        </message>
+        <message>
+            <source>Your result could not be stored. It is kept and stored as soon as that works again, at the latest when you close the game.</source>
+            <translation>Ihr Ergebnis konnte nicht gespeichert werden. Es bleibt erhalten und wird gespeichert, sobald das wieder möglich ist, spätestens beim Schließen des Spiels.</translation>
+        </message>
         <message>
             <source>Open set...</source>
             <translation>Sammlung ö&amp;ffnen...</translation>

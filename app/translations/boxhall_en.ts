@@ -315,6 +315,14 @@
     <context>
         <name>Startup</name>
         <message>
+            <source>Your latest results could not be stored, neither in the protected data files nor in the working folder:</source>
+            <translation>Your latest results could not be stored, neither in the protected data files nor in the working folder:</translation>
+        </message>
+        <message>
+            <source>The protected data files could not be written. Your records and points are kept in the working folder and are stored at the next start:</source>
+            <translation>The protected data files could not be written. Your records and points are kept in the working folder and are stored at the next start:</translation>
+        </message>
+        <message>
             <source>Attention</source>
             <translation>Attention</translation>
         </message>
@@ -435,6 +443,14 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>The results that could not be stored before are now stored.</source>
+            <translation>The results that could not be stored before are now stored.</translation>
+        </message>
+        <message>
+            <source>Your result could not be stored. It is kept and stored as soon as that works again, at the latest when you close the game.</source>
+            <translation>Your result could not be stored. It is kept and stored as soon as that works again, at the latest when you close the game.</translation>
+        </message>
         <message>
             <source>Open set...</source>
             <translation>Open set...</translation>

@@ -315,6 +315,14 @@
     <context>
         <name>Startup</name>
         <message>
+            <source>Your latest results could not be stored, neither in the protected data files nor in the working folder:</source>
+            <translation>No se pudieron guardar sus últimos resultados, ni en los archivos de datos protegidos ni en la carpeta de trabajo:</translation>
+        </message>
+        <message>
+            <source>The protected data files could not be written. Your records and points are kept in the working folder and are stored at the next start:</source>
+            <translation>No se pudieron escribir los archivos de datos protegidos. Sus récords y puntos se conservan en la carpeta de trabajo y se guardarán en el próximo inicio:</translation>
+        </message>
+        <message>
             <source>Attention</source>
             <translation>Atención</translation>
         </message>
@@ -435,6 +443,14 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>The results that could not be stored before are now stored.</source>
+            <translation>Los resultados que antes no se pudieron guardar ya están guardados.</translation>
+        </message>
+        <message>
+            <source>Your result could not be stored. It is kept and stored as soon as that works again, at the latest when you close the game.</source>
+            <translation>No se pudo guardar su resultado. Se conserva y se guardará en cuanto sea posible, a más tardar al cerrar el juego.</translation>
+        </message>
         <message>
             <source>Open set...</source>
             <translation>&amp;Abrir colección...</translation>

@@ -315,6 +315,14 @@
     <context>
         <name>Startup</name>
         <message>
+            <source>Your latest results could not be stored, neither in the protected data files nor in the working folder:</source>
+            <translation>Vos derniers résultats n&apos;ont pas pu être enregistrés, ni dans les fichiers de données protégés ni dans le dossier de travail :</translation>
+        </message>
+        <message>
+            <source>The protected data files could not be written. Your records and points are kept in the working folder and are stored at the next start:</source>
+            <translation>Les fichiers de données protégés n&apos;ont pas pu être écrits. Vos records et vos points sont conservés dans le dossier de travail et seront enregistrés au prochain démarrage :</translation>
+        </message>
+        <message>
             <source>Attention</source>
             <translation>Attention</translation>
         </message>
@@ -435,6 +443,14 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>The results that could not be stored before are now stored.</source>
+            <translation>Les résultats qui n&apos;avaient pas pu être enregistrés le sont maintenant.</translation>
+        </message>
+        <message>
+            <source>Your result could not be stored. It is kept and stored as soon as that works again, at the latest when you close the game.</source>
+            <translation>Votre résultat n&apos;a pas pu être enregistré. Il est conservé et sera enregistré dès que possible, au plus tard à la fermeture du jeu.</translation>
+        </message>
         <message>
             <source>Open set...</source>
             <translation>&amp;Ouvrir une série...</translation>

@@ -315,6 +315,14 @@
     <context>
         <name>Startup</name>
         <message>
+            <source>Your latest results could not be stored, neither in the protected data files nor in the working folder:</source>
+            <translation>Non è stato possibile salvare i suoi ultimi risultati, né nei file di dati protetti né nella cartella di lavoro:</translation>
+        </message>
+        <message>
+            <source>The protected data files could not be written. Your records and points are kept in the working folder and are stored at the next start:</source>
+            <translation>Non è stato possibile scrivere i file di dati protetti. I suoi record e punti restano nella cartella di lavoro e verranno salvati al prossimo avvio:</translation>
+        </message>
+        <message>
             <source>Attention</source>
             <translation>Attenzione</translation>
         </message>
@@ -435,6 +443,14 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>The results that could not be stored before are now stored.</source>
+            <translation>I risultati che prima non era stato possibile salvare sono ora salvati.</translation>
+        </message>
+        <message>
+            <source>Your result could not be stored. It is kept and stored as soon as that works again, at the latest when you close the game.</source>
+            <translation>Non è stato possibile salvare il suo risultato. Viene conservato e salvato appena possibile, al più tardi alla chiusura del gioco.</translation>
+        </message>
         <message>
             <source>Open set...</source>
             <translation>&amp;Apri raccolta...</translation>

@@ -315,6 +315,14 @@
     <context>
         <name>Startup</name>
         <message>
+            <source>Your latest results could not be stored, neither in the protected data files nor in the working folder:</source>
+            <translation>Não foi possível guardar os seus últimos resultados, nem nos ficheiros de dados protegidos nem na pasta de trabalho:</translation>
+        </message>
+        <message>
+            <source>The protected data files could not be written. Your records and points are kept in the working folder and are stored at the next start:</source>
+            <translation>Não foi possível gravar os ficheiros de dados protegidos. Os seus recordes e pontos ficam guardados na pasta de trabalho e serão gravados no próximo arranque:</translation>
+        </message>
+        <message>
             <source>Attention</source>
             <translation>Atenção</translation>
         </message>
@@ -435,6 +443,14 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>The results that could not be stored before are now stored.</source>
+            <translation>Os resultados que antes não foi possível guardar estão agora guardados.</translation>
+        </message>
+        <message>
+            <source>Your result could not be stored. It is kept and stored as soon as that works again, at the latest when you close the game.</source>
+            <translation>Não foi possível guardar o seu resultado. Fica retido e será guardado assim que for possível, o mais tardar quando fechar o jogo.</translation>
+        </message>
         <message>
             <source>Open set...</source>
             <translation>&amp;Abrir conjunto...</translation>

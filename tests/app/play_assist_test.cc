@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -203,6 +204,16 @@ TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
   }
   EXPECT_TRUE(f.main.Game().IsSolved());
   EXPECT_EQ(f.main.Game().iScores, 203);  // the player's own solve only
+
+  // Any key stops a replay where it stands, not only the arrows.
+  for (const int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_X)}) {
+    Command(f, "ReplaySolutionAction")->trigger();
+    ASSERT_TRUE(f.main.Game().Replaying());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(f.main.centralWidget(), &press);
+    EXPECT_FALSE(f.main.Game().Replaying()) << key;
+    EXPECT_FALSE(f.main.Game().IsSolved()) << key;
+  }
 }
 
 TEST(PlayAssist, ACrateDraggedWithTheMouseGoesToTheSquareReleasedOn) {

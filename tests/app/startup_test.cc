@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QSysInfo>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -169,8 +171,8 @@ struct TLeftOverRun {
 
   TLeftOverRun() { values.ProgramFolder = dir.path().string(); }
 
-  // A game database with one score row `user`, plain at `path`.
-  static void MakeDatabase(const std::string& path, const std::string& user) {
+  // A game database with one score row `user`, plain at `path`, of generation `generation`.
+  static void MakeDatabase(const std::string& path, const std::string& user, int generation = 0) {
     std::filesystem::remove(path);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::string err;
@@ -178,6 +180,8 @@ struct TLeftOverRun {
     TGameDatabase db;
     ASSERT_TRUE(db.Open(path, &err)) << err;
     ASSERT_TRUE(db.AppendScoreRow(user, 10, QDateTime::currentDateTime(), &err)) << err;
+    QSqlQuery query(db.Connection());
+    ASSERT_TRUE(query.exec(QStringLiteral("pragma user_version = %1").arg(generation)));
   }
   void Protect(const std::string& plain, const std::string& protectedName,
                std::u16string_view passPhrase) {
@@ -225,25 +229,35 @@ TEST(Recovery, IntactWorkingCopiesWin) {
   EXPECT_FALSE(std::filesystem::exists(run.dir.File("stowbox.dll.tmp-99999")));
 }
 
-// Given damaged working copies, the protected files (or the newest whole write a kill left
-// before its rename) should win, and the damaged copies be kept aside, each named in the report.
-TEST(Recovery, DamagedWorkingCopiesAreKeptAsideAndTheProtectedFilesWin) {
-  for (const bool withWholeTemp : {false, true}) {
+// Given damaged working copies, the protected files — or a whole write a kill left before its
+// rename, when its generation is newer — should win, and the damaged copies be kept aside, each
+// named in the report. A whole temporary file older than the protected file is removed unused,
+// however new its date.
+TEST(Recovery, DamagedWorkingCopiesAreKeptAsideAndTheNewestGenerationWins) {
+  enum TTemp { None, Newer, Older };
+  for (const TTemp temp : {None, Newer, Older}) {
     TLeftOverRun run;
-    TLeftOverRun::MakeDatabase(run.dir.File("old.mdb"), "Old");
+    TLeftOverRun::MakeDatabase(run.dir.File("old.mdb"), "Old", 5);
     run.Protect(run.dir.File("old.mdb"), "stowbox.dll", kDatabasePassPhrase);
     run.Protect(run.dir.Write("old.ini", "[MAINFORM]\nActiveLevel=3\n"), "settings.dat",
                 kSettingsPassPhrase);
-    if (withWholeTemp) {
-      TLeftOverRun::MakeDatabase(run.dir.File("temp.mdb"), "Interrupted");
+    if (temp != None) {
+      TLeftOverRun::MakeDatabase(run.dir.File("temp.mdb"), "Interrupted", temp == Newer ? 6 : 4);
       run.Protect(run.dir.File("temp.mdb"), "stowbox.dll.tmp-424242", kDatabasePassPhrase);
+      run.Protect(run.dir.Write("temp.ini", "[MAINFORM]\nActiveLevel=9\n"),
+                  "settings.dat.tmp-424242", kSettingsPassPhrase);
+      // Dated after the protected file: the date must not decide.
+      std::filesystem::last_write_time(
+          run.dir.File("stowbox.dll.tmp-424242"),
+          std::filesystem::last_write_time(run.dir.File("stowbox.dll")) + std::chrono::hours(1));
     }
     run.dir.Write("@/stowbox.mdb", std::string(3000, '\x01'));
     run.dir.Write("@/settings.ini", std::string("\xff\xfe garbage", 10));
 
     const TRecovery recovery = RecoverWorkingFolder(run.values);
     ASSERT_TRUE(recovery.ok) << recovery.err;
-    EXPECT_EQ(run.ProtectedUser(), withWholeTemp ? "Interrupted" : "Old");
+    EXPECT_EQ(run.ProtectedUser(), temp == Newer ? "Interrupted" : "Old") << temp;
+    // The settings carry no generation: the intact protected file is trusted over a temporary.
     EXPECT_EQ(run.ProtectedSettings(), "[MAINFORM]\nActiveLevel=3\n");
     ASSERT_FALSE(recovery.keptIn.empty());
     EXPECT_EQ(test::ReadFile(recovery.keptIn + "/stowbox.mdb"), std::string(3000, '\x01'));
@@ -252,7 +266,57 @@ TEST(Recovery, DamagedWorkingCopiesAreKeptAsideAndTheProtectedFilesWin) {
     EXPECT_NE(recovery.damaged[0].find("stowbox.mdb"), std::string::npos) << recovery.damaged[0];
     EXPECT_FALSE(std::filesystem::exists(run.values.WorkingFolder()));
     EXPECT_FALSE(std::filesystem::exists(run.dir.File("stowbox.dll.tmp-424242")));
+    EXPECT_FALSE(std::filesystem::exists(run.dir.File("settings.dat.tmp-424242")));
   }
+}
+
+// Given a working folder "@" that is a link to another folder of the player's (or a plain file),
+// neither recovery nor the start nor the close should touch what it points to: the start is
+// refused with the reason.
+TEST(WorkingFolder, ALinkInItsPlaceIsRefusedAndItsTargetLeftAlone) {
+  for (const bool asLink : {true, false}) {
+    TLeftOverRun run;
+    TLeftOverRun::MakeDatabase(run.dir.File("db.mdb"), "Ana");
+    run.Protect(run.dir.File("db.mdb"), "stowbox.dll", kDatabasePassPhrase);
+    const std::string precious = run.dir.Write("precious/letter.txt", "keep me");
+    std::filesystem::permissions(run.dir.File("precious"), std::filesystem::perms(0750));
+    if (asLink) {
+      std::filesystem::create_directory_symlink(run.dir.File("precious"),
+                                                run.values.WorkingFolder());
+    } else {
+      run.dir.Write("@", "a file");
+    }
+    const TRecovery recovery = RecoverWorkingFolder(run.values);
+    EXPECT_FALSE(recovery.ok);
+    EXPECT_NE(recovery.err.find(run.values.WorkingFolder()), std::string::npos) << recovery.err;
+    bool settingsMissing = false;
+    std::string err;
+    EXPECT_EQ(OpenDataFiles(run.values, settingsMissing, &err), TOpenResult::Failed);
+    EXPECT_NE(err.find(asLink ? "symbolic link" : "not a folder"), std::string::npos) << err;
+    EXPECT_FALSE(CloseDataFiles(run.values, &err));
+    EXPECT_EQ(test::ReadFile(precious), "keep me");
+    EXPECT_EQ(std::filesystem::status(run.dir.File("precious")).permissions(),
+              std::filesystem::perms(0750));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.dir.File("precious")), {}), 1);
+  }
+}
+
+// Given links planted inside a left-over working folder — in place of a working copy and in a
+// folder of it — recovery should remove the links themselves and never what they point to.
+TEST(WorkingFolder, LinksInsideAreRemovedNotFollowed) {
+  TLeftOverRun run;
+  TLeftOverRun::MakeDatabase(run.dir.File("db.mdb"), "Ana");
+  run.Protect(run.dir.File("db.mdb"), "stowbox.dll", kDatabasePassPhrase);
+  const std::string precious = run.dir.Write("precious/letter.txt", "keep me");
+  std::filesystem::create_directories(run.values.WorkingFolder() + "/inner");
+  std::filesystem::create_symlink(precious, run.values.WorkingFolder() + "/settings.ini");
+  std::filesystem::create_directory_symlink(run.dir.File("precious"),
+                                            run.values.WorkingFolder() + "/inner/away");
+  const TRecovery recovery = RecoverWorkingFolder(run.values);
+  ASSERT_TRUE(recovery.ok) << recovery.err;
+  EXPECT_EQ(run.ProtectedUser(), "Ana");
+  EXPECT_EQ(test::ReadFile(precious), "keep me");
+  EXPECT_FALSE(std::filesystem::exists(run.values.WorkingFolder()));
 }
 
 // Given a working copy that cannot be stored (here a folder stands where the protected file

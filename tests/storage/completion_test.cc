@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/recording_window.h"
+#include "storage/crypt_file.h"
 #include "test_util.h"
 
 namespace boxhall {
@@ -347,7 +348,7 @@ TEST(CompletionTest, NewPlayersPointsAreKeptUnderAProvisionalName) {
   std::string err;
   ASSERT_TRUE(f.database.HighScores(rows, &err)) << err;
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].user, "2026-05-01 12:00");
+  EXPECT_EQ(rows[0].user, "2026-05-01 12:00:00");
   EXPECT_EQ(rows[0].points, first);
 
   f.completion.Now = [] { return kNow.addSecs(3600); };
@@ -356,25 +357,113 @@ TEST(CompletionTest, NewPlayersPointsAreKeptUnderAProvisionalName) {
   f.Solve(2);
   ASSERT_TRUE(f.database.HighScores(rows, &err)) << err;
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].user, "2026-05-01 12:00");
+  EXPECT_EQ(rows[0].user, "2026-05-01 12:00:00");
   EXPECT_EQ(rows[0].points, f.game.iScores);
   EXPECT_GT(f.game.iScores, first);
 }
 
-// Given a database that cannot be written, the flow should show the error and stop there: no
-// celebration, no summary, no next level.
-TEST(CompletionTest, StoringFailureEndsTheFlow) {
+// Given new players whose first results fall in the same second (two runs killed at once), each
+// should get a name of its own within the 20 characters of a name, so "Restart" reaches each.
+TEST(CompletionTest, ProvisionalNamesOfOneSecondDiffer) {
   TCompletionFixture f;
+  std::string err;
+  for (int run = 0; run < 3; ++run) {
+    TGameDatabase database;  // each run opens the database anew
+    ASSERT_TRUE(database.Open(f.dir.File("stowbox.mdb"), &err)) << err;
+    f.game.iScores = 10 + run;
+    ASSERT_TRUE(StorePlayerScore(f.game, database, kNow, &err)) << err;
+  }
+  std::vector<TScoreRow> rows;
+  ASSERT_TRUE(f.database.FindPlayer("2026-05-01 12:00:00", rows, &err)) << err;
+  std::vector<std::string> names;
+  for (const TScoreRow& row : rows) names.push_back(row.user);
+  EXPECT_EQ(names, (std::vector<std::string>{"2026-05-01 12:00:00", "2026-05-01 12:00:00b",
+                                             "2026-05-01 12:00:00c"}));
+  EXPECT_EQ(rows.at(1).points, 11);
+}
+
+// Given a database that protects itself, a solve should reach the protected file as one snapshot
+// holding the points, the record and its solution together: there is no moment at which a kill
+// leaves one without the other.
+TEST(CompletionTest, PointsAndRecordReachTheProtectedFileAsOneSnapshot) {
+  TCompletionFixture f;
+  const std::string protectedPath = f.dir.File("stowbox.dll");
+  f.database.ProtectWith(protectedPath);
+  std::string err;
+  std::int64_t before = 0;
+  ASSERT_TRUE(f.database.Generation(before, &err)) << err;
   f.Load(2);
+  f.Solve(3);
+  const std::string plain = f.dir.File("back.mdb");
+  ASSERT_TRUE(CryptFile(protectedPath, plain, kDatabasePassPhrase, false, &err)) << err;
+  std::int64_t after = 0;
+  ASSERT_TRUE(VerifyGameDatabase(plain, &err, &after)) << err;
+  EXPECT_EQ(after, before + 1) << "one snapshot per result";
+  TGameDatabase back;
+  ASSERT_TRUE(back.Open(plain, &err)) << err;
+  std::vector<TScoreRow> rows;
+  ASSERT_TRUE(back.HighScores(rows, &err)) << err;
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].points, 203);
+  std::vector<TLevelsPlayed> records;
+  ASSERT_TRUE(back.LoadLevelsPlayed(records, &err)) << err;
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].FLevelNumberPlayed, 2);
+  EXPECT_EQ(records[0].FSolutionMoves, "R");
+}
+
+// Given a database that cannot be written, the player should be told once, the flow go on (the
+// result is kept), and the next store that works should store every pending result — the
+// records of all levels and the points — and say so once.
+TEST(CompletionTest, AResultThatCannotBeStoredIsStoredLater) {
+  TCompletionFixture f;
+  f.Load(1);
   f.database.Close();
   f.Solve(3);
-  ASSERT_EQ(f.window.messages.size(), 1u);
+  ASSERT_EQ(f.window.messages.size(), 2u);
   EXPECT_EQ(f.window.messages[0].title, "Attention");
+  EXPECT_NE(f.window.messages[0].text.find("could not be stored"), std::string::npos)
+      << f.window.messages[0].text;
   EXPECT_NE(f.window.messages[0].text.find("stowbox.mdb"), std::string::npos)
       << f.window.messages[0].text;
-  EXPECT_EQ(f.window.calls.size(), 5u);  // the push's three calls, StopClock, the error box
-  EXPECT_EQ(f.window.calls[3], "StopClock");
+  EXPECT_EQ(f.window.messages[1].title, "Information");  // the summary
   EXPECT_EQ(f.values.ActiveLevel, 2);
+  EXPECT_TRUE(f.completion.Pending());
+
+  f.Solve(1);  // level 2, still failing: nothing more to say than the summary
+  ASSERT_EQ(f.window.messages.size(), 1u);
+  EXPECT_EQ(f.values.ActiveLevel, 3);
+
+  std::string err;
+  ASSERT_TRUE(f.database.Open(f.dir.File("stowbox.mdb"), &err)) << err;
+  f.window.answers = {TMsgResult::Closed};
+  f.Solve(1);  // level 3 stores all three
+  ASSERT_EQ(f.window.messages.size(), 2u);
+  EXPECT_EQ(f.window.messages[0].title, "Information");
+  EXPECT_EQ(f.window.messages[0].text,
+            "The results that could not be stored before are now stored.");
+  EXPECT_FALSE(f.completion.Pending());
+  EXPECT_EQ(f.StoredRecords().size(), 3u);
+  std::vector<TScoreRow> rows;
+  ASSERT_TRUE(f.database.HighScores(rows, &err)) << err;
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].points, 3 * 203);
+}
+
+// Given a result left pending, the close's StorePending should store it once the database can be
+// written, and report the failure while it cannot.
+TEST(CompletionTest, TheCloseStoresAPendingResult) {
+  TCompletionFixture f;
+  f.Load(1);
+  f.database.Close();
+  f.Solve(3);
+  std::string err;
+  EXPECT_FALSE(f.completion.StorePending(kNow, &err));
+  EXPECT_FALSE(f.completion.WorkingCopyHoldsResults());
+  ASSERT_TRUE(f.database.Open(f.dir.File("stowbox.mdb"), &err)) << err;
+  ASSERT_TRUE(f.completion.StorePending(kNow, &err)) << err;
+  EXPECT_TRUE(f.completion.WorkingCopyHoldsResults());
+  EXPECT_EQ(f.StoredRecords().size(), 1u);
 }
 
 // Given a key, a click, undo and reset during the celebration, none should change the level.

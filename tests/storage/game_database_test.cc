@@ -264,6 +264,77 @@ TEST(GameDatabaseTest, EveryChangeReachesTheProtectedFileAtOnce) {
   EXPECT_FALSE(std::filesystem::exists(f.path + ".snapshot"));
 }
 
+// The generation of the protected file.
+std::int64_t ProtectedGeneration(const TTempDir& dir, const std::string& protectedPath) {
+  std::string err;
+  const std::string plain = dir.File("generation.mdb");
+  std::filesystem::remove(plain);
+  EXPECT_TRUE(CryptFile(protectedPath, plain, kDatabasePassPhrase, false, &err)) << err;
+  std::int64_t generation = -1;
+  EXPECT_TRUE(VerifyGameDatabase(plain, &err, &generation)) << err;
+  return generation;
+}
+
+// Given changes stored together, the protected file should take them in one snapshot (one
+// generation more), or — when one change fails — neither the working copy nor the protected file
+// should keep any of them.
+TEST(GameDatabaseTest, ChangesStoredTogetherAreOneSnapshotOrNothing) {
+  TDatabaseFixture f;
+  const std::string protectedPath = f.dir.File("stowbox.dll");
+  f.db.ProtectWith(protectedPath);
+  std::string err;
+  ASSERT_TRUE(f.db.AppendScoreRow("Ana", 10, kWhen, &err)) << err;
+  EXPECT_EQ(ProtectedGeneration(f.dir, protectedPath), 1);
+
+  TLevelsPlayed record;
+  record.FDataFileName = "Set.xml";
+  ASSERT_TRUE(f.db.StoreTogether(
+      [&](std::string* e) {
+        return f.db.SaveScoreRow("Rui", 40, kWhen, e) && f.db.SaveLevelsPlayed({record}, e);
+      },
+      &err))
+      << err;
+  EXPECT_EQ(ProtectedGeneration(f.dir, protectedPath), 2);
+  EXPECT_EQ(ProtectedHighScores(f.dir, protectedPath),
+            (std::vector<std::string>{"Rui:40", "Ana:10", "Set.xml"}));
+
+  TLevelsPlayed tooLong = record;
+  tooLong.FDataFileName = std::string(kMaxLevelNameLength + 1, 'x');
+  EXPECT_FALSE(f.db.StoreTogether(
+      [&](std::string* e) {
+        return f.db.SaveScoreRow("Rui", 99, kWhen, e) && f.db.SaveLevelsPlayed({tooLong}, e);
+      },
+      &err));
+  EXPECT_EQ(ProtectedGeneration(f.dir, protectedPath), 2);
+  std::vector<TScoreRow> rows;
+  ASSERT_TRUE(f.db.HighScores(rows, &err)) << err;
+  EXPECT_EQ(f.Users(rows), (std::vector<std::string>{"Rui:40", "Ana:10"}));
+  EXPECT_EQ(ProtectedHighScores(f.dir, protectedPath),
+            (std::vector<std::string>{"Rui:40", "Ana:10", "Set.xml"}));
+}
+
+// Given a protected file that cannot be written (its folder is gone), a change should be kept in
+// the working copy and the protected file be pending; once the folder is back, the next change —
+// or a retry — should bring the protected file up to date with every change.
+TEST(GameDatabaseTest, AProtectedCopyThatFailedIsWrittenLater) {
+  TDatabaseFixture f;
+  const std::string protectedPath = f.dir.File("away/stowbox.dll");
+  f.db.ProtectWith(protectedPath);
+  std::string err;
+  EXPECT_FALSE(f.db.AppendScoreRow("Ana", 10, kWhen, &err));
+  EXPECT_TRUE(f.db.ProtectPending());
+  EXPECT_FALSE(f.db.RetryProtect(&err));
+  std::vector<TScoreRow> rows;
+  ASSERT_TRUE(f.db.HighScores(rows, &err)) << err;
+  EXPECT_EQ(f.Users(rows), std::vector<std::string>{"Ana:10"});
+
+  std::filesystem::create_directory(f.dir.File("away"));
+  ASSERT_TRUE(f.db.RetryProtect(&err)) << err;
+  EXPECT_FALSE(f.db.ProtectPending());
+  EXPECT_EQ(ProtectedHighScores(f.dir, protectedPath), std::vector<std::string>{"Ana:10"});
+  EXPECT_TRUE(f.db.RetryProtect(&err)) << "nothing pending: nothing to do";
+}
+
 // Given a player's provisional row, naming it should rename that row, deleting it should remove
 // only it; without a row, naming adds one.
 TEST(GameDatabaseTest, NameOrDeleteThePlayersRow) {
