@@ -374,9 +374,7 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
     node.append_attribute("Height").set_value(static_cast<unsigned long long>(level.height));
     lines.push_back(level.line);
   }
-  FDocument = std::move(document);
-  FLevelLines = std::move(lines);
-  return true;
+  return Accept(document, std::move(lines), path, err);
 }
 
 }  // namespace boxhall
