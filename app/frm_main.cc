@@ -299,7 +299,7 @@ void TfrmMain::Construct() {
   FSkinLoader.ApplyDefaultSettings = [this] { FSettings.ApplyDefaultSettings(); };
   FGame.FLevelSolved = false;
   FGame.FDrawError = false;
-  FSkinLoader.LoadSkin(FValues.ActiveSkin);
+  FSkinLoader.LoadStartSkin();
   if (!FDatabase.LoadLevelsPlayed(FGame.FLevelsPlayed, &err)) Report(false, err);
   if (!QFileInfo::exists(Q(FValues.ActiveLevelSet))) {
     const std::optional<std::string> path = ChooseFileToOpen(OpenCollectionDialog(FValues));
