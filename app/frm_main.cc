@@ -277,6 +277,10 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
     FGame.WalkTimer();
     ActionManagerUpdate();
   });
+  // A failed paint is reported after the paint event, from the event loop.
+  FPainter.AfterPaint = [this](std::function<void()> report) {
+    QTimer::singleShot(0, this, std::move(report));
+  };
   FUpdates = new TUpdateUi(*this, values);
   FAssist = new TPlayAssist(*this, values, FGame, FSelection);
   CreateCommands();
