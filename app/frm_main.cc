@@ -291,6 +291,10 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
     FGame.WalkTimer();
     ActionManagerUpdate();
   });
+  // A failed paint is reported after the paint event, from the event loop.
+  FPainter.AfterPaint = [this](std::function<void()> report) {
+    QTimer::singleShot(0, this, std::move(report));
+  };
   FUpdates = new TUpdateUi(*this, values);
   FAssist = new TPlayAssist(*this, values, FGame, FSelection);
   CreateCommands();
@@ -313,7 +317,7 @@ void TfrmMain::Construct() {
   FSkinLoader.ApplyDefaultSettings = [this] { FSettings.ApplyDefaultSettings(); };
   FGame.FLevelSolved = false;
   FGame.FDrawError = false;
-  FSkinLoader.LoadSkin(FValues.ActiveSkin);
+  FSkinLoader.LoadStartSkin();
   if (!FDatabase.LoadLevelsPlayed(FGame.FLevelsPlayed, &err)) Report(false, err);
   if (!QFileInfo::exists(Q(FValues.ActiveLevelSet))) {
     const std::optional<std::string> path = ChooseFileToOpen(OpenCollectionDialog(FValues));

@@ -25,7 +25,7 @@ std::vector<TShippedLevel> ReadLevels(const std::string& file) {
   std::vector<TShippedLevel> levels;
   if (!collection.Load(std::string(BOXHALL_SOURCE_DIR) + "/data/Sets/" + file, &err)) return levels;
   int number = 0;
-  for (const auto& node : TCollectionFile::ChildNodes(collection.LevelCollection())) {
+  for (const auto& node : collection.Levels()) {
     TShippedLevel level;
     level.name = file + "/" + std::to_string(++number);
     for (const auto& row : TCollectionFile::ChildNodes(node)) {

@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TCollectionFile saved;
   const std::string xml = SavedCollectionXml(game, selection.Document(), values.ActiveLevel);
   if (!saved.Parse(xml, "saved.xml", &err)) Broken("a saved paste that does not read: " + err);
-  if (TCollectionFile::ChildNodes(saved.LevelCollection()).size() !=
-      TCollectionFile::ChildNodes(selection.Document().LevelCollection()).size()) {
+  if (saved.Levels().size() != selection.Document().Levels().size()) {
     Broken("a saved paste with another number of levels");
   }
   // The last level, then the first again, taken from memory.

@@ -16,7 +16,7 @@ namespace {
 
 // Every level's Width is its longest row and its Height the number of its rows, all of squares.
 void CheckDocument(const TCollectionFile& file) {
-  for (pugi::xml_node level : TCollectionFile::ChildNodes(file.LevelCollection())) {
+  for (pugi::xml_node level : file.Levels()) {
     std::size_t width = 0;
     std::size_t height = 0;
     for (pugi::xml_node row : TCollectionFile::ChildNodes(level)) {

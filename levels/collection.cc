@@ -100,14 +100,58 @@ bool TCollectionFile::Parse(std::string_view bytes, const std::string& path, std
     if (err != nullptr) *err = path + ": the file holds no XML element";
     return false;
   }
+  return Accept(document, {}, path, err);
+}
+
+bool TCollectionFile::Accept(pugi::xml_document& document, std::vector<int> levelLines,
+                             const std::string& path, std::string* err) {
+  auto fail = [&](const std::string& message) {
+    if (err != nullptr) *err = path + ": " + message;
+    return false;
+  };
+  const pugi::xml_node root = document.document_element();
+  const pugi::xml_node collection = root.child("LevelCollection");
+  std::vector<pugi::xml_node> levels;
+  std::size_t others = 0;
+  // Every node below the root once, without recursion; a level's own subtree is not entered.
+  pugi::xml_node node = root.first_child();
+  while (node) {
+    bool enter = true;
+    if (node.type() == pugi::node_element && node.parent() == collection &&
+        std::string_view(node.name()) == "Level") {
+      if (levels.size() == kMaxLevels) {
+        return fail("more than " + std::to_string(kMaxLevels) + " levels");
+      }
+      levels.push_back(node);
+      enter = false;
+    } else if (node != collection && IsCountedNode(node)) {
+      if (++others > kMaxOtherElements) {
+        return fail("more than " + std::to_string(kMaxOtherElements) +
+                    " elements and texts that are not levels");
+      }
+    }
+    if (enter && node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node != root && !node.next_sibling()) node = node.parent();
+    if (node == root) break;
+    node = node.next_sibling();
+  }
   FDocument = std::move(document);
-  FLevelLines.clear();
+  FLevels = std::move(levels);
+  FLevelLines = std::move(levelLines);
   return true;
 }
 
 std::vector<pugi::xml_node> TCollectionFile::ChildNodes(pugi::xml_node parent) {
+  return ChildNodes(parent, static_cast<std::size_t>(-1));
+}
+
+std::vector<pugi::xml_node> TCollectionFile::ChildNodes(pugi::xml_node parent, std::size_t most) {
   std::vector<pugi::xml_node> nodes;
-  for (pugi::xml_node child : parent.children()) {
+  for (pugi::xml_node child = parent.first_child(); child && nodes.size() < most;
+       child = child.next_sibling()) {
     if (IsCountedNode(child)) nodes.push_back(child);
   }
   return nodes;

@@ -1,7 +1,7 @@
 // A level-collection file: an XML document whose root holds the collection's texts and a
-// LevelCollection element with one child per level and one child per row of a level. A plain-text
-// collection (".txt", ".sok", ".xsb") is read into the same document, so that whatever reads
-// levels reads both kinds alike.
+// LevelCollection element with one Level element per level and one child per row of a level. A
+// plain-text collection (".txt", ".sok", ".xsb") is read into the same document, so that whatever
+// reads levels reads both kinds alike.
 #pragma once
 
 #include <cstddef>
@@ -21,10 +21,21 @@ class TCollectionFile {
   // Every element and attribute costs the parser some sixty bytes beyond the file's own, so their
   // number is bounded too (a collection of ten thousand levels has about a quarter million).
   static constexpr std::size_t kMaxMarkup = 2'000'000;
+  // Only the Level elements of the LevelCollection are levels. Everything else outside the levels
+  // (the texts of the collection, comments of other editors) is read past, and a file with more
+  // than this many such elements is refused: real collections have a handful, and a file of
+  // nothing but empty elements is not a collection. The document's own size stays bounded by
+  // kMaxMarkup; this keeps every walk past them short.
+  static constexpr std::size_t kMaxOtherElements = 10'000;
+  // Each level costs an entry in the level list (some hundreds of bytes in the window), so their
+  // number is bounded as well: far beyond any real collection, and the list then stays under
+  // some tens of megabytes.
+  static constexpr std::size_t kMaxLevels = 100'000;
 
   // Reads and parses the file. On failure returns false, sets `err` to a message that names the
   // file and the fault, and keeps the document loaded before. Only a regular file of at most
-  // kMaxBytes with at most kMaxMarkup elements and attributes is read.
+  // kMaxBytes with at most kMaxMarkup elements and attributes, kMaxLevels levels and
+  // kMaxOtherElements other elements is read.
   bool Load(const std::string& path, std::string* err);
   // The same for the file's bytes already in memory; `path` only names the file in messages,
   // and its extension tells a plain-text collection from an XML one.
@@ -47,16 +58,25 @@ class TCollectionFile {
   pugi::xml_node Root() const { return FDocument.document_element(); }
   // The first child element of the root named LevelCollection (empty when there is none).
   pugi::xml_node LevelCollection() const { return Root().child("LevelCollection"); }
+  // The levels: the Level elements of LevelCollection, in document order.
+  const std::vector<pugi::xml_node>& Levels() const { return FLevels; }
   // The text of the root's first child element of that name, empty when there is none.
   std::string RootText(const char* name) const { return NodeText(Root().child(name)); }
 
-  // The child nodes that count as levels or rows: elements and text that is not only blanks.
+  // The child nodes that count as rows of a level: elements and text that is not only blanks.
   static std::vector<pugi::xml_node> ChildNodes(pugi::xml_node parent);
+  // The same, the first `most` of them only.
+  static std::vector<pugi::xml_node> ChildNodes(pugi::xml_node parent, std::size_t most);
   // All text inside a node, in document order (a text node's own value).
   static std::string NodeText(pugi::xml_node node);
 
  private:
+  // Takes `document` as the loaded one when its levels and other elements stay within bounds.
+  bool Accept(pugi::xml_document& document, std::vector<int> levelLines, const std::string& path,
+              std::string* err);
+
   pugi::xml_document FDocument;
+  std::vector<pugi::xml_node> FLevels;
   std::vector<int> FLevelLines;
   bool FHeldNoLevel = false;
 };

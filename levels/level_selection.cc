@@ -28,7 +28,7 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   const pugi::xml_node levelCollection = FDocument.LevelCollection();
   if (!levelCollection) return Fail(err, AFileName + ": there is no LevelCollection element");
 
-  const std::vector<pugi::xml_node> levels = TCollectionFile::ChildNodes(levelCollection);
+  const std::vector<pugi::xml_node>& levels = FDocument.Levels();
   if (window.LevelListCount() == 0) {
     TPuzzleCollectionData& texts = FGame.FPuzzleCollectionData;
     texts.FTitle = FDocument.RootText("Title");
@@ -79,8 +79,7 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   }
 
   std::vector<std::u16string> rows;
-  for (pugi::xml_node row : TCollectionFile::ChildNodes(level)) {
-    if (rows.size() >= static_cast<std::size_t>(height)) break;
+  for (pugi::xml_node row : TCollectionFile::ChildNodes(level, static_cast<std::size_t>(height))) {
     rows.push_back(Utf8ToUtf16(TCollectionFile::NodeText(row)));
   }
   switch (BuildPuzzleField(width, height, rows, FGame.FPuzzleField, FGame.FGameData,

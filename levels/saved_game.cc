@@ -53,12 +53,14 @@ std::string DocumentText(const pugi::xml_document& document) {
 std::string SavedCollectionXml(const TGame& game, const TCollectionFile& collection, int level) {
   pugi::xml_document document;
   document.append_copy(collection.Root());
-  const std::vector<pugi::xml_node> levels =
-      TCollectionFile::ChildNodes(document.document_element().child("LevelCollection"));
-  if (level >= 1 && static_cast<std::size_t>(level) <= levels.size()) {
-    pugi::xml_node node = levels[static_cast<std::size_t>(level - 1)];
+  // The level's Level element in the copy, counted as the collection counts its levels.
+  int number = 0;
+  for (pugi::xml_node node :
+       document.document_element().child("LevelCollection").children("Level")) {
+    if (++number != level) continue;
     while (node.first_child()) node.remove_child(node.first_child());
     WritePresentPosition(game, node);
+    break;
   }
   return DocumentText(document);
 }

@@ -270,6 +270,10 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
   while (start <= bytes.size()) {
     std::size_t stop = bytes.find('\n', start);
     if (stop == std::string_view::npos) stop = bytes.size();
+    // A CR alone ends a line as LF does. One just before LF stays in the line, where it reads as
+    // a blank at the end.
+    const std::size_t cr = bytes.substr(0, stop).find('\r', start);
+    if (cr != std::string_view::npos && (cr + 1 < stop || stop == bytes.size())) stop = cr;
     const std::string_view line = bytes.substr(start, stop - start);
     start = stop + 1;
     ++number;
@@ -370,9 +374,7 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
     node.append_attribute("Height").set_value(static_cast<unsigned long long>(level.height));
     lines.push_back(level.line);
   }
-  FDocument = std::move(document);
-  FLevelLines = std::move(lines);
-  return true;
+  return Accept(document, std::move(lines), path, err);
 }
 
 }  // namespace boxhall

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/outside_file.h"
@@ -64,7 +65,8 @@ bool CheckRunLengthStream(const unsigned char* stream, std::uint64_t size, std::
 
 // Checks the headers of a BMP file held in `bytes` and that the file holds every byte its
 // headers promise.
-bool CheckHeader(const std::string& bytes, const std::string& path, std::string* err) {
+bool CheckHeader(const std::string& bytes, const std::string& path, std::int64_t maxPixels,
+                 std::string* err) {
   const auto size = static_cast<std::uint64_t>(bytes.size());
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   if (size < 26 || data[0] != 'B' || data[1] != 'M') {
@@ -98,11 +100,11 @@ bool CheckHeader(const std::string& bytes, const std::string& path, std::string*
   const bool topDown = height < 0;
   if (topDown) height = -height;
   if (width <= 0 || height <= 0) return Fail(err, path, "the picture has no pixels");
-  if (width > kMaxBmpSide || height > kMaxBmpSide ||
-      width * height * 4 > std::int64_t{kBmpAllocationLimitMb} * 1024 * 1024) {
+  if (width > kMaxBmpSide || height > kMaxBmpSide || width * height > maxPixels) {
     return Fail(err, path,
                 "the picture is too large (" + std::to_string(width) + " x " +
-                    std::to_string(height) + " pixels)");
+                    std::to_string(height) + " pixels; at most " + std::to_string(kMaxBmpSide) +
+                    " a side and " + std::to_string(maxPixels) + " pixels in all)");
   }
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
     return Fail(err, path, std::to_string(bits) + " bits per pixel is not a BMP pixel size");
@@ -149,7 +151,8 @@ bool CheckHeader(const std::string& bytes, const std::string& path, std::string*
 
 }  // namespace
 
-bool ReadBmpFile(const std::string& path, QImage& image, std::string* err, bool* missing) {
+bool ReadBmpFile(const std::string& path, QImage& image, std::string* err, bool* missing,
+                 std::int64_t maxPixels) {
   if (missing != nullptr) *missing = false;
   // The largest picture we accept plus room for headers and row padding.
   constexpr std::uint64_t kMaxFileBytes = std::uint64_t{kBmpAllocationLimitMb + 16} << 20;
@@ -159,11 +162,14 @@ bool ReadBmpFile(const std::string& path, QImage& image, std::string* err, bool*
     if (missing != nullptr) *missing = fault == TOutsideFault::Missing;
     return false;
   }
-  return DecodeBmp(bytes, path, image, err);
+  return DecodeBmp(bytes, path, image, err, maxPixels);
 }
 
-bool DecodeBmp(const std::string& bytes, const std::string& path, QImage& image, std::string* err) {
-  if (!CheckHeader(bytes, path, err)) return false;
+bool DecodeBmp(const std::string& bytes, const std::string& path, QImage& image, std::string* err,
+               std::int64_t maxPixels) {
+  if (!CheckHeader(bytes, path, std::clamp<std::int64_t>(maxPixels, 0, kMaxBmpPixels), err)) {
+    return false;
+  }
 
   QByteArray buffer = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer device(&buffer);

@@ -248,9 +248,8 @@ void TBoardPainter::UpdateScaledPictures(const TBoardView& view) {
     FScaledV = view.tileV;
     FScaledKey = key;
   }
-  const QImage& board = FPictures.BoardBitmap;
   const qint64 tiles = FScaledTiles[stEmpty].cacheKey();
-  if (!FScaledBoard.isNull() && FScaledBoardFrom == board.cacheKey() &&
+  if (!FScaledBoard.isNull() && FScaledBoardFrom == FLayerGeneration &&
       FScaledBoardTiles == tiles && FScaledPitchH == view.pitchH && FScaledPitchV == view.pitchV) {
     return;
   }
@@ -264,7 +263,7 @@ void TBoardPainter::UpdateScaledPictures(const TBoardView& view) {
            FScaledOverhang, 0, [this](QImage& layer, TSkinType type, int left, int top) {
              BlendOver(layer, FScaledTiles[type], left, top);
            });
-  FScaledBoardFrom = board.cacheKey();
+  FScaledBoardFrom = FLayerGeneration;
   FScaledBoardTiles = tiles;
   FScaledPitchH = view.pitchH;
   FScaledPitchV = view.pitchV;
@@ -323,8 +322,12 @@ bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* 
   if (FGame.FMustDrawLevel) {
     FGame.FMustDrawLevel = false;
     if (!BuildScene(area, err)) return false;
-    if (skin.FMustRedrawLayer && !BuildBoardLayer(FGame.FPuzzleField, skin, FPictures, err)) {
-      return false;
+    if (skin.FMustRedrawLayer) {
+      // The board or the skin changed: the layers are laid again, each when it is next drawn.
+      skin.FMustRedrawLayer = false;
+      ++FLayerGeneration;
+      FPictures.BoardBitmap = QImage();
+      FPictures.OverhangBitmap = QImage();
     }
   }
   const TBoardView view = PlaceBoard(area, skin, FGame.FPuzzleField.Width(),
@@ -335,7 +338,17 @@ bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* 
     CopyOpaque(target, 0, 0, FPictures.SceneBitmap);
     return true;
   }
-  if (!view.natural) UpdateScaledPictures(view);
+  // The layers at the skin's size are laid only for a board drawn at that size, which fits the
+  // window; a board drawn at another size is laid at that size from the grid, so a board far
+  // larger than the window costs no picture larger than the window.
+  if (view.natural) {
+    if (FNaturalGeneration != FLayerGeneration || FPictures.BoardBitmap.isNull()) {
+      if (!BuildBoardLayer(FGame.FPuzzleField, skin, FPictures, err)) return false;
+      FNaturalGeneration = FLayerGeneration;
+    }
+  } else {
+    UpdateScaledPictures(view);
+  }
   // The cached scene already carries the board layer at this origin.
   UpdateSceneWithBoard(view);
   CopyOpaque(target, 0, 0, FSceneWithBoard);
@@ -377,7 +390,13 @@ void TBoardPainter::FormPaint(QImage& target, const TClientArea& area) {
   }
   if (!ok) {
     FLastError = err;
-    ReportPaintError();
+    // Nothing more is drawn until a level loads; the player is told once the paint is over.
+    FGame.FDrawError = true;
+    if (AfterPaint) {
+      AfterPaint([this] { ReportPaintError(); });
+    } else {
+      ReportPaintError();
+    }
   }
 }
 

@@ -55,7 +55,9 @@ const QImage& WallPicture(const TSkinPictures& pictures, const TPuzzleField& fie
 bool BuildBoardLayer(const TPuzzleField& field, TSkinData& skin, TSkinPictures& pictures,
                      std::string* err);
 
-// Boards larger than this many pixels are not drawn (the paint reports an error).
+// Board layers at the skin's size larger than this many pixels are not laid (the paint reports
+// an error). Such a layer is laid only for a board that fits the window at the skin's size;
+// every other board is drawn scaled, laid at the size it is drawn.
 inline constexpr long long kMaxBoardPixels = 128LL * 1024 * 1024;
 
 class TBoardPainter {
@@ -65,12 +67,16 @@ class TBoardPainter {
 
   // Refreshes the figures of the game-details window when it is open.
   std::function<void()> RefreshGameDetails;
+  // Set by the window: runs `report` once the paint event is over, since no message box may be
+  // shown from inside one. Without it a failed paint is reported at once.
+  std::function<void(std::function<void()> report)> AfterPaint;
 
   // The paint handler: draws into `target`, the window's client area (already showing the
   // window's plain colour). Does nothing while drawing is off (a load or paint error) or no
   // collection is chosen. A failure while drawing switches drawing off until the next level
-  // load, tells the player and offers another collection, which is opened as the
-  // open-collection command opens it.
+  // load, and then (through AfterPaint) tells the player and offers another collection, which
+  // is opened as the open-collection command opens it. A board too large for the window is
+  // drawn scaled down, whatever its size.
   void FormPaint(QImage& target, const TClientArea& area);
   // The window changed size: the scene is rebuilt at the next paint.
   void FormResize();
@@ -103,6 +109,9 @@ class TBoardPainter {
   std::array<TKeyedPicture, kSkinTypeCount> FTileRuns;
   TKeyedPicture FOverhangRuns;
   TKeyedPicture FBoardRuns;
+  // Counts the changes of board or skin; each layer notes the one it was laid for.
+  qint64 FLayerGeneration = 0;
+  qint64 FNaturalGeneration = -1;
   QImage FSceneWithBoard;
   qint64 FSceneKey = 0;
   qint64 FBoardKey = 0;

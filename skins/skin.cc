@@ -1,5 +1,7 @@
 #include "skins/skin.h"
 
+#include <algorithm>
+
 #include "core/file_dialogs.h"
 #include "core/text.h"
 #include "platform/ini_file.h"
@@ -145,12 +147,17 @@ TSkinLoader::TFailure TSkinLoader::ReadSkin(const std::string& path, std::string
   skin.FMustUseLayers = realWidth != width || realHeight != height;
   skin.FHasBackgroundImage = true;
 
+  // The pixels the background picture takes of the skin's budget.
+  std::int64_t backgroundPixels = 0;
   if (!image.empty()) {
     std::string why;
-    if (!platform::ReadBmpFile(SkinRelativePath(path, image), FPictures.SkinBackground, &why)) {
+    if (!platform::ReadBmpFile(SkinRelativePath(path, image), FPictures.SkinBackground, &why,
+                               nullptr, std::min(platform::kMaxBmpPixels, kMaxSkinPixels))) {
       SetError(err, path + ": background picture: " + why);
       return TFailure::Other;
     }
+    backgroundPixels =
+        std::int64_t{FPictures.SkinBackground.width()} * FPictures.SkinBackground.height();
   } else {
     skin.FHasBackgroundImage = false;
     const std::string color = ini.ReadString("background", "color", "000001");
@@ -181,7 +188,14 @@ TSkinLoader::TFailure TSkinLoader::ReadSkin(const std::string& path, std::string
   }
   std::string why;
   bool missing = false;
-  if (!platform::ReadBmpFile(SkinRelativePath(path, combinedFile), tileFile, &why, &missing)) {
+  const std::int64_t tilePixels =
+      std::min(platform::kMaxBmpPixels, kMaxSkinPixels - backgroundPixels);
+  if (!platform::ReadBmpFile(SkinRelativePath(path, combinedFile), tileFile, &why, &missing,
+                             tilePixels)) {
+    if (tilePixels < platform::kMaxBmpPixels && why.find("too large") != std::string::npos) {
+      why += "; the background picture takes " + std::to_string(backgroundPixels) + " of the " +
+             std::to_string(kMaxSkinPixels) + " pixels a skin's pictures may hold together";
+    }
     SetError(err, path + ": tile picture: " + why);
     return missing ? TFailure::TileFileMissing : TFailure::Other;
   }
@@ -211,17 +225,55 @@ TSkinLoader::TFailure TSkinLoader::ReadSkin(const std::string& path, std::string
   return TFailure::None;
 }
 
+TSkinLoader::TFailure TSkinLoader::TryReadSkin(const std::string& path, std::string* err) {
+  try {
+    return ReadSkin(path, err);
+  } catch (const std::exception& e) {
+    SetError(err, path + ": " + e.what());
+    return TFailure::Other;
+  }
+}
+
 bool TSkinLoader::LoadSkin(const std::string& path, std::string* err) {
   std::string why;
-  TFailure failure = TFailure::Other;
-  try {
-    failure = ReadSkin(path, &why);
-  } catch (const std::exception& e) {
-    why = path + ": " + e.what();
-  }
+  const TFailure failure = TryReadSkin(path, &why);
   if (failure == TFailure::None) return true;
   if (err != nullptr) *err = why;
+  ReportFailure(failure);
+  return false;
+}
 
+bool TSkinLoader::LoadStartSkin(std::string* err) {
+  TProgramValues& values = FGame.Values();
+  const std::string stored = values.ActiveSkin;
+  std::string why;
+  TFailure failure = TryReadSkin(stored, &why);
+  if (failure == TFailure::None) return true;
+  if (err != nullptr) *err = why;
+  const std::string fallback = values.DefaultSkin();
+  if (stored != fallback) {
+    std::string fallbackWhy;
+    failure = TryReadSkin(fallback, &fallbackWhy);
+    if (failure == TFailure::None) {
+      TMessageBox box;
+      box.title = values.Msg(26);
+      box.text = FormatText(values.Text("TfrmMain",
+                                        QT_TRANSLATE_NOOP("TfrmMain",
+                                                          "The skin \"%s\" cannot be used; the "
+                                                          "default skin is used instead.")),
+                            {stored}) +
+                 "\n\n" + why;
+      box.sound = TSound::Oooh;
+      FGame.Window().ShowMessage(box);
+      if (WriteSettings) WriteSettings();
+      return false;
+    }
+  }
+  ReportFailure(failure);
+  return false;
+}
+
+void TSkinLoader::ReportFailure(TFailure failure) {
   IMainWindow& window = FGame.Window();
   TMessageBox box;
   box.title = kSkinErrorCaption;
@@ -232,7 +284,6 @@ bool TSkinLoader::LoadSkin(const std::string& path, std::string* err) {
   if (failure == TFailure::TileFileMissing && ApplyDefaultSettings) ApplyDefaultSettings();
   // Offer another skin once; one chosen here is loaded as the open-skin command would.
   if (std::optional<std::string> chosen = ChooseSkinFile()) OpenSkin(*chosen);
-  return false;
 }
 
 std::optional<std::string> TSkinLoader::ChooseSkinFile() {

@@ -33,6 +33,12 @@ struct TSkinPictures {
 // Tile sizes (real and grid) are refused outside 1..kMaxTileSize pixels.
 inline constexpr int kMaxTileSize = 1024;
 
+// The background and the tile picture of a skin hold at most this many pixels together (each
+// one at most platform::kMaxBmpPixels): 64 Mi pixels, 256 MiB decoded. The settings bring the
+// skin back at every start, so what one skin may take, every start takes; the sizes the files
+// declare are checked against it before either is decoded.
+inline constexpr std::int64_t kMaxSkinPixels = std::int64_t{64} << 20;
+
 // Creates the pictures, all empty; the first LoadSkin fills them.
 std::unique_ptr<TSkinPictures> CreateSkinBitmaps();
 // Frees them; the pointer is empty afterwards.
@@ -75,12 +81,23 @@ class TSkinLoader {
   // Asks for no redraw of its own; callers do.
   bool LoadSkin(const std::string& path, std::string* err = nullptr);
 
+  // Loads the skin the settings name, at start-up. One that cannot be loaded is left for the
+  // default skin: the player is told once, naming the skin and the fault, and the settings are
+  // written with the default skin, so that the next start does not try the refused one again.
+  // Only when the default skin fails too is that reported as LoadSkin reports it. Returns whether
+  // the skin the settings named is the one in use, with the fault in `err` when it is not.
+  bool LoadStartSkin(std::string* err = nullptr);
+
   // The open-skin command: asks for a skin file and loads it.
   void LoadSkinActionExecute();
 
  private:
   enum class TFailure { None, Other, TileFileMissing };
   TFailure ReadSkin(const std::string& path, std::string* err);
+  // ReadSkin, any exception taken as a failure with its text.
+  TFailure TryReadSkin(const std::string& path, std::string* err);
+  // Tells the player that a skin failed and offers another (see LoadSkin).
+  void ReportFailure(TFailure failure);
   // Loads a chosen skin, then redraws, writes the settings and sets the caption.
   void OpenSkin(const std::string& path);
   std::optional<std::string> ChooseSkinFile();

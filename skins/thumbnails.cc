@@ -74,7 +74,8 @@ bool ReadSize(pugi::xml_node level, const char* name, int& value, std::string& f
 // level loader counts it (in UTF-16 units) and not bounded by the level's width.
 template <class Visit>
 void ForEachSquare(pugi::xml_node level, int height, Visit visit) {
-  const std::vector<pugi::xml_node> rows = TCollectionFile::ChildNodes(level);
+  const std::vector<pugi::xml_node> rows =
+      TCollectionFile::ChildNodes(level, static_cast<std::size_t>(std::max(height, 0)));
   for (int y = 0; y < height && static_cast<std::size_t>(y) < rows.size(); ++y) {
     const std::u16string text = Utf8ToUtf16(TCollectionFile::NodeText(rows[y]));
     for (std::size_t x = 0; x < text.size(); ++x) visit(x, y, SquareOf(text[x]));
@@ -101,7 +102,7 @@ TThumbnailIndex::TThumbnailIndex(const TCollectionFile& collection, const std::s
   int keeperX = 0;
   int keeperY = 0;
   int number = 0;
-  for (pugi::xml_node level : TCollectionFile::ChildNodes(levelCollection)) {
+  for (pugi::xml_node level : collection.Levels()) {
     ++number;
     const std::string where = fileName + ": level " + std::to_string(number);
     int width = 0;
@@ -116,7 +117,8 @@ TThumbnailIndex::TThumbnailIndex(const TCollectionFile& collection, const std::s
                " squares; at most " + std::to_string(kMaxLevelSquares) + ")";
       return;
     }
-    const std::size_t rows = TCollectionFile::ChildNodes(level).size();
+    const std::size_t rows =
+        TCollectionFile::ChildNodes(level, static_cast<std::size_t>(height)).size();
     if (rows < static_cast<std::size_t>(height)) {
       FError = where + " has " + std::to_string(rows) + " rows but a Height of " +
                std::to_string(height);

@@ -1,15 +1,26 @@
 // Helpers shared by the tests: temporary folders and files, and small level fixtures.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define BOXHALL_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BOXHALL_TEST_ASAN 1
+#endif
+#endif
 
 namespace boxhall::test {
 
@@ -78,6 +89,32 @@ class TWatchdog {
   TWatchdog(const TWatchdog&) = delete;
   TWatchdog& operator=(const TWatchdog&) = delete;
 };
+
+// Runs `body` in a child process whose address space is held to `megabytes`, and gives back its
+// answer: what `body` returned, or -1 when the child did not end by itself (killed, or aborted
+// because an allocation failed). Under the address sanitizer, which reserves far more address
+// space than that, the limit is left off and only the answer counts.
+inline int RunWithMemoryLimit(std::uint64_t megabytes, const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+#ifndef BOXHALL_TEST_ASAN
+    const rlimit limit{megabytes << 20, megabytes << 20};
+    ::setrlimit(RLIMIT_AS, &limit);
+#else
+    (void)megabytes;
+#endif
+    int answer = -1;
+    try {
+      answer = body();
+    } catch (...) {
+      answer = -1;
+    }
+    ::_exit(answer);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 // The whole content of a file (empty when it cannot be read).
 inline std::string ReadFile(const std::string& path) {

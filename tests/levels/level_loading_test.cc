@@ -132,6 +132,85 @@ TEST(LoadPuzzle, CountsNodesAsLevelsAndRowsButNotCommentsOrBlanks) {
   EXPECT_EQ(f.window.levelList.size(), 1u);
 }
 
+// Given a collection whose LevelCollection holds other things among its Level elements, only the
+// Level elements should be levels; up to kMaxOtherElements other elements and texts are read
+// past, one more refuses the file with its name; so does a level past kMaxLevels.
+TEST(LoadPuzzle, OnlyLevelElementsAreLevelsAndOtherElementsAreBounded) {
+  const std::size_t most = TCollectionFile::kMaxOtherElements;
+  auto repeated = [](std::size_t times, const std::string& what) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += what;
+    return text;
+  };
+  // `others` copies of `other` before, between and after the two levels.
+  auto collection = [&](std::size_t others, const std::string& other) {
+    return CollectionXml({repeated(others / 3, other) + kLevel2,
+                          repeated(others / 3, other) + kLevel3,
+                          repeated(others - 2 * (others / 3), other)});
+  };
+  struct TCase {
+    const char* name;
+    std::string xml;
+    std::string fault;  // empty: loads with levels 2 and 3 as its two levels
+  };
+  const TCase cases[] = {
+      {"none", collection(0, ""), ""},
+      // The title and its text count as well.
+      {"elements up to the bound", collection(most - 2, "<L/>"), ""},
+      {"other names, texts, cdata", collection((most - 2) / 3, "<Level_/>text<![CDATA[c]]>"), ""},
+      {"nested level elements", collection(most / 4, "<X><Level/></X>"), ""},
+      {"one element past the bound", collection(most - 1, "<L/>"),
+       ": more than 10000 elements and texts that are not levels"},
+      {"past the bound outside the collection",
+       "<C>" + repeated(most + 1, "<b/>") + "<LevelCollection Copyright=\"\">" + kLevel2 + kLevel3 +
+           "</LevelCollection></C>",
+       ": more than 10000 elements and texts that are not levels"},
+      {"too many levels", CollectionXml({repeated(TCollectionFile::kMaxLevels + 1, "<Level/>")}),
+       ": more than 100000 levels"},
+  };
+  for (const TCase& c : cases) {
+    Fixture f;
+    std::string err;
+    const bool ok = f.Load(c.xml, 2, &err);
+    if (c.fault.empty()) {
+      ASSERT_TRUE(ok) << c.name << ": " << err;
+      EXPECT_EQ(f.window.levelList.size(), 2u) << c.name;
+      Fixture plain;
+      ASSERT_TRUE(plain.Load(CollectionXml({kLevel2, kLevel3}), 2));
+      EXPECT_EQ(GridRows(f.game.FPuzzleField), GridRows(plain.game.FPuzzleField)) << c.name;
+    } else {
+      EXPECT_FALSE(ok) << c.name;
+      EXPECT_EQ(err, f.values.ActiveLevelSet + c.fault) << c.name;
+      EXPECT_TRUE(f.window.levelList.empty()) << c.name;
+    }
+  }
+}
+
+// Given a 9.9 MB collection of one level and 1,990,000 empty elements, loading it should be
+// refused at once and stay well under 512 MB; the same elements in a text file's place (as the
+// clipboard brings them) are no levels either.
+TEST(LoadPuzzle, MillionsOfEmptyElementsAreRefusedWithinAFewHundredMegabytes) {
+  test::TWatchdog watchdog(60);
+  Fixture f;
+  std::string xml =
+      "<?xml version=\"1.0\"?>\n<C><Title>T</Title><LevelCollection Copyright=\"\">" + kLevel2;
+  xml.reserve(xml.size() + 1'990'000 * 5 + 40);
+  for (int i = 0; i < 1'990'000; ++i) xml += "<L/>\n";
+  xml += "</LevelCollection></C>";
+  const std::string path = f.dir.Write("Empty elements.xml", xml);
+  xml = std::string();
+  const int answer = test::RunWithMemoryLimit(512, [&] {
+    Fixture child;
+    std::string err;
+    child.values.ActiveLevelSet = path;
+    child.values.ActiveLevel = 1;
+    if (child.selection.LoadPuzzle(path, &err)) return 1;
+    if (err != path + ": more than 10000 elements and texts that are not levels") return 2;
+    return child.window.levelList.empty() ? 0 : 3;
+  });
+  EXPECT_EQ(answer, 0);
+}
+
 TEST(LoadPuzzle, SizesTheCrateListsByTheCrates) {
   // More crates than store squares: every crate is kept; the level is solved when every store
   // square holds a crate.
@@ -143,7 +222,8 @@ TEST(LoadPuzzle, SizesTheCrateListsByTheCrates) {
 
 TEST(LoadPuzzle, FindsTheRecordIgnoringCaseAndFolder) {
   Fixture f;
-  f.game.FLevelsPlayed = {{1, 10, 2, 30, "other.xml", {}, {}}, {2, 99, 9, 3725, "SET ONE.XML", {}, {}}};
+  f.game.FLevelsPlayed = {{1, 10, 2, 30, "other.xml", {}, {}},
+                          {2, 99, 9, 3725, "SET ONE.XML", {}, {}}};
   ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2}), 2));
   EXPECT_TRUE(f.game.FLevelSolved);
   EXPECT_EQ(f.game.FNumberInLevelsPlayed, 1);
@@ -397,7 +477,7 @@ TEST(LoadPuzzle, HostileXmlFailsQuicklyNamingTheFile) {
   const TCase cases[] = {
       {"nesting", "<Set><LevelCollection Copyright=\"\">" + nested, "not a well-formed XML"},
       {"closed nesting", "<Set><LevelCollection>" + closed + "</LevelCollection></Set>",
-       "no Copyright attribute"},
+       "that are not levels"},
       {"entities",
        "<!DOCTYPE s [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><Set><LevelCollection Copyright=\"\">"

@@ -185,6 +185,51 @@ TEST(TextCollection, FailuresNameTheFileAndLine) {
   }
 }
 
+// Given the same collection with its lines ended by LF, CR LF, a CR alone, or a mix of the
+// three, the texts, the levels, their titles and the lines they begin on should read alike.
+TEST(TextCollection, EveryKindOfLineEndReadsAlike) {
+  const TCollectionSeen expected{
+      "Ends",
+      "",
+      "",
+      "two rooms",
+      {{"First", 5, 3, 3, {"#####", "#@$.#", "#####"}}, {"2", 4, 3, 8, {"####", "#@*#", "####"}}}};
+  const std::vector<std::string> lines = {"Title: Ends",
+                                          "Description: two rooms",
+                                          "#####",
+                                          "#@$.#",
+                                          "#####",
+                                          "Title: First",
+                                          "",
+                                          "####",
+                                          "#@*#",
+                                          "####"};
+  auto joined = [&](const std::vector<const char*>& ends) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % ends.size()];
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"LF", joined({"\n"})},
+      {"CR LF", joined({"\r\n"})},
+      {"CR", joined({"\r"})},
+      {"mixed", joined({"\r", "\n", "\r\n"})},
+      {"CR without a last line end", joined({"\r"}).substr(0, joined({"\r"}).size() - 1)},
+  };
+  for (const auto& c : cases) {
+    TCollectionFile file;
+    std::string err;
+    ASSERT_TRUE(file.ParseText(c.text, "/sets/ends.txt", &err)) << c.name << ": " << err;
+    const TCollectionSeen seen = Seen(file);
+    EXPECT_EQ(seen.title, expected.title) << c.name;
+    EXPECT_EQ(seen.description, expected.description) << c.name;
+    EXPECT_EQ(seen.levels, expected.levels) << c.name;
+  }
+}
+
 TEST(TextCollection, ALevelMayFillTheRowLimitExactly) {
   // The level element and its three attributes leave room for kMaxMarkup - 4 rows, a "|" at the
   // end of the line making none.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "skin_fixture.h"
 #include "test_util.h"
 
 namespace boxhall::platform {
@@ -172,6 +173,58 @@ TEST(ReadBmpFileTest, RefusesBrokenFiles) {
   bool missing = false;
   EXPECT_FALSE(ReadBmpFile(dir.File("absent.bmp"), image, &err, &missing));
   EXPECT_TRUE(missing);
+}
+
+// Given pictures whose declared size lies at or past the pixels allowed, only those within it
+// should be decoded; the refusal names the budget.
+TEST(ReadBmpFileTest, RefusesAPictureLargerThanItsBudgetBeforeDecoding) {
+  const std::string small = MakeBmp(24, {{0, 0, 0}, {0, 0, 0}});  // 3 x 2
+  const std::string blank = test::BlankRle8Bmp(6, 5);
+  struct TCase {
+    const char* name;
+    const std::string* bytes;
+    std::int64_t maxPixels;
+    bool decoded;
+  };
+  const TCase cases[] = {
+      {"plain, exactly", &small, 6, true},
+      {"plain, one pixel past", &small, 5, false},
+      {"run-length, exactly", &blank, 30, true},
+      {"run-length, one pixel past", &blank, 29, false},
+      {"no pixels allowed", &small, 0, false},
+      {"more than the reader ever allows", &blank, kMaxBmpPixels * 4, true},
+  };
+  for (const TCase& c : cases) {
+    QImage image;
+    std::string err;
+    EXPECT_EQ(DecodeBmp(*c.bytes, "p.bmp", image, &err, c.maxPixels), c.decoded) << c.name;
+    if (!c.decoded) {
+      EXPECT_EQ(err.find("p.bmp: the picture is too large"), 0u) << c.name << ": " << err;
+      EXPECT_NE(err.find(std::to_string(c.maxPixels) + " pixels in all"), std::string::npos)
+          << c.name << ": " << err;
+      EXPECT_TRUE(image.isNull()) << c.name;
+    }
+  }
+}
+
+// Given a 558 KB run-length coded file that declares 8192 x 8192 pixels (256 MiB decoded), the
+// reader should refuse it by its header, before any pixel is decoded: a child held to 128 MB
+// still answers with the refusal.
+TEST(ReadBmpFileTest, AFewHundredKilobytesDeclaringGigapixelsAreNotDecoded) {
+  test::TTempDir dir;
+  const std::string path = dir.Write("huge.bmp", test::BlankRle8Bmp(8192, 8192));
+  ASSERT_LT(std::filesystem::file_size(path), 600'000u);
+  const int answer = test::RunWithMemoryLimit(128, [&] {
+    QImage image;
+    std::string err;
+    if (ReadBmpFile(path, image, &err)) return 1;
+    return err == path +
+                       ": the picture is too large (8192 x 8192 pixels; at most 16384 a side "
+                       "and 41943040 pixels in all)"
+               ? 0
+               : 2;
+  });
+  EXPECT_EQ(answer, 0);
 }
 
 }  // namespace

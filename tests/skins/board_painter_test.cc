@@ -336,19 +336,19 @@ TEST(FormPaintTest, OverhangLayerCoversPiecesAboveWalls) {
   EXPECT_EQ(f.At(5, 2), TileColor(stPlayerUp));
 }
 
-// Given a board too large to draw, the paint should switch drawing off, tell the player, and
-// open the collection chosen in the dialog that follows.
+// Given a paint that fails (a background picture repeated at a tile size of zero), the paint
+// should switch drawing off, tell the player, and open the collection chosen in the dialog that
+// follows; without a choice drawing stays off. With the window's AfterPaint set, nothing is
+// shown from inside the paint: the report waits for it.
 TEST(FormPaintTest, PaintFailureOffersAnotherCollection) {
-  TPaintFixture f({"#@" + std::string(198, '#')});
-  f.values.SkinData.FSizeH = 1024;
-  f.values.SkinData.FSizeV = 1024;
-  f.values.SkinData.FMinHSize = 1024;
-  f.values.SkinData.FMinVSize = 1024;
+  TPaintFixture f(kRoom);
+  f.values.SkinData.FHasBackgroundImage = true;
+  f.values.SkinData.FSizeH = 0;
   const std::string collection = f.dir.Write(
       "Sets/small.xml", test::CollectionXml({test::LevelXml(3, 3, {"###", "#@#", "###"})}));
   f.window.fileChoices.push_back(collection);
   f.Paint();
-  EXPECT_NE(f.painter.LastPaintError().find("too large"), std::string::npos);
+  EXPECT_NE(f.painter.LastPaintError().find("tile size of 0"), std::string::npos);
   ASSERT_GE(f.window.calls.size(), 2u);
   EXPECT_EQ(f.window.calls[0],
             "ShowMessage Attention: There was an error loading the level!\n\n" + f.values.Msg(1));
@@ -357,8 +357,7 @@ TEST(FormPaintTest, PaintFailureOffersAnotherCollection) {
   EXPECT_TRUE(f.game.FIsPlaying);
   EXPECT_FALSE(f.game.FDrawError);
 
-  // A background picture repeated at a zero tile size fails too; without a choice in the
-  // dialog drawing stays off.
+  // Without a choice in the dialog drawing stays off.
   f.values.SkinData.FHasBackgroundImage = true;
   f.values.SkinData.FSizeH = 0;
   f.game.FMustDrawLevel = true;
@@ -368,6 +367,57 @@ TEST(FormPaintTest, PaintFailureOffersAnotherCollection) {
   f.window.calls.clear();
   f.Paint();
   EXPECT_TRUE(f.window.calls.empty());
+
+  // Deferred: the paint only switches drawing off; the report comes when the window runs it.
+  std::vector<std::function<void()>> later;
+  f.painter.AfterPaint = [&](std::function<void()> report) { later.push_back(std::move(report)); };
+  f.game.FDrawError = false;
+  f.game.FMustDrawLevel = true;
+  f.Paint();
+  EXPECT_TRUE(f.game.FDrawError);
+  EXPECT_TRUE(f.window.calls.empty());
+  ASSERT_EQ(later.size(), 1u);
+  later[0]();
+  ASSERT_EQ(f.window.calls.size(), 2u);
+  EXPECT_EQ(f.window.calls[0].rfind("ShowMessage Attention: ", 0), 0u);
+  EXPECT_EQ(f.window.calls[1], "ChooseFileToOpen Open Level set");
+}
+
+// Given boards whose layers at the skin's size would pass kMaxBoardPixels (200 squares of 1024
+// pixels; 1000 x 1000 squares of 40), the paint should draw them scaled to the window like any
+// board too large for it, with no picture at the skin's size, and play on.
+TEST(FormPaintTest, BoardsFarLargerThanTheWindowAreDrawnScaledWithoutAFullSizeLayer) {
+  std::vector<std::string> huge(1000, "#" + std::string(998, ' ') + "#");
+  huge.front() = huge.back() = std::string(1000, '#');
+  huge[1].replace(1, 3, "@$.");
+  struct TCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int tile;
+  };
+  const TCase cases[] = {
+      {"200 squares of 1024 pixels", {"#@$." + std::string(196, '#')}, 1024},
+      {"1000 x 1000 squares of 40 pixels", huge, 40},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPaintFixture f(c.rows);
+    TSkinData& skin = f.values.SkinData;
+    skin.FSizeH = skin.FSizeV = skin.FMinHSize = skin.FMinVSize = c.tile;
+    f.values.SkinData.FMustRedrawLayer = true;
+    ASSERT_GT(static_cast<long long>(c.rows[0].size()) * c.tile * c.rows.size() * c.tile,
+              kMaxBoardPixels);
+    f.Paint();
+    EXPECT_FALSE(f.game.FDrawError) << f.painter.LastPaintError();
+    EXPECT_EQ(f.window.messages.size(), 0u);
+    EXPECT_FALSE(f.game.FBoardView.natural);
+    EXPECT_TRUE(f.pictures->BoardBitmap.isNull());
+    EXPECT_NE(f.target.pixel(f.game.FNewXPos, f.game.FNewYPos), kWindowColor);
+    f.Keys("r");  // pushes the crate onto the store square
+    f.Paint();
+    EXPECT_EQ(f.game.FGameData.FPushes, 1);
+    EXPECT_FALSE(f.game.FDrawError);
+  }
 }
 
 // The board's pixel size at the skin's size: a placement case's sizes and grid.

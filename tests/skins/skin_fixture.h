@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +28,44 @@ inline std::string WriteBmp(const TTempDir& dir, const std::string& name, const 
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   image.save(QString::fromStdString(path), "BMP");
   return path;
+}
+
+// A BMP file of one black picture of width x height, run-length coded (8 bits): a few bytes a
+// row, so a file of some hundred kilobytes declares a picture of many megapixels.
+inline std::string BlankRle8Bmp(int width, int height) {
+  auto put = [](std::string& s, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  std::string row;
+  for (int left = width; left > 0; left -= 255) {
+    row += static_cast<char>(std::min(left, 255));
+    row += '\0';
+  }
+  std::string stream;
+  stream.reserve((row.size() + 2) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    stream += row;
+    stream += std::string(y + 1 < height ? "\0\0" : "\0\1", 2);  // end of the row, of the picture
+  }
+  const std::uint32_t offset = 14 + 40 + 4 * 2;  // two palette entries
+  std::string s = "BM";
+  put(s, offset + static_cast<std::uint32_t>(stream.size()), 4);
+  put(s, 0, 4);
+  put(s, offset, 4);
+  put(s, 40, 4);
+  put(s, static_cast<std::uint32_t>(width), 4);
+  put(s, static_cast<std::uint32_t>(height), 4);
+  put(s, 1, 2);
+  put(s, 8, 2);
+  put(s, 1, 4);  // run-length coded, 8 bits
+  put(s, static_cast<std::uint32_t>(stream.size()), 4);
+  put(s, 2835, 4);
+  put(s, 2835, 4);
+  put(s, 2, 4);
+  put(s, 0, 4);
+  put(s, 0, 4);
+  put(s, 0xFFFFFF, 4);
+  return s + stream;
 }
 
 struct TTinySkin {

@@ -333,6 +333,116 @@ TEST(LoadSkinTest, OpenSkinCommand) {
   EXPECT_EQ(f.window.caption, "Boxhall - Level 1 from ; Active skin: Tiny 0");
 }
 
+// Given skins whose pictures declare more pixels than a skin may hold (one picture past its own
+// budget; two that fit alone but not together), loading should refuse the skin by the sizes the
+// files declare, naming the budget, before the large picture is decoded: a child held to 512 MB
+// answers with the refusal where decoding both pictures took 1.4 GB.
+TEST(LoadSkinTest, RefusesPicturesPastTheSkinBudgetBeforeDecodingThem) {
+  struct TCase {
+    const char* name;
+    int background;  // side of a square background picture; 0 for none
+    int tiles;       // side of the square tile picture
+    std::string fault;
+  };
+  const TCase cases[] = {
+      {"a tile picture of 8192 x 8192", 0, 8192,
+       "tile picture: .*: the picture is too large \\(8192 x 8192 pixels; at most 16384 a side "
+       "and 41943040 pixels in all\\)$"},
+      {"a background of 8192 x 8192", 8192, 8192,
+       "background picture: .*: the picture is too large \\(8192 x 8192 pixels; .* 41943040 "
+       "pixels in all\\)$"},
+      {"two of 6144 x 6144, 36 Mi pixels each", 6144, 6144,
+       "tile picture: .*: the picture is too large \\(6144 x 6144 pixels; .* 29360128 pixels in "
+       "all\\); the background picture takes 37748736 of the 67108864 pixels a skin's pictures "
+       "may hold together$"},
+  };
+  for (const TCase& c : cases) {
+    TSkinFixture f;
+    TTinySkin skin;
+    if (c.background > 0) {
+      skin.ini["background"]["image"] = "back.bmp";
+      f.dir.Write("big/back.bmp", test::BlankRle8Bmp(c.background, c.background));
+    }
+    const std::string path = skin.Write(f.dir, "big");
+    f.dir.Write("big/tiles.bmp", test::BlankRle8Bmp(c.tiles, c.tiles));
+    const int answer = test::RunWithMemoryLimit(512, [&] {
+      std::string err;
+      if (f.loader.LoadSkin(path, &err)) return 1;
+      return testing::internal::RE::PartialMatch(err, testing::internal::RE(c.fault)) ? 0 : 2;
+    });
+    EXPECT_EQ(answer, 0) << c.name;
+  }
+}
+
+// Given the skin the settings name at start-up: one that loads is used as it is; one that is
+// refused leaves the default skin in use, tells the player once (naming the skin and the fault,
+// with no dialog after it) and writes the settings with the default skin only, so the next
+// start does not meet it again. Only when the default skin fails as well is the failure reported
+// as any failed skin is, with the open-skin dialog.
+TEST(LoadSkinTest, AStartSkinThatIsRefusedFallsBackToTheDefaultOnce) {
+  struct TCase {
+    const char* name;
+    const char* stored;  // "good", "huge", "gone" (tile picture missing) or "default"
+    bool defaultWorks;
+    bool usesStored;
+    bool fallsBack;
+  };
+  const TCase cases[] = {
+      {"a good skin", "good", true, true, false},
+      {"a huge skin", "huge", true, false, true},
+      {"a skin without its tile picture", "gone", true, false, true},
+      {"a huge skin and a broken default", "huge", false, false, false},
+      {"the default skin broken", "default", false, false, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSkinFixture f;
+    std::vector<std::string> written;  // the skin in the settings at each write
+    f.loader.WriteSettings = [&] { written.push_back(f.values.ActiveSkin); };
+    const std::string fallback = f.values.DefaultSkin();
+    TTinySkin defaultSkin(1);
+    if (!c.defaultWorks) defaultSkin.ini["tiles"]["combined_file"] = "gone.bmp";
+    std::filesystem::rename(defaultSkin.Write(f.dir, "Skins/Original MS DOS"), fallback);
+    const std::string stored =
+        std::string(c.stored) == "default" ? fallback : TTinySkin(0).Write(f.dir, c.stored);
+    if (std::string(c.stored) == "huge") {
+      f.dir.Write("huge/tiles.bmp", test::BlankRle8Bmp(8192, 8192));
+    } else if (std::string(c.stored) == "gone") {
+      std::filesystem::remove(f.dir.File("gone/tiles.bmp"));
+    }
+    f.values.ActiveSkin = stored;
+
+    std::string err;
+    EXPECT_EQ(f.loader.LoadStartSkin(&err), c.usesStored);
+    if (c.usesStored) {
+      EXPECT_EQ(f.values.ActiveSkin, stored);
+      EXPECT_EQ(f.values.SkinData.FName, "Tiny 0");
+      EXPECT_TRUE(f.window.calls.empty());
+      EXPECT_TRUE(written.empty());
+      continue;
+    }
+    EXPECT_EQ(err.rfind(stored + ": ", 0), 0u) << err;
+    if (c.fallsBack) {
+      EXPECT_EQ(f.values.ActiveSkin, fallback);
+      EXPECT_EQ(f.values.SkinData.FName, "Tiny 1");
+      EXPECT_EQ(f.TileBody(stCrate), TileColor(stCrate, 1));
+      ASSERT_EQ(f.window.messages.size(), 1u);
+      EXPECT_EQ(f.window.messages[0].text, "The skin \"" + stored +
+                                               "\" cannot be used; the default skin is "
+                                               "used instead.\n\n" +
+                                               err);
+      EXPECT_EQ(f.window.calls.size(), 1u);  // the message alone: no dialog follows
+      EXPECT_EQ(written, std::vector<std::string>{fallback});
+      EXPECT_EQ(f.defaultsApplied, 0);
+    } else {
+      ASSERT_EQ(f.window.messages.size(), 1u);
+      EXPECT_NE(f.window.messages[0].text.find("error opening a skin"), std::string::npos);
+      EXPECT_EQ(f.window.calls.back(), "ChooseFileToOpen Open skin");
+      for (const std::string& skin : written) EXPECT_NE(skin, stored);
+    }
+  }
+}
+
 #ifdef BOXHALL_DATA_DIR
 // Given the skins we ship, each should load whole: every tile cut, tiles that show something,
 // a crate that looks different on a store square, and the default skin where the game looks.
