@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
+            <translation>Das Design „%s“ kann nicht verwendet werden; stattdessen wird das Standarddesign verwendet.</translation>
+        </message>
+        <message>
             <source>The results that could not be stored before are now stored.</source>
             <translation>Die Ergebnisse, die zuvor nicht gespeichert werden konnten, sind jetzt gespeichert.</translation>
         </message>

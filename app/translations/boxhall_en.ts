@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
+            <translation>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</translation>
+        </message>
+        <message>
             <source>The results that could not be stored before are now stored.</source>
             <translation>The results that could not be stored before are now stored.</translation>
         </message>

@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
+            <translation>No se puede usar la apariencia «%s»; se usa la apariencia predeterminada.</translation>
+        </message>
+        <message>
             <source>The results that could not be stored before are now stored.</source>
             <translation>Los resultados que antes no se pudieron guardar ya están guardados.</translation>
         </message>

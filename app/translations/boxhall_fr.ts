@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
+            <translation>L&apos;habillage « %s » ne peut pas être utilisé ; l&apos;habillage par défaut est utilisé à la place.</translation>
+        </message>
+        <message>
             <source>The results that could not be stored before are now stored.</source>
             <translation>Les résultats qui n&apos;avaient pas pu être enregistrés le sont maintenant.</translation>
         </message>

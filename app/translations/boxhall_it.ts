@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
+            <translation>Non è possibile usare l&apos;aspetto «%s»; viene usato l&apos;aspetto predefinito.</translation>
+        </message>
+        <message>
             <source>The results that could not be stored before are now stored.</source>
             <translation>I risultati che prima non era stato possibile salvare sono ora salvati.</translation>
         </message>

@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
+            <translation>Não é possível usar a película &quot;%s&quot;; é usada a película predefinida.</translation>
+        </message>
+        <message>
             <source>The results that could not be stored before are now stored.</source>
             <translation>Os resultados que antes não foi possível guardar estão agora guardados.</translation>
         </message>
