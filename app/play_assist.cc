@@ -155,6 +155,7 @@ void TPlayAssist::Hint() {
   FGame.StopAction();
   solver::THintOptions options;
   options.timeLimitSeconds = HintSeconds;
+  options.memoryLimitBytes = HintMemoryBytes;
   options.cancel = &FCancelHint;
   std::atomic<int> percent{0};
   options.progress = [&percent, limit = HintSeconds](double seconds, std::size_t) {
@@ -228,6 +229,10 @@ void TPlayAssist::Hint() {
       break;
     case solver::THintStatus::GaveUp:
       Tell(QT_TRANSLATE_NOOP("TfrmMain", "No hint found within the time limit."));
+      break;
+    case solver::THintStatus::MemoryLimit:
+      Tell(QT_TRANSLATE_NOOP("TfrmMain",
+                             "No hint found: the search needed more memory than it may take."));
       break;
     case solver::THintStatus::Cancelled:
     case solver::THintStatus::AlreadySolved:

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -63,6 +64,9 @@ class TPlayAssist : public QObject {
   bool HintShown(int& x, int& y, int& dx, int& dy) const;
   // The hint search's time limit in seconds (the tests shorten it).
   double HintSeconds = 10.0;
+  // The memory the hint search's tables and positions may take: with the window, its skin and a
+  // level of the largest size the whole game stays under half a gigabyte.
+  std::size_t HintMemoryBytes = std::size_t{256} << 20;
 
  private:
   QString Text(const char* source) const;

@@ -5,13 +5,24 @@
 // pushes solved the level) within 2 seconds on one core;
 // a level that is not fails its benchmark. BM_HintSearchOnly times the search from the start
 // with no waypoints, for comparison, and only reports whether it found a hint in that time.
+//
+// BM_HintStopsOnTime and BM_HintStopsOnCancel take a 253 x 253 room packed with 10,209 crates
+// (CrateFieldRows), far beyond any search: how long a hint with a limit of T seconds takes to
+// come back, as a ratio to T, and how many milliseconds after the cancel flag goes up the
+// searching thread comes back, with the flag raised while the search is still building its
+// tables or later. Both run with the game's memory limit for hints (256 MB) and with larger ones
+// under which the search builds the push distances to every store square first.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/shipped_levels.h"
+#include "generated_collection.h"
 #include "solver/crate_path.h"
 #include "solver/deadlock.h"
 #include "solver/hint.h"
@@ -85,6 +96,91 @@ void HintLevel(benchmark::State& state, const test::TShipped* shipped, int level
     state.SkipWithError("no answer within 2 seconds");
   }
 }
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The crate field as the game hands it to the hint search.
+const solver::TProblem& CrateField() {
+  static const solver::TProblem problem = [] {
+    solver::TProblem p;
+    std::string err;
+    if (!solver::ParseLevel(bench::CrateFieldRows(253), p, &err)) p = {};
+    return p;
+  }();
+  return problem;
+}
+
+void SetCounters(benchmark::State& state, const solver::THint& hint) {
+  state.counters["positions"] = static_cast<double>(hint.positions);
+  state.counters["searched"] = hint.searched ? 1 : 0;
+  state.counters["memory_stop"] = hint.status == solver::THintStatus::MemoryLimit ? 1 : 0;
+}
+
+// Arguments: the time limit in tenths of a second and the memory limit in MB.
+void BM_HintStopsOnTime(benchmark::State& state) {
+  const solver::TProblem& problem = CrateField();
+  if (problem.crates.empty()) {
+    state.SkipWithError("the crate field is no level");
+    return;
+  }
+  solver::THintOptions options;
+  options.timeLimitSeconds = static_cast<double>(state.range(0)) / 10;
+  options.memoryLimitBytes = static_cast<std::size_t>(state.range(1)) << 20;
+  solver::THint hint;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    hint = solver::FindHint(problem, options);
+    seconds = SecondsSince(start);
+  }
+  state.counters["ratio"] = seconds / options.timeLimitSeconds;
+  SetCounters(state, hint);
+}
+BENCHMARK(BM_HintStopsOnTime)
+    ->Args({10, 256})
+    ->Args({30, 256})
+    ->Args({10, 1024})
+    ->Args({10, 4096})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Arguments: milliseconds from the start of the hint to the cancel, and the memory limit in MB.
+void BM_HintStopsOnCancel(benchmark::State& state) {
+  const solver::TProblem& problem = CrateField();
+  if (problem.crates.empty()) {
+    state.SkipWithError("the crate field is no level");
+    return;
+  }
+  std::atomic<bool> cancel{false};
+  solver::THintOptions options;
+  options.timeLimitSeconds = 60;
+  options.memoryLimitBytes = static_cast<std::size_t>(state.range(1)) << 20;
+  options.cancel = &cancel;
+  solver::THint hint;
+  double latency = 0;
+  for (auto _ : state) {
+    cancel = false;
+    std::thread search([&] { hint = solver::FindHint(problem, options); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+    const auto raised = std::chrono::steady_clock::now();
+    cancel = true;
+    search.join();
+    latency = SecondsSince(raised);
+  }
+  state.counters["cancel_ms"] = latency * 1000;
+  state.counters["cancelled"] = hint.status == solver::THintStatus::Cancelled ? 1 : 0;
+  SetCounters(state, hint);
+}
+BENCHMARK(BM_HintStopsOnCancel)
+    ->Args({2, 256})
+    ->Args({500, 256})
+    ->Args({500, 4096})
+    ->Args({2000, 4096})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 const bool kRegistered = [] {
   const std::pair<const char*, TKind> kinds[] = {{"Start", TKind::Start},

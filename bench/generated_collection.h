@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/rooms.h"
+
 namespace boxhall::bench {
 
 // The rows of level `n` of the large collection: 30 x 24 squares, four crates.
@@ -67,13 +69,24 @@ inline std::vector<std::string> OpenRoomRows(int width, int height) {
   return rows;
 }
 
-// The same room as a one-level collection file.
-inline void WriteOpenRoomCollection(const std::string& path, int width, int height) {
+// `rows` as a one-level collection file.
+inline void WriteOneLevelCollection(const std::string& path, const std::vector<std::string>& rows) {
   std::ofstream out(path, std::ios::binary);
   out << "<Collection><Title>Room</Title><LevelCollection Copyright=\"Boxhall team\">"
-      << "<Level Width=\"" << width << "\" Height=\"" << height << "\">\n";
-  for (const std::string& row : OpenRoomRows(width, height)) out << "<L>" << row << "</L>\n";
+      << "<Level Width=\"" << (rows.empty() ? 0 : rows[0].size()) << "\" Height=\"" << rows.size()
+      << "\">\n";
+  for (const std::string& row : rows) out << "<L>" << row << "</L>\n";
   out << "</Level></LevelCollection></Collection>\n";
+}
+
+// The same room as a one-level collection file.
+inline void WriteOpenRoomCollection(const std::string& path, int width, int height) {
+  WriteOneLevelCollection(path, OpenRoomRows(width, height));
+}
+
+// A square room packed with crates, every crate one push from home (see test::CrateField).
+inline std::vector<std::string> CrateFieldRows(int size) {
+  return test::CrateField(size);
 }
 
 }  // namespace boxhall::bench

@@ -43,6 +43,23 @@ std::vector<int> TPaddedGrid::PushDistances(const std::vector<int>& targets) con
   return distance;
 }
 
+void TPaddedGrid::PushDistances(int target, std::uint16_t* distance,
+                                std::vector<int>& queue) const {
+  std::fill(distance, distance + Size(), kFarSquare);
+  queue.clear();
+  queue.push_back(target);
+  distance[target] = 0;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int p = queue[head];
+    for (int d = 0; d < 4; ++d) {
+      const int q = p - delta[d];
+      if (wall[q] || wall[q - delta[d]] || distance[q] != kFarSquare) continue;
+      distance[q] = static_cast<std::uint16_t>(distance[p] + 1);
+      queue.push_back(q);
+    }
+  }
+}
+
 TPushSides TPaddedGrid::PushSides() const {
   const auto size = static_cast<std::size_t>(Size());
   TPushSides sides;

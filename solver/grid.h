@@ -11,6 +11,8 @@ namespace boxhall::solver {
 
 // The push count of a square from which no store square can be reached.
 inline constexpr int kNoPushes = std::numeric_limits<int>::max() / 4;
+// The same in a table of 16-bit push counts; a grid has fewer squares than that.
+inline constexpr std::uint16_t kFarSquare = std::numeric_limits<std::uint16_t>::max();
 
 struct TPushSides;
 
@@ -36,6 +38,9 @@ struct TPaddedGrid {
   // the way, wherever the keeper has to stand (breadth first backwards: a crate on q reaches
   // p = q + d when the keeper can stand on q - d); kNoPushes where none can.
   std::vector<int> PushDistances(const std::vector<int>& targets) const;
+  // The same for the one square `target`, written to Size() entries from `distance` with
+  // kFarSquare where no push leads there; `queue` is room to work in, kept between calls.
+  void PushDistances(int target, std::uint16_t* distance, std::vector<int>& queue) const;
 
   // Where a crate alone on the grid can still be pushed to a store square; see TPushSides.
   struct TPushSides PushSides() const;

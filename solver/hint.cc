@@ -20,6 +20,8 @@ THintStatus StatusOf(TSolveStatus status) {
       return THintStatus::Unsolvable;
     case TSolveStatus::Cancelled:
       return THintStatus::Cancelled;
+    case TSolveStatus::MemoryLimit:
+      return THintStatus::MemoryLimit;
     case TSolveStatus::GaveUp:
       break;
   }
@@ -48,30 +50,46 @@ void TakeFirstPush(const TProblem& problem, const std::string& solution, THint& 
 
 THint FindHint(const TProblem& problem, const THintOptions& options) {
   const auto start = std::chrono::steady_clock::now();
+  auto seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   THint hint;
   if (std::all_of(problem.crates.begin(), problem.crates.end(),
                   [&](int c) { return problem.store[c] != 0; })) {
     hint.status = THintStatus::AlreadySolved;
     return hint;
   }
-  // A certain dead end needs no search.
-  TDeadlockDetector detector;
-  detector.Prepare(problem);
-  if (!detector.Check(problem).empty()) {
+  // A certain dead end needs no search. The detector's tables grow with the squares only, and
+  // are gone before the search builds its own.
+  bool dead = false;
+  {
+    TDeadlockDetector detector;
+    detector.Prepare(problem);
+    dead = !detector.Check(problem).empty();
+  }
+  if (dead) {
     hint.status = THintStatus::Unsolvable;
   } else {
     TSolveOptions search;
-    search.timeLimitSeconds = options.timeLimitSeconds;
+    // The search has what is left of the time, and reports the time since the hint began.
+    const double before = seconds();
+    search.timeLimitSeconds = options.timeLimitSeconds - before;
     search.maxStates = options.maxStates;
+    search.memoryLimitBytes = options.memoryLimitBytes;
     search.cancel = options.cancel;
-    search.progress = options.progress;
+    if (options.progress) {
+      search.progress = [&](double spent, std::size_t positions) {
+        options.progress(before + spent, positions);
+      };
+    }
     search.waypoints = options.waypoints;
     const TSolveResult result = Solve(problem, search);
     hint.status = StatusOf(result.status);
     hint.positions = result.statesExplored;
+    hint.searched = result.searched;
     if (hint.status == THintStatus::Found) TakeFirstPush(problem, result.solution, hint);
   }
-  hint.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  hint.seconds = seconds();
   return hint;
 }
 

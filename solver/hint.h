@@ -14,9 +14,12 @@
 namespace boxhall::solver {
 
 struct THintOptions {
+  // Counted from the call of FindHint, the look for dead crates included.
   double timeLimitSeconds = 10.0;
   std::size_t maxStates = 8'000'000;  // positions kept in memory before the search gives up
-  // When set, the search stops soon after the flag turns true.
+  // Bytes the search's tables and positions may take (see TSolveOptions).
+  std::size_t memoryLimitBytes = kDefaultMemoryLimit;
+  // When set, the search stops soon after the flag turns true, while it builds its tables too.
   const std::atomic<bool>* cancel = nullptr;
   // When set, called about every tenth of a second on the searching thread.
   TSearchProgress progress;
@@ -28,9 +31,10 @@ struct THintOptions {
 enum class THintStatus {
   Found,          // `moves` leads to a position from which the level can still be solved
   Unsolvable,     // proved: a crate is in a dead end, or every reachable position was searched
-  GaveUp,         // the time or memory limit ran out, or the level is too large to search
+  GaveUp,         // the time limit ran out, or the level is too large to search
   Cancelled,      // the cancel flag was raised
   AlreadySolved,  // every crate stands on a store square
+  MemoryLimit,    // the search needed more memory than memoryLimitBytes allows
 };
 
 struct THint {
@@ -43,6 +47,7 @@ struct THint {
   int dy = 0;
   std::size_t positions = 0;  // positions expanded by the search
   double seconds = 0.0;
+  bool searched = false;  // the search began: it did not stop while building its tables
 };
 
 // Searches from the problem's position for a solution and gives its first push. The search is

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "solver/directions.h"
@@ -50,18 +52,155 @@ std::string SquareName(const TProblem& problem, int square) {
          std::to_string(square / problem.width) + ")";
 }
 
+// Why a search stopped before it had an answer.
+enum class TStop { None, Time, Cancel, Memory };
+
+// The limits of one search, from the building of its tables on: the clock, the cancel flag and
+// the memory. Whatever is large is charged here before it is allocated, so a search that would
+// go past its memory stops before it does.
+class TLimits {
+ public:
+  explicit TLimits(const TSolveOptions& options)
+      : FOptions(options), FStart(std::chrono::steady_clock::now()) {}
+
+  // Adds `work` units and tells whether to stop. The cancel flag is looked at on every call, the
+  // clock once kWorkPerClock units have been done since the last look.
+  bool Stop(std::size_t work) {
+    if (FStop != TStop::None) return true;
+    if (FOptions.cancel != nullptr && FOptions.cancel->load(std::memory_order_relaxed)) {
+      FStop = TStop::Cancel;
+      return true;
+    }
+    FWork += work;
+    if (FWork < kWorkPerClock) return false;
+    FWork = 0;
+    const double seconds = Seconds();
+    if (seconds > FOptions.timeLimitSeconds) {
+      FStop = TStop::Time;
+      return true;
+    }
+    if (FOptions.progress && seconds - FLastProgress >= kProgressInterval) {
+      FLastProgress = seconds;
+      FOptions.progress(seconds, explored);
+    }
+    return false;
+  }
+  // Work done where stopping in the middle would not help; counted towards the next look.
+  void Add(std::size_t work) { FWork += work; }
+  // Makes the next Stop look at the clock.
+  void LookSoon() { FWork = kWorkPerClock; }
+
+  // Bytes not yet charged.
+  std::size_t Left() const { return FOptions.memoryLimitBytes - FBytes; }
+  // Charges `bytes`; false, with the search stopped for memory, when they do not fit.
+  bool Charge(std::size_t bytes) {
+    if (bytes > Left()) {
+      FStop = TStop::Memory;
+      return false;
+    }
+    FBytes += bytes;
+    FPeak = std::max(FPeak, FBytes);
+    return true;
+  }
+  void Refund(std::size_t bytes) { FBytes -= bytes; }
+
+  // Makes room in `v` for `extra` more elements, at least doubling its capacity. The new block
+  // is charged in full while the old one is still held, as it is while the elements are moved.
+  template <class T>
+  bool Reserve(std::vector<T>& v, std::size_t extra) {
+    if (v.size() + extra <= v.capacity()) return true;
+    const std::size_t old = v.capacity();
+    const std::size_t want = std::max({v.size() + extra, old * 2, std::size_t{8}});
+    if (!Charge(want * sizeof(T))) return false;
+    v.reserve(want);
+    Refund(old * sizeof(T));
+    return true;
+  }
+
+  bool Stopped() const { return FStop != TStop::None; }
+  TStop Reason() const { return FStop; }
+  std::size_t Peak() const { return FPeak; }
+  double Seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - FStart).count();
+  }
+
+  std::size_t explored = 0;  // positions expanded, for the progress reports
+
+ private:
+  const TSolveOptions& FOptions;
+  const std::chrono::steady_clock::time_point FStart;
+  std::size_t FWork = 0;
+  double FLastProgress = 0.0;
+  std::size_t FBytes = 0;
+  std::size_t FPeak = 0;
+  TStop FStop = TStop::None;
+};
+
+// Items of `perItem` values each, kept in blocks of a fixed size: growing never moves what is
+// kept, so it never holds the old and the new memory at once, and every block is charged before
+// it is taken.
+template <class T>
+class TBlocks {
+ public:
+  explicit TBlocks(std::size_t perItem) : FPerItem(perItem) {
+    const std::size_t itemBytes = std::max<std::size_t>(1, perItem) * sizeof(T);
+    while (FShift < 20 && (std::size_t{2} << FShift) * itemBytes <= kBlockBytes) ++FShift;
+    FMask = (std::size_t{1} << FShift) - 1;
+  }
+
+  std::size_t size() const { return FSize; }
+  T* operator[](std::size_t index) {
+    return FBlocks[index >> FShift].get() + (index & FMask) * FPerItem;
+  }
+  const T* operator[](std::size_t index) const {
+    return FBlocks[index >> FShift].get() + (index & FMask) * FPerItem;
+  }
+  // Appends an item and returns its values; nullptr when its block does not fit in the limits.
+  T* Add(TLimits& limits) {
+    if ((FSize >> FShift) == FBlocks.size()) {
+      const std::size_t values = (FMask + 1) * std::max<std::size_t>(1, FPerItem);
+      if (!limits.Reserve(FBlocks, 1) || !limits.Charge(values * sizeof(T))) return nullptr;
+      FBlocks.push_back(std::make_unique_for_overwrite<T[]>(values));
+    }
+    return (*this)[FSize++];
+  }
+
+ private:
+  static constexpr std::size_t kBlockBytes = 64 * 1024;
+  const std::size_t FPerItem;
+  std::size_t FShift = 0;  // items per block: 1 << FShift
+  std::size_t FMask = 0;
+  std::size_t FSize = 0;
+  std::vector<std::unique_ptr<T[]>> FBlocks;
+};
+
+// Bytes charged up front for each square of the padded grid and for each crate: the board's
+// tables and the search's own (the keeper's floods, the hash keys, the pushes of an expansion
+// and the bound's work rows), each rounded up.
+constexpr std::size_t kBytesPerSquare = 128;
+constexpr std::size_t kBytesPerCrate = 128;
+
 // The problem on the padded grid, with the tables the search needs.
 struct TBoard : TPaddedGrid {
   // Fewest pushes that bring a crate from the square to some store square with no other crate in
   // the way; kUnreachable on dead squares, from which no store square can be reached.
   std::vector<int> storeDistance;
-  // Per store square, the fewest pushes from each square to it alone.
-  std::vector<std::vector<int>> distanceTo;
+  // The fewest pushes from each square to store square j alone, at j * Size() + square;
+  // kFarSquare where none lead there. None when the table would take more than half of the
+  // memory left, and the bound then makes do with storeDistance. Left unset when allocated, so
+  // that its pages are only taken as the tables are worked out.
+  std::unique_ptr<std::uint16_t[]> distanceTo;
   TPushSides pushSides;
   std::vector<int> crates;  // sorted
   int keeper = 0;
 
-  explicit TBoard(const TProblem& problem) {
+  // Builds the board, charging its tables to `limits` first and looking at them between the
+  // store squares' tables; false when the limits stopped it.
+  bool Build(const TProblem& problem, TLimits& limits) {
+    const auto squares = static_cast<std::size_t>(problem.width + 2) * (problem.height + 2);
+    if (!limits.Charge(squares * kBytesPerSquare + problem.crates.size() * kBytesPerCrate)) {
+      return false;
+    }
     Reset(problem.width, problem.height);
     for (int y = 0; y < problem.height; ++y) {
       for (int x = 0; x < problem.width; ++x) {
@@ -73,8 +212,19 @@ struct TBoard : TPaddedGrid {
     std::sort(crates.begin(), crates.end());
     keeper = Square(problem.keeper % problem.width, problem.keeper / problem.width);
     storeDistance = PushDistances(stores);
-    for (int s : stores) distanceTo.push_back(PushDistances({s}));
     pushSides = PushSides();
+    if (limits.Stop(squares * 8)) return false;
+    const std::size_t tableBytes = stores.size() * squares * sizeof(std::uint16_t);
+    if (tableBytes > limits.Left() / 2) return true;
+    limits.Charge(tableBytes);
+    distanceTo = std::make_unique_for_overwrite<std::uint16_t[]>(stores.size() * squares);
+    std::vector<int> queue;
+    queue.reserve(squares);
+    for (std::size_t j = 0; j < stores.size(); ++j) {
+      if (limits.Stop(squares)) return false;
+      PushDistances(stores[j], distanceTo.get() + j * squares, queue);
+    }
+    return true;
   }
 };
 
@@ -89,24 +239,26 @@ struct TNode {
 
 class TSearch {
  public:
-  TSearch(const TBoard& board, const TSolveOptions& options)
+  TSearch(const TBoard& board, const TSolveOptions& options, TLimits& limits)
       : B(board),
         FOptions(options),
+        L(limits),
         FCount(board.crates.size()),
         FOccupied(board.Size(), 0),
         FTempWall(board.Size(), 0),
         FStamp(board.Size(), 0),
         FQueue(board.Size()),
+        FCameFrom(board.Size()),
         FZobrist(board.Size()),
-        FZobristKeeper(board.Size()) {
+        FZobristKeeper(board.Size()),
+        FPool(FCount) {
     std::mt19937_64 random(0x5eed'b0c5'4a11ULL);
     for (auto& z : FZobrist) z = random();
     for (auto& z : FZobristKeeper) z = random();
   }
 
-  TSolveResult Run() {
-    FStart = std::chrono::steady_clock::now();
-    TSolveResult result;
+  // Stores the start position and learns the waypoints; false when the limits stopped it.
+  bool Start() {
     std::vector<std::uint16_t> crates(B.crates.begin(), B.crates.end());
     Place(crates, true);
     const int keeper = NormalisedKeeper(B.keeper);
@@ -114,26 +266,32 @@ class TSearch {
     // A crate that could never be pushed home even alone dooms the start.
     const bool stranded = std::any_of(crates.begin(), crates.end(),
                                       [&](int c) { return B.pushSides.Stranded(c, B.keeper); });
-    FSlots.assign(1 << 16, -1);
+    if (!L.Reserve(FSlots, kFirstSlots)) return false;
+    FSlots.assign(kFirstSlots, -1);
     TNode root;
     root.keeper = static_cast<std::uint16_t>(keeper);
     root.hash = Hash(crates, keeper);
     if (!stranded) Insert(root, crates);
-    LearnWaypoints();
+    if (L.Stopped()) return false;
+    return LearnWaypoints();
+  }
+
+  TSolveStatus Run(TSolveResult& result) {
     int goal = -1;
     int waypoint = -1;
+    bool tooMany = false;
     // The clock is read before the first expansion too.
-    FWork = kWorkPerClock;
+    L.LookSoon();
     while (goal < 0) {
       const int index = PopBest();
       if (index < 0) break;
       if (FNodes.size() > FOptions.maxStates) {
-        FGaveUp = true;
+        tooMany = true;
         break;
       }
-      if (MustStop()) break;
-      ++FExplored;
-      if (FHeuristic[index] == 0) {
+      if (L.Stop(0)) break;
+      ++L.explored;
+      if (*FHeuristic[index] == 0) {
         goal = index;
         break;
       }
@@ -149,51 +307,28 @@ class TSearch {
         waypoint = WaypointAt(goal);
         break;
       }
-      if (FGaveUp || FCancelled) break;
+      if (L.Stopped()) break;
     }
-    result.statesExplored = FExplored;
     result.statesGenerated = FNodes.size();
     if (goal >= 0) {
-      result.status = TSolveStatus::Solved;
       result.solution = Moves(goal, waypoint);
-      result.pushes = FNodes[goal].g + (waypoint >= 0 ? 1 : 0);
+      result.pushes = FNodes[goal]->g + (waypoint >= 0 ? 1 : 0);
       result.viaWaypoint = waypoint >= 0;
       result.moves = static_cast<int>(result.solution.size());
-    } else if (FCancelled) {
-      result.status = TSolveStatus::Cancelled;
-    } else {
-      result.status = FGaveUp ? TSolveStatus::GaveUp : TSolveStatus::Unsolvable;
+      return TSolveStatus::Solved;
     }
-    result.seconds = Seconds(FStart);
-    return result;
+    return tooMany || L.Stopped() ? TSolveStatus::GaveUp : TSolveStatus::Unsolvable;
   }
+
+  std::size_t Generated() const { return FNodes.size(); }
 
  private:
-  static double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-  }
-
-  // Looks at the cancel flag, and at the clock once enough work has been done since the last
-  // look, so that a large level, where one expansion may take long, stops on time as well. True
-  // once the search must stop; FCancelled or FGaveUp says why.
-  bool MustStop() {
-    if (FOptions.cancel != nullptr && FOptions.cancel->load(std::memory_order_relaxed)) {
-      FCancelled = true;
-      return true;
-    }
-    if (FWork < kWorkPerClock) return false;
-    FWork = 0;
-    const double seconds = Seconds(FStart);
-    if (seconds > FOptions.timeLimitSeconds) {
-      FGaveUp = true;
-      return true;
-    }
-    if (FOptions.progress && seconds - FLastProgress >= kProgressInterval) {
-      FLastProgress = seconds;
-      FOptions.progress(seconds, FExplored);
-    }
-    return false;
-  }
+  // Slots of the hash table at the start; it doubles whenever it is half full.
+  static constexpr std::size_t kFirstSlots = std::size_t{1} << 12;
+  // Work of the bound between two looks at the limits.
+  static constexpr std::size_t kBoundWorkPerLook = 20'000;
+  // A bound worked out no further because the limits stopped the search.
+  static constexpr int kStopped = -1;
 
   void Place(const std::vector<std::uint16_t>& crates, bool on) {
     for (auto c : crates) FOccupied[c] = on;
@@ -208,10 +343,7 @@ class TSearch {
   // Marks the keeper's area from `from` with a fresh stamp (crates in FOccupied block it) and
   // returns its smallest square.
   int Flood(int from) {
-    if (++FStampValue == 0) {
-      std::fill(FStamp.begin(), FStamp.end(), 0);
-      FStampValue = 1;
-    }
+    NextStamp();
     std::size_t tail = 0;
     FQueue[tail++] = from;
     FStamp[from] = FStampValue;
@@ -230,18 +362,27 @@ class TSearch {
     return smallest;
   }
 
+  void NextStamp() {
+    if (++FStampValue == 0) {
+      std::fill(FStamp.begin(), FStamp.end(), 0);
+      FStampValue = 1;
+    }
+  }
+
   int NormalisedKeeper(int keeper) { return Flood(keeper); }
 
   // Brings the waypoints onto the padded grid, each with its crates sorted and its keeper's area
-  // named by the area's smallest square as the search names it.
-  void LearnWaypoints() {
+  // named by the area's smallest square as the search names it. False when the limits stopped it.
+  bool LearnWaypoints() {
     const int width = B.width - 2;
     auto padded = [&](int square) { return B.Square(square % width, square / width); };
     const int squares = width * (B.height - 2);
     auto inside = [&](int square) { return square >= 0 && square < squares; };
     for (const TWaypoint& w : FOptions.waypoints) {
+      if (L.Stop(FCount + static_cast<std::size_t>(B.Size()))) return false;
       if (w.crates.size() != FCount || !inside(w.keeper) || !inside(w.pushFrom)) continue;
       if (w.direction < 0 || w.direction > 3) continue;
+      if (!L.Reserve(FWaypoints, 1) || !L.Charge(FCount * sizeof(std::uint16_t))) return false;
       TKnownWay way;
       for (int c : w.crates) {
         if (inside(c)) way.crates.push_back(static_cast<std::uint16_t>(padded(c)));
@@ -258,13 +399,17 @@ class TSearch {
           std::adjacent_find(way.crates.begin(), way.crates.end()) != way.crates.end() ||
           std::any_of(way.crates.begin(), way.crates.end(), [&](int c) { return B.wall[c]; }) ||
           B.wall[keeper] || crate(keeper) || !crate(from) || B.wall[to] || crate(to)) {
+        L.Refund(FCount * sizeof(std::uint16_t));
         continue;
       }
       Place(way.crates, true);
       way.keeper = NormalisedKeeper(keeper);
       const bool reachable = FStamp[from - B.delta[w.direction]] == FStampValue;
       Place(way.crates, false);
-      if (!reachable) continue;
+      if (!reachable) {
+        L.Refund(FCount * sizeof(std::uint16_t));
+        continue;
+      }
       way.pushFrom = from;
       way.direction = w.direction;
       way.hash = Hash(way.crates, way.keeper);
@@ -275,43 +420,61 @@ class TSearch {
     std::sort(FWaypoints.begin(), FWaypoints.end(), [](const TKnownWay& a, const TKnownWay& b) {
       return a.hash != b.hash ? a.hash < b.hash : a.order > b.order;
     });
+    return true;
   }
 
   // The waypoint the position is, or -1.
   int WaypointAt(int index) const {
-    const TNode& node = FNodes[index];
+    const TNode& node = *FNodes[index];
     auto it = std::lower_bound(FWaypoints.begin(), FWaypoints.end(), node.hash,
                                [](const TKnownWay& w, std::uint64_t h) { return w.hash < h; });
     for (; it != FWaypoints.end() && it->hash == node.hash; ++it) {
       if (it->keeper == node.keeper &&
-          std::equal(it->crates.begin(), it->crates.end(),
-                     FPool.begin() + static_cast<std::ptrdiff_t>(index * FCount))) {
+          std::equal(it->crates.begin(), it->crates.end(), FPool[index])) {
         return static_cast<int>(it - FWaypoints.begin());
       }
     }
     return -1;
   }
 
-  // A lower bound on the pushes still needed: the cheapest way of giving each crate a store
-  // square of its own, with each crate's pushes to its store counted as if it were alone
-  // (Hungarian method). kUnreachable when no such assignment exists, so the position is lost.
+  // A lower bound on the pushes still needed; kUnreachable when the position is lost, kStopped
+  // when the limits stopped the search on the way. With the push distances to every store
+  // square: the cheapest way of giving each crate a store square of its own, with each crate's
+  // pushes to its store counted as if it were alone (Hungarian method), kUnreachable when no such
+  // assignment exists. Without them: each crate's pushes to its nearest store square.
   int Bound(const std::vector<std::uint16_t>& crates) {
+    if (B.distanceTo == nullptr) {
+      long long total = 0;
+      for (auto c : crates) total += B.storeDistance[c];
+      L.Add(crates.size());
+      return total >= kUnreachable ? kUnreachable : static_cast<int>(total);
+    }
     constexpr int kNoWay = 1 << 20;
     const int n = static_cast<int>(crates.size());
+    const auto squares = static_cast<std::size_t>(B.Size());
     auto cost = [&](int i, int j) {
-      const int d = B.distanceTo[j - 1][crates[i - 1]];
-      return d == kUnreachable ? kNoWay : d;
+      const std::uint16_t d =
+          B.distanceTo[static_cast<std::size_t>(j - 1) * squares + crates[i - 1]];
+      return d == kFarSquare ? kNoWay : d;
     };
     FU.assign(n + 1, 0);
     FV.assign(n + 1, 0);
     FMatch.assign(n + 1, 0);
     FWay.assign(n + 1, 0);
+    std::size_t work = 0;
     for (int i = 1; i <= n; ++i) {
       FMatch[0] = i;
       int j0 = 0;
       FMinV.assign(n + 1, std::numeric_limits<int>::max());
       FUsed.assign(n + 1, 0);
       do {
+        // A row of the work on a level of thousands of crates takes long, so the limits are
+        // looked at within it.
+        work += static_cast<std::size_t>(n);
+        if (work >= kBoundWorkPerLook) {
+          if (L.Stop(work)) return kStopped;
+          work = 0;
+        }
         FUsed[j0] = 1;
         const int i0 = FMatch[j0];
         int delta = std::numeric_limits<int>::max();
@@ -344,6 +507,7 @@ class TSearch {
         j0 = j1;
       } while (j0 != 0);
     }
+    L.Add(work);
     const int total = -FV[0];
     return total >= kNoWay ? kUnreachable : total;
   }
@@ -383,12 +547,11 @@ class TSearch {
   }
 
   void Expand(int index) {
-    const TNode node = FNodes[index];
-    FCrates.assign(FPool.begin() + static_cast<std::ptrdiff_t>(index * FCount),
-                   FPool.begin() + static_cast<std::ptrdiff_t>((index + 1) * FCount));
+    const TNode node = *FNodes[index];
+    FCrates.assign(FPool[index], FPool[index] + FCount);
     Place(FCrates, true);
     Flood(node.keeper);
-    FWork += FAreaSize;
+    L.Add(FAreaSize);
     // The area is overwritten by the floods of the children, so keep the pushes first.
     FPushes.clear();
     for (std::size_t i = 0; i < FAreaSize; ++i) {
@@ -404,7 +567,7 @@ class TSearch {
       }
     }
     for (const auto& [c, d] : FPushes) {
-      if (MustStop()) break;
+      if (L.Stop(0)) break;
       const int t = c + B.delta[d];
       FOccupied[c] = 0;
       FOccupied[t] = 1;
@@ -415,11 +578,19 @@ class TSearch {
         child.pushFrom = static_cast<std::uint16_t>(c);
         child.direction = static_cast<std::uint8_t>(d);
         child.keeper = static_cast<std::uint16_t>(Flood(c));
-        FWork += FAreaSize;
+        L.Add(FAreaSize + FCount);
+        // The crates stay sorted: the pushed one slides to its new place.
         FChild = FCrates;
-        *std::find(FChild.begin(), FChild.end(), c) = static_cast<std::uint16_t>(t);
-        std::sort(FChild.begin(), FChild.end());
-        child.hash = Hash(FChild, child.keeper);
+        auto at = std::lower_bound(FChild.begin(), FChild.end(), static_cast<std::uint16_t>(c));
+        *at = static_cast<std::uint16_t>(t);
+        if (t > c) {
+          std::rotate(at, at + 1, std::upper_bound(at + 1, FChild.end(), *at));
+        } else {
+          auto to = std::upper_bound(FChild.begin(), at, *at);
+          std::rotate(to, at, at + 1);
+        }
+        child.hash = node.hash ^ FZobristKeeper[node.keeper] ^ FZobristKeeper[child.keeper] ^
+                     FZobrist[c] ^ FZobrist[t];
         Insert(child, FChild);
       }
       FOccupied[t] = 0;
@@ -429,59 +600,73 @@ class TSearch {
   }
 
   bool SameState(int index, const TNode& node, const std::vector<std::uint16_t>& crates) const {
-    if (FNodes[index].hash != node.hash || FNodes[index].keeper != node.keeper) return false;
-    return std::equal(crates.begin(), crates.end(),
-                      FPool.begin() + static_cast<std::ptrdiff_t>(index * FCount));
+    if (FNodes[index]->hash != node.hash || FNodes[index]->keeper != node.keeper) return false;
+    return std::equal(crates.begin(), crates.end(), FPool[index]);
   }
 
   // Stores a new position unless its bound shows it lost, or lowers the push count of a known
   // one when this way is shorter. The bound is only worked out for positions not seen before.
+  // Stops the search instead when the position does not fit in the memory left.
   void Insert(const TNode& node, const std::vector<std::uint16_t>& crates) {
     std::size_t mask = FSlots.size() - 1;
     std::size_t slot = node.hash & mask;
     while (FSlots[slot] >= 0) {
       const int known = FSlots[slot];
       if (SameState(known, node, crates)) {
-        if (node.g < FNodes[known].g) {
-          const std::uint64_t hash = FNodes[known].hash;
-          FNodes[known] = node;
-          FNodes[known].hash = hash;
-          Push(known, node.g, FHeuristic[known]);
+        TNode& kept = *FNodes[known];
+        if (node.g < kept.g) {
+          const std::uint64_t hash = kept.hash;
+          kept = node;
+          kept.hash = hash;
+          Push(known, node.g, *FHeuristic[known]);
         }
         return;
       }
       slot = (slot + 1) & mask;
     }
     const int h = Bound(crates);
-    FWork += FCount * FCount * FCount;
-    if (h >= kUnreachable) return;
-    const int index = static_cast<int>(FNodes.size());
-    FNodes.push_back(node);
-    FHeuristic.push_back(h);
-    FPool.insert(FPool.end(), crates.begin(), crates.end());
+    if (h == kStopped || h >= kUnreachable) return;
+    TNode* stored = FNodes.Add(L);
+    int* heuristic = stored != nullptr ? FHeuristic.Add(L) : nullptr;
+    std::uint16_t* pooled = heuristic != nullptr ? FPool.Add(L) : nullptr;
+    if (pooled == nullptr) return;
+    const int index = static_cast<int>(FNodes.size() - 1);
+    *stored = node;
+    *heuristic = h;
+    std::copy(crates.begin(), crates.end(), pooled);
     FSlots[slot] = index;
-    if (FNodes.size() * 2 > FSlots.size()) Grow();
+    if (FNodes.size() * 2 > FSlots.size() && !Grow()) return;
     Push(index, node.g, h);
     if (FReachedWaypoint < 0 && !FWaypoints.empty() && WaypointAt(index) >= 0) {
       FReachedWaypoint = index;
     }
   }
 
-  void Grow() {
-    FSlots.assign(FSlots.size() * 2, -1);
+  // Doubles the hash table; false when the limits do not allow it.
+  bool Grow() {
+    const std::size_t old = FSlots.size();
+    if (!L.Charge(old * 2 * sizeof(int))) return false;
+    std::vector<int>(old * 2, -1).swap(FSlots);
+    L.Refund(old * sizeof(int));
     const std::size_t mask = FSlots.size() - 1;
     for (std::size_t i = 0; i < FNodes.size(); ++i) {
-      std::size_t slot = FNodes[i].hash & mask;
+      std::size_t slot = FNodes[i]->hash & mask;
       while (FSlots[slot] >= 0) slot = (slot + 1) & mask;
       FSlots[slot] = static_cast<int>(i);
     }
+    L.Add(FNodes.size());
+    return true;
   }
 
   // Open positions in buckets by g + h; within a bucket the last one in comes out first, which
-  // favours deeper positions among equals.
+  // favours deeper positions among equals. Does nothing once the memory has run out.
   void Push(int index, int g, int h) {
     const std::size_t f = static_cast<std::size_t>(g + h);
-    if (f >= FBuckets.size()) FBuckets.resize(f + 1);
+    if (f >= FBuckets.size()) {
+      if (!L.Reserve(FBuckets, f + 1 - FBuckets.size())) return;
+      FBuckets.resize(f + 1);
+    }
+    if (!L.Reserve(FBuckets[f], 1)) return;
     FBuckets[f].push_back({index, g});
     FLowest = std::min(FLowest, f);
   }
@@ -493,7 +678,7 @@ class TSearch {
         const auto [index, g] = bucket.back();
         bucket.pop_back();
         // An entry whose position was reached by a shorter way later is stale.
-        if (FNodes[index].g == g) return index;
+        if (FNodes[index]->g == g) return index;
       }
       ++FLowest;
     }
@@ -503,21 +688,23 @@ class TSearch {
   // Shortest walk of the keeper from `from` to `to` around the crates in FOccupied.
   std::string Walk(int from, int to) {
     if (from == to) return {};
-    std::vector<int> cameFrom(B.Size(), -1);
-    std::vector<int> queue{from};
-    cameFrom[from] = from;
-    for (std::size_t head = 0; head < queue.size() && cameFrom[to] < 0; ++head) {
-      const int p = queue[head];
+    NextStamp();
+    std::size_t tail = 0;
+    FQueue[tail++] = from;
+    FStamp[from] = FStampValue;
+    for (std::size_t head = 0; head < tail && FStamp[to] != FStampValue; ++head) {
+      const int p = FQueue[head];
       for (int d = 0; d < 4; ++d) {
         const int q = p + B.delta[d];
-        if (B.wall[q] || FOccupied[q] || cameFrom[q] >= 0) continue;
-        cameFrom[q] = p;
-        queue.push_back(q);
+        if (B.wall[q] || FOccupied[q] || FStamp[q] == FStampValue) continue;
+        FStamp[q] = FStampValue;
+        FCameFrom[q] = p;
+        FQueue[tail++] = q;
       }
     }
     std::string walk;
-    for (int p = to; p != from; p = cameFrom[p]) {
-      const int back = cameFrom[p];
+    for (int p = to; p != from; p = FCameFrom[p]) {
+      const int back = FCameFrom[p];
       for (int d = 0; d < 4; ++d) {
         if (back + B.delta[d] == p) walk += kStepChars[d];
       }
@@ -530,15 +717,15 @@ class TSearch {
   // that push.
   std::string Moves(int goal, int waypoint) {
     std::vector<int> chain;
-    for (int i = goal; FNodes[i].parent >= 0; i = FNodes[i].parent) chain.push_back(i);
+    for (int i = goal; FNodes[i]->parent >= 0; i = FNodes[i]->parent) chain.push_back(i);
     std::reverse(chain.begin(), chain.end());
     std::vector<std::uint16_t> crates(B.crates.begin(), B.crates.end());
     Place(crates, true);
     int keeper = B.keeper;
     std::string moves;
     for (int i : chain) {
-      const int c = FNodes[i].pushFrom;
-      const int d = FNodes[i].direction;
+      const int c = FNodes[i]->pushFrom;
+      const int d = FNodes[i]->direction;
       moves += Walk(keeper, c - B.delta[d]);
       moves += kPushChars[d];
       FOccupied[c] = 0;
@@ -556,12 +743,14 @@ class TSearch {
 
   const TBoard& B;
   const TSolveOptions& FOptions;
+  TLimits& L;
   const std::size_t FCount;
   std::vector<std::uint8_t> FOccupied;
   std::vector<std::uint8_t> FTempWall;
   std::vector<std::uint32_t> FStamp;
   std::uint32_t FStampValue = 0;
   std::vector<int> FQueue;
+  std::vector<int> FCameFrom;  // of Walk's squares, the square it came from
   std::size_t FAreaSize = 0;
   std::vector<std::uint64_t> FZobrist;
   std::vector<std::uint64_t> FZobristKeeper;
@@ -576,17 +765,11 @@ class TSearch {
     std::size_t order = 0;  // place among the waypoints given
   };
   std::vector<TKnownWay> FWaypoints;  // sorted by hash
-  std::chrono::steady_clock::time_point FStart;
-  std::size_t FWork = 0;      // since the clock was last read, in kWorkPerClock's units
-  std::size_t FExplored = 0;  // positions expanded
-  double FLastProgress = 0.0;
-  bool FGaveUp = false;
-  bool FCancelled = false;
-  int FReachedWaypoint = -1;  // the first new position that is a waypoint
+  int FReachedWaypoint = -1;          // the first new position that is a waypoint
 
-  std::vector<TNode> FNodes;
-  std::vector<int> FHeuristic;
-  std::vector<std::uint16_t> FPool;  // FCount crate squares per node
+  TBlocks<TNode> FNodes{1};
+  TBlocks<int> FHeuristic{1};
+  TBlocks<std::uint16_t> FPool;  // FCount crate squares per node
   std::vector<int> FSlots;
   std::vector<std::vector<std::pair<int, int>>> FBuckets;
   std::size_t FLowest = 0;
@@ -702,9 +885,36 @@ bool ParseLevel(const std::vector<std::string>& rows, TProblem& problem, std::st
 }
 
 TSolveResult Solve(const TProblem& problem, const TSolveOptions& options) {
-  const TBoard board(problem);
-  TSearch search(board, options);
-  return search.Run();
+  TLimits limits(options);
+  TSolveResult result;
+  TBoard board;
+  bool ready = board.Build(problem, limits);
+  result.fullDistances = ready && (board.distanceTo != nullptr || board.stores.empty());
+  std::optional<TSearch> search;
+  if (ready) {
+    search.emplace(board, options, limits);
+    ready = search->Start();
+  }
+  result.preparationSeconds = limits.Seconds();
+  result.searched = ready;
+  result.status = ready ? search->Run(result) : TSolveStatus::GaveUp;
+  if (result.status != TSolveStatus::Solved) {
+    switch (limits.Reason()) {
+      case TStop::Cancel:
+        result.status = TSolveStatus::Cancelled;
+        break;
+      case TStop::Memory:
+        result.status = TSolveStatus::MemoryLimit;
+        break;
+      case TStop::Time:
+      case TStop::None:
+        break;
+    }
+  }
+  result.statesExplored = limits.explored;
+  result.peakBytes = limits.Peak();
+  result.seconds = limits.Seconds();
+  return result;
 }
 
 bool CheckSolution(const TProblem& problem, const std::string& moves, std::string* err) {

@@ -46,10 +46,22 @@ struct TWaypoint {
   int direction = 0;  // of that push: 0 up, 1 right, 2 down, 3 left
 };
 
+// The memory a search may take unless told otherwise: 1 GiB.
+inline constexpr std::size_t kDefaultMemoryLimit = std::size_t{1} << 30;
+
 struct TSolveOptions {
+  // Counted from the call of Solve, so the tables built before the search count too.
   double timeLimitSeconds = 10.0;
   std::size_t maxStates = 20'000'000;  // states kept in memory before the search gives up
-  // When set, the search stops soon after the flag turns true (polled before every expansion).
+  // Bytes the solver's tables and stored positions may take together. Work that would need more
+  // is refused before it is allocated: the push-distance tables of every store square are left
+  // out when they would take more than half of it (the search then bounds each crate by its
+  // nearest store square), and the search stops with MemoryLimit when the next position would
+  // not fit.
+  std::size_t memoryLimitBytes = kDefaultMemoryLimit;
+  // When set, the search stops soon after the flag turns true: it is looked at between any two
+  // steps of work, the building of the tables included, that take more than a few milliseconds
+  // on the largest levels.
   const std::atomic<bool>* cancel = nullptr;
   // When set, called about every tenth of a second.
   TSearchProgress progress;
@@ -62,10 +74,11 @@ struct TSolveOptions {
 };
 
 enum class TSolveStatus {
-  Solved,      // `solution` holds a solution with the fewest pushes
-  Unsolvable,  // every reachable position was searched: there is no solution
-  GaveUp,      // the time or state limit ran out first
-  Cancelled,   // the cancel flag was raised
+  Solved,       // `solution` holds a solution with the fewest pushes
+  Unsolvable,   // every reachable position was searched: there is no solution
+  GaveUp,       // the time or state limit ran out first
+  Cancelled,    // the cancel flag was raised
+  MemoryLimit,  // the next table or position would not have fitted in memoryLimitBytes
 };
 
 struct TSolveResult {
@@ -77,7 +90,15 @@ struct TSolveResult {
   int moves = 0;                    // all keeper steps, pushes included
   std::size_t statesExplored = 0;   // positions expanded
   std::size_t statesGenerated = 0;  // positions stored
-  double seconds = 0.0;
+  double seconds = 0.0;             // in all, the building of the tables included
+  // Whether the search began: its tables were built and the start position weighed. False when
+  // it stopped before (statesExplored is 0 then).
+  bool searched = false;
+  double preparationSeconds = 0.0;  // spent on the tables and the start position
+  std::size_t peakBytes = 0;        // the most memory the tables and positions took at once
+  // Whether the search had the push distances to every store square (false when they would
+  // not fit, or the search stopped before they were complete).
+  bool fullDistances = false;
 };
 
 // Searches for a solution with the fewest pushes (A* with an admissible bound, so the push count

@@ -130,6 +130,12 @@ TEST(Hint, GivesUpWhenTheTimeOrTheRoomRunsOut) {
   THintOptions noRoom;
   noRoom.maxStates = 100;
   EXPECT_EQ(level.Hint(noRoom).status, THintStatus::GaveUp);
+  // Memory is a reason of its own, so the game can tell the player which limit it was.
+  THintOptions noMemory;
+  noMemory.memoryLimitBytes = 4096;
+  const THint hint = level.Hint(noMemory);
+  EXPECT_EQ(hint.status, THintStatus::MemoryLimit);
+  EXPECT_FALSE(hint.searched);
 }
 
 TEST(Hint, StopsWhenCancelled) {

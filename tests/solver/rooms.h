@@ -1,4 +1,5 @@
-// Small rooms for the solver's tests: shown in messages, and made at random.
+// Rooms for the solver's tests and benchmarks: shown in messages, made at random, and one
+// large room packed with crates.
 #pragma once
 
 #include <algorithm>
@@ -44,6 +45,24 @@ inline std::vector<std::string> RandomRoom(std::mt19937& random, int width, int 
   std::shuffle(free.begin(), free.end(), random);
   for (int i = 0; i < crates; ++i) put(free[i], '$');
   put(free[crates], '@');
+  return rows;
+}
+
+// A square room of `size` x `size` squares inside walls, packed with crates: on every other row
+// from the third, a crate on every third square with its store square to its right, so that
+// every crate is one push from home. The keeper stands at the top-left. At 253 squares a side
+// the room holds 10,209 crates.
+inline std::vector<std::string> CrateField(int size) {
+  std::vector<std::string> rows(static_cast<std::size_t>(size), std::string(size, ' '));
+  for (int x = 0; x < size; ++x) rows.front()[x] = rows.back()[x] = '#';
+  for (auto& row : rows) row.front() = row.back() = '#';
+  rows[1][1] = '@';
+  for (int y = 2; y + 6 < size; y += 2) {
+    for (int x = 2; x + 4 < size; x += 3) {
+      rows[y][x] = '$';
+      rows[y][x + 1] = '.';
+    }
+  }
   return rows;
 }
 

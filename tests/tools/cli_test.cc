@@ -13,6 +13,7 @@
 #include "cli/session.h"
 #include "core/version.h"
 #include "skins/skin_fixture.h"
+#include "solver/rooms.h"
 #include "test_util.h"
 #include "update/update_fixture.h"
 
@@ -290,6 +291,37 @@ TEST(CliSolve, PrintsASolutionThatPlaysToSolvedOrSaysThereIsNone) {
   EXPECT_EQ(out.rfind("no solution: the store square (6, 1) lies outside", 0), 0u) << out;
   EXPECT_EQ(RunCaptured(RunSolve, {file, "1", "--time", "soon"}, out), 2);
   EXPECT_EQ(RunCaptured(RunSolve, {file}, out), 2);
+}
+
+TEST(CliSolve, SaysWhichLimitStoppedTheSearchAndWhatItHadDone) {
+  // Given a room with 88 crates and memory limits, solve should say that it stopped at the
+  // memory limit while preparing the search, or after how many positions, and exit 1; hint
+  // should say the memory ran out. Bad limits are usage errors.
+  test::TTempDir dir;
+  const std::vector<std::string> rows = test::CrateField(30);
+  const std::string file =
+      dir.Write("set.xml", test::CollectionXml({test::LevelXml(30, 30, rows)}));
+  std::string out;
+  EXPECT_EQ(RunCaptured(RunSolve, {file, "1", "--memory", "0.01"}, out), 1);
+  EXPECT_EQ(out.rfind("no solution found: stopped at the memory limit of 0.01 MB while preparing "
+                      "the search, before any position was explored (",
+                      0),
+            0u)
+      << out;
+  EXPECT_EQ(RunCaptured(RunSolve, {file, "1", "--time", "30", "--memory", "1"}, out), 1);
+  EXPECT_EQ(out.rfind("no solution found within the memory limit of 1 MB (", 0), 0u) << out;
+  const std::size_t explored = std::strtoull(out.c_str() + out.find('(') + 1, nullptr, 10);
+  EXPECT_GT(explored, 0u) << out;
+  EXPECT_NE(out.find(" positions explored in "), std::string::npos) << out;
+
+  EXPECT_EQ(RunCaptured(RunHint, {file, "1", "--memory", "1"}, out), 0);
+  EXPECT_EQ(out, "no hint found within the memory limit\n");
+  for (const char* bad : {"0", "-5", "lots"}) {
+    EXPECT_EQ(RunCaptured(RunSolve, {file, "1", "--memory", bad}, out), 2) << bad;
+    EXPECT_EQ(RunCaptured(RunHint, {file, "1", "--memory", bad}, out), 2) << bad;
+  }
+  EXPECT_EQ(RunCaptured(RunSolve, {file, "1", "--memory"}, out), 2);
+  EXPECT_EQ(RunCaptured(RunSolve, {file, "1", "--depth", "3"}, out), 2);
 }
 
 TEST(CliHint, PrintsDeadCratesAndTheNextPushAfterTheInput) {

@@ -13,10 +13,11 @@ namespace boxhall::cli {
 
 namespace {
 
-// Reads COLLECTION LEVEL [--input INPUT] (and [--time SECONDS] when `seconds` is given), loads
-// the level and applies the input as play does. Returns 0 with the level in play, else the exit
-// status after printing the error.
-int LoadPlayed(const TArgs& args, const char* usage, double* seconds, TSession& session) {
+// Reads COLLECTION LEVEL [--input INPUT] (and [--time SECONDS] [--memory MB] when `seconds` and
+// `bytes` are given), loads the level and applies the input as play does. Returns 0 with the
+// level in play, else the exit status after printing the error.
+int LoadPlayed(const TArgs& args, const char* usage, double* seconds, std::size_t* bytes,
+               TSession& session) {
   std::vector<std::string> positional;
   std::string input;
   std::string err;
@@ -26,15 +27,18 @@ int LoadPlayed(const TArgs& args, const char* usage, double* seconds, TSession& 
       positional.push_back(arg);
       continue;
     }
-    if (arg != "--input" && (arg != "--time" || seconds == nullptr)) {
+    if (arg != "--input" && (arg != "--time" || seconds == nullptr) &&
+        (arg != "--memory" || bytes == nullptr)) {
       return Error("unknown option " + arg + "; " + usage, 2);
     }
     if (i + 1 >= args.size()) return Error(arg + " needs a value; " + usage, 2);
     const std::string& value = args[++i];
     if (arg == "--input") {
       if (!ReadInputArgument(value, input, &err)) return Error(err, 2);
-    } else if (!ParseSeconds(value, *seconds)) {
+    } else if (arg == "--time" && !ParseSeconds(value, *seconds)) {
       return Error("SECONDS must be a number above 0, not \"" + value + "\"", 2);
+    } else if (arg == "--memory" && !ParseMegabytes(value, *bytes)) {
+      return Error("MB must be a number above 0, not \"" + value + "\"", 2);
     }
   }
   if (positional.size() != 2) return Error(usage, 2);
@@ -51,8 +55,9 @@ int LoadPlayed(const TArgs& args, const char* usage, double* seconds, TSession& 
 
 int RunDeadlocks(const TArgs& args) {
   auto session = std::make_unique<TSession>();
-  const int status = LoadPlayed(
-      args, "usage: boxhall-cli deadlocks COLLECTION LEVEL [--input INPUT]", nullptr, *session);
+  const int status =
+      LoadPlayed(args, "usage: boxhall-cli deadlocks COLLECTION LEVEL [--input INPUT]", nullptr,
+                 nullptr, *session);
   if (status != 0) return status;
   solver::TDeadlockDetector detector;
   detector.Prepare(session->game.FPuzzleField);
@@ -67,9 +72,10 @@ int RunDeadlocks(const TArgs& args) {
 int RunHint(const TArgs& args) {
   auto session = std::make_unique<TSession>();
   solver::THintOptions options;
-  const int status =
-      LoadPlayed(args, "usage: boxhall-cli hint COLLECTION LEVEL [--input INPUT] [--time SECONDS]",
-                 &options.timeLimitSeconds, *session);
+  const int status = LoadPlayed(
+      args,
+      "usage: boxhall-cli hint COLLECTION LEVEL [--input INPUT] [--time SECONDS] [--memory MB]",
+      &options.timeLimitSeconds, &options.memoryLimitBytes, *session);
   if (status != 0) return status;
   // As in the game, the hint follows the collection's shipped solution where it can; the tool
   // sits in the program folder beside the game.
@@ -97,7 +103,11 @@ int RunHint(const TArgs& args) {
       break;
     case solver::THintStatus::GaveUp:
     case solver::THintStatus::Cancelled:
-      std::cout << "no hint found\n";
+      std::cout << (hint.searched ? "no hint found\n"
+                                  : "no hint found: the time ran out while preparing the search\n");
+      break;
+    case solver::THintStatus::MemoryLimit:
+      std::cout << "no hint found within the memory limit\n";
       break;
   }
   return 0;

@@ -40,18 +40,20 @@ const TCommand kCommands[] = {
      "      every board as large as fits), in device pixels at R per window pixel; defaults:\n"
      "      --size 1018x759 --toolbar 56 --statusbar 22 --device-pixel-ratio 1",
      RunRender},
-    {"solve", "COLLECTION LEVEL [--time SECONDS]",
+    {"solve", "COLLECTION LEVEL [--time SECONDS] [--memory MB]",
      "print a solution with the fewest pushes (l u r d steps, L U R D pushes), or say that\n"
-     "      none was found within the time limit (10 seconds unless given); exit status 1 then",
+     "      none was found within the time limit (10 seconds unless given) or the memory limit\n"
+     "      (1024 MB unless given), and whether the search stopped while it was being prepared;\n"
+     "      exit status 1 then",
      RunSolve},
     {"deadlocks", "COLLECTION LEVEL [--input INPUT]",
      "load the level, apply INPUT as play does and print \"X,Y: REASON\" for each crate that\n"
      "      can never reach a store square again, or \"none\"",
      RunDeadlocks},
-    {"hint", "COLLECTION LEVEL [--input INPUT] [--time SECONDS]",
+    {"hint", "COLLECTION LEVEL [--input INPUT] [--time SECONDS] [--memory MB]",
      "load the level, apply INPUT as play does and print \"hint: MOVES\", the walk and the next\n"
      "      push towards a solution; or \"unsolvable\", \"solved\", or \"no hint found\" within\n"
-     "      the time limit (10 seconds unless given)",
+     "      the time limit (10 seconds unless given) or the memory limit (1024 MB unless given)",
      RunHint},
     {"update",
      "check|install|confirm|rollback [--url BASE] [--trust-key FILE] [--ca-file FILE]\n"

@@ -2,6 +2,7 @@
 // through a window without a screen.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -35,5 +36,9 @@ bool ParseLevelArgument(const std::string& text, int& level, std::string* err);
 
 // Parses a time limit in seconds: a number above 0.
 bool ParseSeconds(const std::string& text, double& seconds);
+
+// Parses a memory limit in megabytes (of 1,048,576 bytes): a number above 0 and at most a
+// million, given back in bytes.
+bool ParseMegabytes(const std::string& text, std::size_t& bytes);
 
 }  // namespace boxhall::cli

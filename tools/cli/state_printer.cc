@@ -40,6 +40,17 @@ bool ParseSeconds(const std::string& text, double& seconds) {
          seconds > 0;
 }
 
+bool ParseMegabytes(const std::string& text, std::size_t& bytes) {
+  char* end = nullptr;
+  const double megabytes = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(megabytes) ||
+      megabytes <= 0 || megabytes > 1e6) {
+    return false;
+  }
+  bytes = static_cast<std::size_t>(megabytes * 1024 * 1024);
+  return true;
+}
+
 namespace {
 
 template <typename Cell>
