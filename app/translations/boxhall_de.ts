@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>No hint found: the search needed more memory than it may take.</source>
+            <translation>Kein Tipp gefunden: Die Suche bräuchte mehr Speicher, als sie belegen darf.</translation>
+        </message>
+        <message>
             <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
             <translation>Das Design „%s“ kann nicht verwendet werden; stattdessen wird das Standarddesign verwendet.</translation>
         </message>

@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>No hint found: the search needed more memory than it may take.</source>
+            <translation>No hint found: the search needed more memory than it may take.</translation>
+        </message>
+        <message>
             <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
             <translation>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</translation>
         </message>

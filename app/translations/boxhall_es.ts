@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>No hint found: the search needed more memory than it may take.</source>
+            <translation>No se encontró ninguna pista: la búsqueda necesitaba más memoria de la que puede usar.</translation>
+        </message>
+        <message>
             <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
             <translation>No se puede usar la apariencia «%s»; se usa la apariencia predeterminada.</translation>
         </message>

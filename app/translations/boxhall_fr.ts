@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>No hint found: the search needed more memory than it may take.</source>
+            <translation>Aucun indice trouvé : la recherche demandait plus de mémoire qu&apos;elle ne peut en prendre.</translation>
+        </message>
+        <message>
             <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
             <translation>L&apos;habillage « %s » ne peut pas être utilisé ; l&apos;habillage par défaut est utilisé à la place.</translation>
         </message>

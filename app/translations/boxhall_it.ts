@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>No hint found: the search needed more memory than it may take.</source>
+            <translation>Nessun suggerimento trovato: la ricerca richiedeva più memoria di quanta ne possa usare.</translation>
+        </message>
+        <message>
             <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
             <translation>Non è possibile usare l&apos;aspetto «%s»; viene usato l&apos;aspetto predefinito.</translation>
         </message>

@@ -444,6 +444,10 @@
     <context>
         <name>TfrmMain</name>
         <message>
+            <source>No hint found: the search needed more memory than it may take.</source>
+            <translation>Não foi encontrada nenhuma sugestão: a pesquisa precisava de mais memória do que a que pode usar.</translation>
+        </message>
+        <message>
             <source>The skin &quot;%s&quot; cannot be used; the default skin is used instead.</source>
             <translation>Não é possível usar a película &quot;%s&quot;; é usada a película predefinida.</translation>
         </message>
