@@ -268,12 +268,14 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
   int number = 0;
   std::size_t start = 0;
   while (start <= bytes.size()) {
-    std::size_t stop = bytes.find('\n', start);
-    if (stop == std::string_view::npos) stop = bytes.size();
     // A CR alone ends a line as LF does. One just before LF stays in the line, where it reads as
-    // a blank at the end.
-    const std::size_t cr = bytes.substr(0, stop).find('\r', start);
-    if (cr != std::string_view::npos && (cr + 1 < stop || stop == bytes.size())) stop = cr;
+    // a blank at the end. Each line is found by looking only as far as its own end.
+    std::size_t stop = bytes.find_first_of("\r\n", start);
+    if (stop == std::string_view::npos) {
+      stop = bytes.size();
+    } else if (bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n') {
+      ++stop;
+    }
     const std::string_view line = bytes.substr(start, stop - start);
     start = stop + 1;
     ++number;
