@@ -314,11 +314,11 @@ void TfrmMain::Construct() {
   Command("DeadEndAction")->setChecked(FValues.DeadEndWarnings);
   FSettings.InstallHooks(FSelection);
   FSkinLoader.WriteSettings = [this] { WriteSettings(); };
-  FSkinLoader.ApplyDefaultSettings = [this] { FSettings.ApplyDefaultSettings(); };
   FGame.FLevelSolved = false;
   FGame.FDrawError = false;
   FSkinLoader.LoadStartSkin();
   if (!FDatabase.LoadLevelsPlayed(FGame.FLevelsPlayed, &err)) Report(false, err);
+  if (!FDatabase.LoadKeptSolutions(FGame.FKeptSolutions, &err)) Report(false, err);
   if (!QFileInfo::exists(Q(FValues.ActiveLevelSet))) {
     const std::optional<std::string> path = ChooseFileToOpen(OpenCollectionDialog(FValues));
     FValues.ActiveLevelSet = path.value_or("");

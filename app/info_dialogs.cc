@@ -130,7 +130,7 @@ void TfrmSkinInfo::Fill(const TSkinData& s) {
   FDescription->setPlainText(Q(ShownText(s.FDescription, TShown::Box)));
 }
 
-TfrmGameDetails::TfrmGameDetails(QWidget* parent, int language) : TInfoWindow(parent, 332, 278) {
+TfrmGameDetails::TfrmGameDetails(QWidget* parent, int language) : TInfoWindow(parent, 332, 330) {
   const TTexts Text{language};
   setWindowTitle(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Game details")));
   setModal(false);
@@ -147,6 +147,9 @@ TfrmGameDetails::TfrmGameDetails(QWidget* parent, int language) : TInfoWindow(pa
     FValues[i] = AddRow(Text(kLabels[i]));
     FValues[i]->clear();  // empty until the first fill
   }
+  // The level's own title and author, where its collection names them.
+  FTitle = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Level title:")));
+  FAuthor = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Author:")));
   AddOkButton();
 }
 
@@ -161,6 +164,8 @@ void TfrmGameDetails::Fill(TGame& game) {
                                 d.FPushes};
   for (int i = 0; i < 6; ++i) FValues[i]->setText(QString::number(numbers[i]));
   FValues[6]->setText(Q(FormatClockTime(game.startCrono)));
+  FTitle->setText(Line(game.FLevelTitle.empty() ? std::string("---") : game.FLevelTitle));
+  FAuthor->setText(Line(game.FLevelAuthor.empty() ? std::string("---") : game.FLevelAuthor));
 }
 
 TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) : QDialog(parent) {

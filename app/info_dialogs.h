@@ -63,6 +63,8 @@ class TfrmGameDetails : public TInfoWindow {
 
  private:
   QLabel* FValues[7] = {};
+  QLabel* FTitle = nullptr;
+  QLabel* FAuthor = nullptr;
 };
 
 // The about window: version, credits, the active skin's author and the collection's copyright.

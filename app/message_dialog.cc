@@ -58,14 +58,19 @@ TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box, const QString
       add(QDialogButtonBox::Ok, TMsgResult::Ok)->setDefault(true);
       break;
     case TMsgButtons::YesNo:
-      add(QDialogButtonBox::Yes, TMsgResult::Yes)->setDefault(true);
-      add(QDialogButtonBox::No, TMsgResult::No);
+    case TMsgButtons::YesNoCancel: {
+      QPushButton* yesButton = add(QDialogButtonBox::Yes, TMsgResult::Yes);
+      QPushButton* noButton = add(QDialogButtonBox::No, TMsgResult::No);
+      if (box.buttons == TMsgButtons::YesNoCancel)
+        add(QDialogButtonBox::Cancel, TMsgResult::Cancel);
+      QPushButton* byDefault = box.destructive ? noButton : yesButton;
+      for (QAbstractButton* b : buttons->buttons()) {
+        static_cast<QPushButton*>(b)->setAutoDefault(b == byDefault);
+      }
+      byDefault->setDefault(true);
+      byDefault->setFocus();
       break;
-    case TMsgButtons::YesNoCancel:
-      add(QDialogButtonBox::Yes, TMsgResult::Yes)->setDefault(true);
-      add(QDialogButtonBox::No, TMsgResult::No);
-      add(QDialogButtonBox::Cancel, TMsgResult::Cancel);
-      break;
+    }
   }
   layout->addWidget(buttons);
   // The game asks for small boxes; the text decides if more room is needed.

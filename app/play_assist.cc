@@ -69,25 +69,27 @@ void TPlayAssist::PasteLevel() {
   Update();
 }
 
+const TKeptSolutions* TPlayAssist::Kept() const {
+  if (!FGame.FIsPlaying) return nullptr;
+  const auto found = FGame.FKeptSolutions.find(FGame.FLevelFingerprint);
+  return found == FGame.FKeptSolutions.end() ? nullptr : &found->second;
+}
+
 std::string TPlayAssist::KeptSolution() const {
-  if (!FGame.FIsPlaying || !FGame.FLevelSolved || FSelection.Pasted()) return {};
-  const auto index = static_cast<std::size_t>(FGame.FNumberInLevelsPlayed);
-  if (FGame.FNumberInLevelsPlayed < 0 || index >= FGame.FLevelsPlayed.size()) return {};
-  const TLevelsPlayed& record = FGame.FLevelsPlayed[index];
-  return record.FSolutionMoves.empty() ? record.FSolutionPushes : record.FSolutionMoves;
+  const TKeptSolutions* kept = Kept();
+  if (kept == nullptr) return {};
+  return kept->FSolutionMoves.empty() ? kept->FSolutionPushes : kept->FSolutionMoves;
 }
 
 std::vector<std::string> TPlayAssist::KnownSolutions() const {
   std::vector<std::string> known;
-  if (!FGame.FIsPlaying || FSelection.Pasted()) return known;
-  const auto index = static_cast<std::size_t>(FGame.FNumberInLevelsPlayed);
-  if (FGame.FLevelSolved && FGame.FNumberInLevelsPlayed >= 0 &&
-      index < FGame.FLevelsPlayed.size()) {
-    for (const std::string* kept : {&FGame.FLevelsPlayed[index].FSolutionMoves,
-                                    &FGame.FLevelsPlayed[index].FSolutionPushes}) {
-      if (!kept->empty()) known.push_back(*kept);
+  if (!FGame.FIsPlaying) return known;
+  if (const TKeptSolutions* kept = Kept()) {
+    for (const std::string* solution : {&kept->FSolutionMoves, &kept->FSolutionPushes}) {
+      if (!solution->empty()) known.push_back(*solution);
     }
   }
+  if (FSelection.Pasted()) return known;
   std::string shipped =
       ShippedSolution(FValues.SolutionsFolder(), FValues.ActiveLevelSet, FValues.ActiveLevel);
   if (!shipped.empty()) known.push_back(std::move(shipped));
@@ -125,7 +127,9 @@ void TPlayAssist::Replay(const std::string& moves, bool verdict) {
                                                                      verdict](bool finished) {
     FReplayNote = false;
     RefreshNotice();
-    if (!verdict || !finished) return;
+    // A kept solution that does not solve the level says so too, rather than leaving the crates
+    // where its valid moves took them without a word.
+    if (!finished || (!verdict && check.solved)) return;
     TMessageBox box;
     box.title = FValues.Msg(21);
     if (check.solved) {
@@ -285,6 +289,7 @@ void TPlayAssist::Update() {
     FHintNote.clear();
     repaint = true;
   }
+  if (FNoDragWay && !SamePosition(FNoDragWayAt)) FNoDragWay = false;
   // Dead ends depend on the crates only; the keeper's walks leave them as they are.
   if (!SameCrates(FDeadAt)) {
     const bool hadMarks = !FDeadCrates.empty();
@@ -308,6 +313,8 @@ void TPlayAssist::RefreshNotice() {
   if (FReplayNote) {
     ShowNotice(
         Text(QT_TRANSLATE_NOOP("TfrmMain", "Replaying the solution: press any key to stop.")));
+  } else if (FNoDragWay) {
+    ShowNotice(Text(QT_TRANSLATE_NOOP("TfrmMain", "No way to push this crate there.")));
   } else if (!FDeadCrates.empty()) {
     ShowNotice(Text(QT_TRANSLATE_NOOP("TfrmMain", "Dead end: %1"))
                    .arg(i18n::Tr(FValues.ActiveLanguage, "Deadlocks",
@@ -374,6 +381,9 @@ void TPlayAssist::DragCrate(int fromX, int fromY, int toX, int toY) {
       solver::FindCratePath(FGame.FPuzzleField, FGame.FGameData, fromX, fromY, toX, toY);
   if (!moves) {
     FGame.Window().Alert();
+    FNoDragWay = true;
+    FNoDragWayAt = PositionNow();
+    RefreshNotice();
     return;
   }
   FGame.PlayMoves(*moves);

@@ -34,12 +34,12 @@ class TPlayAssist : public QObject {
 
   // Levels menu: Paste level.
   void PasteLevel();
-  // The best solution kept with the record of the level in play: the best by moves, else the
-  // best by pushes; empty when none is kept (or the collection is a pasted one).
+  // The best solution kept for the level in play (found by its fingerprint, whatever file and
+  // number it came with): the best by moves, else the best by pushes; empty when none is kept.
   std::string KeptSolution() const;
   // Solutions of the level in play known before any search, which hints follow where they can:
-  // those kept with its record, and the one that ships with the collection. Moves that do not
-  // solve the level are left out when they are used.
+  // those kept for it, and the one that ships with the collection. Moves that do not solve the
+  // level are left out when they are used.
   std::vector<std::string> KnownSolutions() const;
   void ReplaySolution();
   void CopySolution();
@@ -70,6 +70,8 @@ class TPlayAssist : public QObject {
 
  private:
   QString Text(const char* source) const;
+  // The kept solutions of the level in play, or nullptr.
+  const TKeptSolutions* Kept() const;
   // Replays `moves` from the level's start; with `verdict`, says at the end whether they solve
   // the level.
   void Replay(const std::string& moves, bool verdict);
@@ -103,6 +105,10 @@ class TPlayAssist : public QObject {
   int FHintDy = 0;
   TMarkedPosition FHintAt;
   QString FHintNote;
+  // A drag that found no way, said in the status bar until the position changes: the alert
+  // sound alone says nothing with the sound off.
+  bool FNoDragWay = false;
+  TMarkedPosition FNoDragWayAt;
   bool FReplayNote = false;
   std::atomic<bool> FCancelHint{false};
 };

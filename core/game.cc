@@ -393,8 +393,8 @@ void TGame::StopWalkTimer() {
 
 std::string TGame::MainCaption() const {
   return "Boxhall - " + FValues.Msg(3) + " " + std::to_string(FValues.ActiveLevel) + " " +
-         FValues.Msg(4) + " " + FPuzzleCollectionData.FTitle + "; " + FValues.Msg(5) + " " +
-         FValues.SkinData.FName;
+         (FLevelTitle.empty() ? std::string() : "\"" + FLevelTitle + "\" ") + FValues.Msg(4) + " " +
+         FPuzzleCollectionData.FTitle + "; " + FValues.Msg(5) + " " + FValues.SkinData.FName;
 }
 
 void TGame::ShowCounters() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +34,9 @@ class TGame {
   std::int32_t FCrateTargetCount = 0;
   TGameData FGameData;
   TPuzzleCollectionData FPuzzleCollectionData;
+  // The level's own title and author, where its collection gives them (else empty).
+  std::string FLevelTitle;
+  std::string FLevelAuthor;
   TPuzzleField FPuzzleField;
   TMoveHistory FHistory;
   bool FDrawError = false;
@@ -50,6 +55,12 @@ class TGame {
   std::int32_t FHistoryCount = 0;
   std::int32_t FRedoCount = 0;
   std::vector<TLevelsPlayed> FLevelsPlayed;
+  // The kept solutions of every level solved, by the level's fingerprint, and the fingerprints
+  // whose solutions changed since they were last stored.
+  std::map<std::string, TKeptSolutions> FKeptSolutions;
+  std::set<std::string> FKeptSolutionsChanged;
+  // The fingerprint of the level in play (LevelFingerprint of its start).
+  std::string FLevelFingerprint;
   std::int32_t startCrono = 0;
   std::int32_t FTime = 0;
   std::string sUser;

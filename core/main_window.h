@@ -32,6 +32,9 @@ struct TMessageBox {
   TSound sound = TSound::None;
   int width = 250;   // pixels
   int height = 100;  // pixels
+  // "Yes" destroys something (deletes scores, replaces a file): "No" is then the button Enter
+  // presses, so a player who presses Enter twice loses nothing.
+  bool destructive = false;
 };
 
 struct TFileDialog {

@@ -42,14 +42,45 @@ std::string HistoryMoves(const TMoveHistory& history, std::size_t count) {
   return moves;
 }
 
-bool ExtractMoves(std::string_view text, std::string& moves) {
+bool ExpandMoves(std::string_view text, std::string& moves) {
   moves.clear();
+  std::size_t count = 0;
+  bool counting = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      if (counting) return false;
+      continue;
+    }
+    if (c >= '0' && c <= '9') {
+      count = count * 10 + static_cast<std::size_t>(c - '0');
+      if (count > kMaxMoveString) return false;
+      counting = true;
+      continue;
+    }
+    int direction = 0;
+    bool push = false;
+    if (counting && !ReadMoveLetter(c, direction, push)) return false;
+    const std::size_t times = counting ? count : 1;
+    if (moves.size() + times > kMaxMoveString) return false;
+    moves.append(times, c);
+    count = 0;
+    counting = false;
+  }
+  return !counting;
+}
+
+bool ExtractMoves(std::string_view text, std::string& moves) {
+  if (!ExpandMoves(text, moves)) {
+    moves.clear();
+    return false;
+  }
   int direction = 0;
   bool push = false;
-  for (const char c : text) {
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-    if (!ReadMoveLetter(c, direction, push)) return false;
-    moves += c;
+  for (const char c : moves) {
+    if (!ReadMoveLetter(c, direction, push)) {
+      moves.clear();
+      return false;
+    }
   }
   return !moves.empty();
 }
@@ -96,6 +127,10 @@ TMoveCheck CheckMoves(const TPuzzleField& field, const TGameData& data, std::int
     step.push = push;
     ApplyStepForward(board, position, step);
     check.validMoves = i + 1;
+    if (storeCount > 0 && position.FCratesStoredCount >= storeCount) {
+      check.ignored = moves.size() - check.validMoves;
+      break;
+    }
   }
   check.moves = position.FMovesPushes - startMoves;
   check.pushes = position.FPushes - startPushes;
@@ -103,6 +138,31 @@ TMoveCheck CheckMoves(const TPuzzleField& field, const TGameData& data, std::int
   check.solved = check.fault == TMoveFault::None && storeCount > 0 &&
                  position.FCratesStoredCount >= storeCount;
   return check;
+}
+
+void KeepBestSolutions(TKeptSolutions& record, const std::string& solution,
+                       std::int32_t movesPushes, std::int32_t pushes) {
+  if (solution.size() > kMaxMoveString) return;
+  // A kept solution is measured again from its letters.
+  struct TCounts {
+    std::int32_t moves = 0;
+    std::int32_t pushes = 0;
+  };
+  auto measure = [](const std::string& moves) {
+    TCounts counts{static_cast<std::int32_t>(moves.size()), 0};
+    for (const char c : moves) counts.pushes += (c >= 'A' && c <= 'Z') ? 1 : 0;
+    return counts;
+  };
+  const TCounts byMoves = measure(record.FSolutionMoves);
+  if (record.FSolutionMoves.empty() ||
+      std::pair{movesPushes, pushes} < std::pair{byMoves.moves, byMoves.pushes}) {
+    record.FSolutionMoves = solution;
+  }
+  const TCounts byPushes = measure(record.FSolutionPushes);
+  if (record.FSolutionPushes.empty() ||
+      std::pair{pushes, movesPushes} < std::pair{byPushes.pushes, byPushes.moves}) {
+    record.FSolutionPushes = solution;
+  }
 }
 
 std::string MoveCheckReason(const TMoveCheck& check, const TProgramValues& values) {

@@ -177,6 +177,41 @@ std::vector<std::string> GridRows(const TPuzzleField& field) {
   return rows;
 }
 
+std::string LevelFingerprint(const TPuzzleField& field) {
+  // The squares outside the level are left out: the rows without their outside ends, and no
+  // row or column that is outside only.
+  std::vector<std::string> rows = GridRows(field);
+  for (std::string& row : rows) row.erase(row.find_last_not_of('~') + 1);
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  std::size_t first = 0;
+  while (first < rows.size() && rows[first].empty()) ++first;
+  std::size_t indent = std::string::npos;
+  for (std::size_t y = first; y < rows.size(); ++y) {
+    if (!rows[y].empty()) indent = std::min(indent, rows[y].find_first_not_of('~'));
+  }
+  std::string text;
+  for (std::size_t y = first; y < rows.size(); ++y) {
+    if (rows[y].size() > indent) text += rows[y].substr(indent);
+    text += '\n';
+  }
+  // Two 64-bit FNV-1a hashes of different starting values: 128 bits, enough that two levels a
+  // player meets never share one.
+  std::uint64_t a = 0xcbf29ce484222325ULL;
+  std::uint64_t b = 0x84222325cbf29ce4ULL;
+  for (const char c : text) {
+    a = (a ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    b = (b ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    b ^= b >> 29;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex(32, '0');
+  for (int i = 0; i < 16; ++i) {
+    hex[static_cast<std::size_t>(15 - i)] = kHex[(a >> (4 * i)) & 15];
+    hex[static_cast<std::size_t>(31 - i)] = kHex[(b >> (4 * i)) & 15];
+  }
+  return hex;
+}
+
 TSkinType KeeperPicture(int dx, int dy, bool onStore) {
   TSkinType plain = stPlayerLeft;
   if (dy < 0) {

@@ -120,13 +120,25 @@ struct TLevelsPlayed {
   std::int32_t FBestPushes = 0;
   std::int32_t FBestCrono = 0;
   std::string FDataFileName;
-  // The best solutions found so far in move notation (l u r d a step, L U R D a push): the one
-  // with the fewest moves and the one with the fewest pushes; empty for a record kept before
-  // solutions were.
+  // Solutions that earlier versions kept with the record, where records of other levels of the
+  // same file name could mix them up. Loading the level moves those that solve it into the
+  // kept solutions of its fingerprint (TKeptSolutions) and clears them here; the others stay,
+  // unused.
   std::string FSolutionMoves;
   std::string FSolutionPushes;
 
   friend bool operator==(const TLevelsPlayed&, const TLevelsPlayed&) = default;
+};
+
+// The best solutions found so far of one level in move notation (l u r d a step, L U R D a
+// push): the one with the fewest moves and the one with the fewest pushes. They belong to the
+// level itself, found by its fingerprint, not to a file name and a number.
+struct TKeptSolutions {
+  std::string FSolutionMoves;
+  std::string FSolutionPushes;
+
+  bool empty() const { return FSolutionMoves.empty() && FSolutionPushes.empty(); }
+  friend bool operator==(const TKeptSolutions&, const TKeptSolutions&) = default;
 };
 
 // Result of building a grid from the rows of a level.
@@ -155,6 +167,11 @@ TGameData CopyGameData(const TGameData& source);
 char SquareCharacter(const TPuzzlePart& part);
 // The grid's rows in that notation.
 std::vector<std::string> GridRows(const TPuzzleField& field);
+
+// A fingerprint of a level as built (32 hexadecimal digits): the same for the same walls, floor,
+// store squares, crates and keeper, however the level was written (trailing blanks, the empty
+// border around it, a Width larger than its rows); different for any other level.
+std::string LevelFingerprint(const TPuzzleField& field);
 
 // The keeper picture for a step in direction `dx`, `dy` onto a square with the given store flag.
 TSkinType KeeperPicture(int dx, int dy, bool onStore);

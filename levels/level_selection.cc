@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/file_dialogs.h"
+#include "core/move_check.h"
 #include "core/text.h"
 #include "platform/outside_file.h"
 
@@ -10,6 +11,63 @@ namespace boxhall {
 bool TLevelSelection::Fail(std::string* err, const std::string& message) {
   if (err != nullptr) *err = message;
   return false;
+}
+
+bool BuildLevel(const TCollectionFile& document, int number, const std::string& name,
+                TBuiltLevel& out, std::string* err) {
+  auto fail = [err](const std::string& message) {
+    if (err != nullptr) *err = message;
+    return false;
+  };
+  const std::vector<pugi::xml_node>& levels = document.Levels();
+  if (number < 1 || static_cast<std::size_t>(number) > levels.size()) {
+    return fail(name + ": there is no level " + std::to_string(number));
+  }
+  const pugi::xml_node level = levels[static_cast<std::size_t>(number - 1)];
+  // A plain-text collection's faults name the line the level begins on.
+  const int line = document.LevelLine(static_cast<std::size_t>(number - 1));
+  const std::string where = name + (line > 0 ? ":" + std::to_string(line) : std::string()) +
+                            ": level " + std::to_string(number);
+  int width = 0;
+  int height = 0;
+  for (auto [key, value] : {std::pair<const char*, int*>{"Width", &width}, {"Height", &height}}) {
+    const pugi::xml_attribute attribute = level.attribute(key);
+    if (!attribute) return fail(where + " has no " + key + " attribute");
+    if (!ParseWholeNumber(attribute.value(), *value)) {
+      return fail(where + ": " + key + " \"" + attribute.value() + "\" is not a whole number");
+    }
+    if (*value <= 0) return fail(where + ": " + key + " must be at least 1");
+  }
+  if (static_cast<long long>(width) * height > kMaxLevelSquares) {
+    return fail(where + " is too large (" + std::to_string(width) + " x " + std::to_string(height) +
+                " squares; at most " + std::to_string(kMaxLevelSquares) + ")");
+  }
+
+  std::vector<std::u16string> rows;
+  for (pugi::xml_node row : TCollectionFile::ChildNodes(level, static_cast<std::size_t>(height))) {
+    rows.push_back(Utf8ToUtf16(TCollectionFile::NodeText(row)));
+  }
+  TBuiltLevel built;
+  switch (BuildPuzzleField(width, height, rows, built.field, built.data, built.targets)) {
+    case TBuildError::NoKeeper:
+      return fail(where + " has no keeper");
+    case TBuildError::SecondKeeper:
+      return fail(where + " has more than one keeper");
+    case TBuildError::None:
+      break;
+  }
+  const auto crates = static_cast<long long>(built.data.FCratesPosX.size());
+  if (crates < built.targets) {
+    return fail(where + " has " + std::to_string(crates) + " crates but " +
+                std::to_string(built.targets) + " store squares");
+  }
+  // A level's own name is its Id where that is more than its number.
+  const std::string id = level.attribute("Id").value();
+  if (id != std::to_string(number)) built.title = id;
+  built.author = level.attribute("Author").value();
+  if (built.author.empty()) built.author = level.attribute("Copyright").value();
+  out = std::move(built);
+  return true;
 }
 
 bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err) {
@@ -54,48 +112,15 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
     ReportOutOfRange();
     return true;
   }
-  const pugi::xml_node level = levels[static_cast<std::size_t>(number - 1)];
+  TBuiltLevel built;
+  if (!BuildLevel(FDocument, number, AFileName, built, err)) return false;
+  FGame.FPuzzleField = std::move(built.field);
+  FGame.FGameData = std::move(built.data);
+  FGame.FCrateTargetCount = built.targets;
+  FGame.FLevelTitle = std::move(built.title);
+  FGame.FLevelAuthor = std::move(built.author);
+  FGame.FLevelFingerprint = LevelFingerprint(FGame.FPuzzleField);
   window.SetCaption(FGame.MainCaption());
-
-  // A plain-text collection's faults name the line the level begins on.
-  const int line = FDocument.LevelLine(static_cast<std::size_t>(number - 1));
-  const std::string where = AFileName + (line > 0 ? ":" + std::to_string(line) : std::string()) +
-                            ": level " + std::to_string(number);
-  int width = 0;
-  int height = 0;
-  for (auto [name, value] : {std::pair<const char*, int*>{"Width", &width}, {"Height", &height}}) {
-    const pugi::xml_attribute attribute = level.attribute(name);
-    if (!attribute) return Fail(err, where + " has no " + name + " attribute");
-    if (!ParseWholeNumber(attribute.value(), *value)) {
-      return Fail(err,
-                  where + ": " + name + " \"" + attribute.value() + "\" is not a whole number");
-    }
-    if (*value <= 0) return Fail(err, where + ": " + name + " must be at least 1");
-  }
-  if (static_cast<long long>(width) * height > kMaxLevelSquares) {
-    return Fail(err, where + " is too large (" + std::to_string(width) + " x " +
-                         std::to_string(height) + " squares; at most " +
-                         std::to_string(kMaxLevelSquares) + ")");
-  }
-
-  std::vector<std::u16string> rows;
-  for (pugi::xml_node row : TCollectionFile::ChildNodes(level, static_cast<std::size_t>(height))) {
-    rows.push_back(Utf8ToUtf16(TCollectionFile::NodeText(row)));
-  }
-  switch (BuildPuzzleField(width, height, rows, FGame.FPuzzleField, FGame.FGameData,
-                           FGame.FCrateTargetCount)) {
-    case TBuildError::NoKeeper:
-      return Fail(err, where + " has no keeper");
-    case TBuildError::SecondKeeper:
-      return Fail(err, where + " has more than one keeper");
-    case TBuildError::None:
-      break;
-  }
-  const auto crates = static_cast<long long>(FGame.FGameData.FCratesPosX.size());
-  if (crates < FGame.FCrateTargetCount) {
-    return Fail(err, where + " has " + std::to_string(crates) + " crates but " +
-                         std::to_string(FGame.FCrateTargetCount) + " store squares");
-  }
 
   window.SetStatusPanel(1, values.Msg(6) + " ---");
   window.SetStatusPanel(2, values.Msg(7) + " ---");
@@ -110,6 +135,7 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
     }
     FGame.FLevelSolved = true;
     FGame.FNumberInLevelsPlayed = static_cast<std::int32_t>(i);
+    MoveSolutionsOfEarlierVersions(FGame.FLevelsPlayed[i]);
     window.SetStatusPanel(1, values.Msg(6) + " " + std::to_string(record.FBestMoves));
     window.SetStatusPanel(2, values.Msg(7) + " " + std::to_string(record.FBestPushes));
     window.SetStatusPanel(3, values.Msg(8) + " " + FormatClockTime(record.FBestCrono));
@@ -122,6 +148,20 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   FGame.FIsPlaying = true;
   window.Invalidate();
   return true;
+}
+
+void TLevelSelection::MoveSolutionsOfEarlierVersions(TLevelsPlayed& record) {
+  for (std::string* legacy : {&record.FSolutionMoves, &record.FSolutionPushes}) {
+    if (legacy->empty()) continue;
+    const TMoveCheck check =
+        CheckMoves(FGame.FPuzzleField, FGame.FGameData, FGame.FCrateTargetCount, *legacy);
+    // Only a solution of this very level moves; another level's stays where it is, unused.
+    if (!check.solved || check.ignored > 0) continue;
+    KeepBestSolutions(FGame.FKeptSolutions[FGame.FLevelFingerprint], *legacy, check.moves,
+                      check.pushes);
+    FGame.FKeptSolutionsChanged.insert(FGame.FLevelFingerprint);
+    legacy->clear();
+  }
 }
 
 void TLevelSelection::ReportOutOfRange() {
@@ -165,6 +205,9 @@ TLevelSelection::TPasteResult TLevelSelection::OpenPasted(std::string_view text,
   if (!pasted.ParseText(text, name, err)) {
     return pasted.HeldNoLevel() ? TPasteResult::NoLevel : TPasteResult::Failed;
   }
+  // The level it would put in play is built first: a paste that fails changes nothing.
+  TBuiltLevel first;
+  if (!BuildLevel(pasted, 1, name, first, err)) return TPasteResult::Failed;
   TProgramValues& values = FGame.Values();
   if (!FPasted) {
     FStoredCollection = values.ActiveLevelSet;
@@ -223,7 +266,7 @@ bool TLevelSelection::OpenCollection(const std::string& path) {
   TProgramValues& values = FGame.Values();
   IMainWindow& window = FGame.Window();
   // Whatever comes of the file, a pasted collection is left; a failure falls back to the
-  // defaults as always.
+  // default collection.
   FPasted = false;
   values.ActiveLevelSet = path;
   std::string err;
@@ -246,7 +289,9 @@ bool TLevelSelection::OpenCollection(const std::string& path) {
       "\"" + FileNameOf(path) + "\"\n" + values.Msg(10) + "\n\n" + err + "\n\n" + values.Msg(1);
   box.sound = TSound::Oooh;
   window.ShowMessage(box);
-  if (ApplyDefaultSettings) ApplyDefaultSettings();
+  // Only what named the file falls back: the player's language, skin and help stay.
+  values.ActiveLevel = 1;
+  values.ActiveLevelSet = values.DefaultLevelSet();
   return false;
 }
 

@@ -17,8 +17,6 @@ class TLevelSelection {
 
   // Writes the settings file; set by whoever owns the settings.
   std::function<void()> WriteSettings;
-  // Puts the settings back to their defaults in memory.
-  std::function<void()> ApplyDefaultSettings;
 
   // Loads level ActiveLevel of the collection AFileName. Returns true when the level is in play,
   // or when the level number lies outside the collection (reported to the player here). Any
@@ -35,8 +33,9 @@ class TLevelSelection {
 
   // The open-collection command: asks for a file and opens it.
   void LoadLevelActionExecute();
-  // Opens a collection at its first level; a failure is reported to the player and the settings
-  // go back to their defaults. Returns whether a level of it is in play.
+  // Opens a collection at its first level; a failure is reported to the player and the level and
+  // collection go back to level 1 of the default collection (the language, skin and help stay).
+  // Returns whether a level of it is in play.
   bool OpenCollection(const std::string& path);
 
   // Loads level ActiveLevel of the collection in play: the pasted one, or the file
@@ -64,6 +63,9 @@ class TLevelSelection {
 
  private:
   void ReportOutOfRange();
+  // Moves the solutions an earlier version kept with `record` (the record of the level just
+  // built) to the kept solutions of the level's fingerprint, where they solve it.
+  void MoveSolutionsOfEarlierVersions(TLevelsPlayed& record);
   bool Fail(std::string* err, const std::string& message);
 
   TGame& FGame;
@@ -76,5 +78,18 @@ class TLevelSelection {
 
 // Levels larger than this many squares are refused.
 inline constexpr long long kMaxLevelSquares = 1'000'000;
+
+// A level built from a collection document, checked by the rules every level in play obeys.
+struct TBuiltLevel {
+  TPuzzleField field;
+  TGameData data;
+  std::int32_t targets = 0;
+  std::string title;   // the level's own name (its Id, when that is not its number), or empty
+  std::string author;  // the level's Author (or Copyright) attribute, or empty
+};
+// Builds level `number` (from 1) of `document`, named `name` in messages; false with the fault
+// (the file, its line for a plain-text collection, the level and what is wrong).
+bool BuildLevel(const TCollectionFile& document, int number, const std::string& name,
+                TBuiltLevel& out, std::string* err);
 
 }  // namespace boxhall

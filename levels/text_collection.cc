@@ -9,7 +9,8 @@
 // line. A line is a row when it is made of those characters only and holds at least one square
 // that is not floor; rows in a row make a level. A line starting with ";" is a comment; lines
 // "Title:", "Author:", "Copyright:", "Email:", "Url:" and "Description:" or "Comment:" before the
-// first level name the collection, a "Title:" line after a level names that level, and "Comment:"
+// first level name the collection, "Title:" and "Author:" lines after a level name that level and
+// its author, and "Comment:"
 // alone opens a comment of several lines that "Comment-End:" closes. Any other line is a comment.
 #include <algorithm>
 #include <array>
@@ -185,6 +186,7 @@ bool SplitKey(std::string_view line, std::string& key, std::string_view& value) 
 struct TTextLevel {
   int line = 0;
   std::string title;
+  std::string author;
   std::size_t width = 0;
   std::size_t height = 0;
 };
@@ -339,6 +341,8 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
       TakeHeaderLine(key, value, texts);
     } else if (key == "title" && levels.back().title.empty()) {
       levels.back().title = value;
+    } else if (key == "author" && levels.back().author.empty()) {
+      levels.back().author = value;
     }
   }
   if (inLevel) levelMarkup += "</Level>";
@@ -372,6 +376,7 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
     const TTextLevel& level = levels[i];
     node.append_attribute("Id").set_value(
         (level.title.empty() ? std::to_string(i + 1) : level.title).c_str());
+    if (!level.author.empty()) node.append_attribute("Author").set_value(level.author.c_str());
     node.append_attribute("Width").set_value(static_cast<unsigned long long>(level.width));
     node.append_attribute("Height").set_value(static_cast<unsigned long long>(level.height));
     lines.push_back(level.line);

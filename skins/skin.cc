@@ -281,7 +281,9 @@ void TSkinLoader::ReportFailure(TFailure failure) {
              kSupportEmail + "'.";
   window.ShowMessage(box);
   window.RepaintNow();
-  if (failure == TFailure::TileFileMissing && ApplyDefaultSettings) ApplyDefaultSettings();
+  // Only the skin falls back; the level, collection and language stay.
+  if (failure == TFailure::TileFileMissing)
+    FGame.Values().ActiveSkin = FGame.Values().DefaultSkin();
   // Offer another skin once; one chosen here is loaded as the open-skin command would.
   if (std::optional<std::string> chosen = ChooseSkinFile()) OpenSkin(*chosen);
 }

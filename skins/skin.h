@@ -69,16 +69,14 @@ class TSkinLoader {
 
   // Writes the settings file; set by whoever owns the settings.
   std::function<void()> WriteSettings;
-  // Puts the settings back to their defaults in memory.
-  std::function<void()> ApplyDefaultSettings;
 
   // Loads the skin file at `path` into SkinData and the pictures, and on success makes it the
   // active skin. Never throws: a failure is reported to the player (message box, immediate
-  // repaint, a missing tile picture also resets the settings, then the open-skin dialog, whose
-  // choice is loaded as the open-skin command loads it) and returns false with the fault in
-  // `err`. The skin is read in a fixed order and written as it is read, so a failed load leaves
-  // everything read before the fault from the new skin and everything after it from the old one.
-  // Asks for no redraw of its own; callers do.
+  // repaint, a missing tile picture also resets the active skin to the default, then the open-skin
+  // dialog, whose choice is loaded as the open-skin command loads it) and returns false with the
+  // fault in `err`. The skin is read in a fixed order and written as it is read, so a failed load
+  // leaves everything read before the fault from the new skin and everything after it from the old
+  // one. Asks for no redraw of its own; callers do.
   bool LoadSkin(const std::string& path, std::string* err = nullptr);
 
   // Loads the skin the settings name, at start-up. One that cannot be loaded is left for the

@@ -34,32 +34,6 @@ std::string JoinParagraphs(const std::vector<std::string>& paragraphs) {
 
 }  // namespace
 
-void KeepBestSolutions(TLevelsPlayed& record, const std::string& solution, std::int32_t movesPushes,
-                       std::int32_t pushes) {
-  if (solution.size() > kMaxKeptSolution) return;
-  // A kept solution is measured again from its letters: the record's counts may come from a
-  // different solution (one kept before solutions were, or one with a faster time).
-  struct TCounts {
-    std::int32_t moves = 0;
-    std::int32_t pushes = 0;
-  };
-  auto measure = [](const std::string& moves) {
-    TCounts counts{static_cast<std::int32_t>(moves.size()), 0};
-    for (const char c : moves) counts.pushes += (c >= 'A' && c <= 'Z') ? 1 : 0;
-    return counts;
-  };
-  const TCounts byMoves = measure(record.FSolutionMoves);
-  if (record.FSolutionMoves.empty() ||
-      std::pair{movesPushes, pushes} < std::pair{byMoves.moves, byMoves.pushes}) {
-    record.FSolutionMoves = solution;
-  }
-  const TCounts byPushes = measure(record.FSolutionPushes);
-  if (record.FSolutionPushes.empty() ||
-      std::pair{pushes, movesPushes} < std::pair{byPushes.pushes, byPushes.moves}) {
-    record.FSolutionPushes = solution;
-  }
-}
-
 std::int32_t FirstSolutionPoints(std::int32_t cratesStored) {
   return kFirstSolutionPoints + kPointsPerCrate * cratesStored;
 }
@@ -97,7 +71,6 @@ bool TCompletion::StoreLevelResult(const QDateTime& when, std::string* err) {
   if (FGame.FLevelSolved && FGame.FNumberInLevelsPlayed >= 0 && index < records.size()) {
     FGame.iScores = AddPoints(
         FGame.iScores, ImproveRecord(records[index], data.FMovesPushes, data.FPushes, FGame.FTime));
-    KeepBestSolutions(records[index], solution, data.FMovesPushes, data.FPushes);
   } else {
     TLevelsPlayed record;
     record.FLevelNumberPlayed = values.ActiveLevel;
@@ -105,11 +78,17 @@ bool TCompletion::StoreLevelResult(const QDateTime& when, std::string* err) {
     record.FBestMoves = data.FMovesPushes;
     record.FBestPushes = data.FPushes;
     record.FBestCrono = FGame.FTime;
-    KeepBestSolutions(record, solution, data.FMovesPushes, data.FPushes);
     records.push_back(record);
     FGame.iScores = AddPoints(FGame.iScores, FirstSolutionPoints(data.FCratesStoredCount));
     FGame.FLevelSolved = true;
     FGame.FNumberInLevelsPlayed = static_cast<std::int32_t>(records.size() - 1);
+  }
+  // The solution belongs to the level itself, whatever its file and number.
+  if (!FGame.FLevelFingerprint.empty()) {
+    TKeptSolutions& kept = FGame.FKeptSolutions[FGame.FLevelFingerprint];
+    const TKeptSolutions before = kept;
+    KeepBestSolutions(kept, solution, data.FMovesPushes, data.FPushes);
+    if (kept != before) FGame.FKeptSolutionsChanged.insert(FGame.FLevelFingerprint);
   }
   FPending = !StoreResults(FGame, FDatabase, when, err);
   return !FPending;
@@ -150,14 +129,23 @@ bool StorePlayerScore(const TGame& game, TGameDatabase& database, const QDateTim
   return database.SaveScoreRow(name, game.iScores, when, err);
 }
 
-bool StoreResults(const TGame& game, TGameDatabase& database, const QDateTime& when,
-                  std::string* err) {
-  return database.StoreTogether(
+bool StoreResults(TGame& game, TGameDatabase& database, const QDateTime& when, std::string* err) {
+  const bool stored = database.StoreTogether(
       [&](std::string* failure) {
-        return StorePlayerScore(game, database, when, failure) &&
-               database.SaveLevelsPlayed(game.FLevelsPlayed, failure);
+        if (!StorePlayerScore(game, database, when, failure) ||
+            !database.SaveLevelsPlayed(game.FLevelsPlayed, failure)) {
+          return false;
+        }
+        for (const std::string& fingerprint : game.FKeptSolutionsChanged) {
+          if (!database.SaveKeptSolutions(fingerprint, game.FKeptSolutions[fingerprint], failure)) {
+            return false;
+          }
+        }
+        return true;
       },
       err);
+  if (stored) game.FKeptSolutionsChanged.clear();
+  return stored;
 }
 
 void TCompletion::ShowError(const std::string& text) {

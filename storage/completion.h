@@ -22,14 +22,6 @@ std::int32_t FirstSolutionPoints(std::int32_t cratesStored);
 std::int32_t ImproveRecord(TLevelsPlayed& record, std::int32_t movesPushes, std::int32_t pushes,
                            std::int32_t time);
 
-// Solutions longer than this are not kept (the record still is): a few megabytes of moves.
-inline constexpr std::size_t kMaxKeptSolution = 4'000'000;
-// Takes `solution` (with `movesPushes` moves, pushes included, and `pushes` pushes) as the
-// record's best by moves and best by pushes where it beats the one kept, or none is kept; ties
-// go by the other count, then to the solution kept first.
-void KeepBestSolutions(TLevelsPlayed& record, const std::string& solution, std::int32_t movesPushes,
-                       std::int32_t pushes);
-
 // The name under which a new player's points are kept until the player names them: the date and
 // time to the second of the run's first stored result, such as "2026-12-12 22:40:07". When
 // `taken` says a name is in use already, a letter follows the seconds ("…07b", "…07c", up to
@@ -44,11 +36,10 @@ std::string ProvisionalPlayerName(const QDateTime& when,
 bool StorePlayerScore(const TGame& game, TGameDatabase& database, const QDateTime& when,
                       std::string* err);
 
-// The player's points (StorePlayerScore) and every record of the run, with its kept solutions,
-// as one store: one transaction and one protected snapshot, so a kill at any instant leaves all
-// of them or none.
-bool StoreResults(const TGame& game, TGameDatabase& database, const QDateTime& when,
-                  std::string* err);
+// The player's points (StorePlayerScore), every record of the run and the kept solutions that
+// changed (FKeptSolutionsChanged, emptied once stored) as one store: one transaction and one
+// protected snapshot, so a kill at any instant leaves all of them or none.
+bool StoreResults(TGame& game, TGameDatabase& database, const QDateTime& when, std::string* err);
 
 class TCompletion {
  public:

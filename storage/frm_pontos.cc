@@ -89,6 +89,9 @@ TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
   auto* close = new QPushButton(Text(QT_TRANSLATE_NOOP("TfrmPontos", "Close")), this);
   for (QPushButton* b : {LMDsbDelete, close}) b->setFixedSize(80, 24);
   LMDsbDelete->setEnabled(false);
+  // Enter closes the window; deleting every score takes a deliberate click.
+  LMDsbDelete->setAutoDefault(false);
+  close->setDefault(true);
   buttons->addStretch();
   buttons->addWidget(LMDsbDelete);
   buttons->addWidget(close);
@@ -160,6 +163,7 @@ void TfrmPontos::DeleteClick() {
   box.text = Text(QT_TRANSLATE_NOOP("TfrmPontos", "Are you sure you want to delete the score?"))
                  .toStdString();
   box.buttons = TMsgButtons::YesNo;
+  box.destructive = true;
   if (FAsk(box) != TMsgResult::Yes) return;
   std::string err;
   if (!FDatabase.DeleteAllScores(&err)) ShowError(err);

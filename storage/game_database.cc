@@ -13,6 +13,12 @@ namespace boxhall {
 
 namespace {
 
+// The kept solutions of each level, found by the level's fingerprint: levels of one file name
+// and number in different folders are different levels with solutions of their own.
+constexpr const char* kSolutionsTable =
+    "create table if not exists solutions (Fingerprint text primary key not null, "
+    "SolutionMoves text not null default '', SolutionPushes text not null default '')";
+
 // AUTOINCREMENT keeps IDs of deleted rows from coming back, so a remembered player row can never
 // turn into somebody else's after "Delete". The length checks hold the column limits, which
 // SQLite would not enforce by itself.
@@ -24,6 +30,7 @@ constexpr const char* kSchema[] = {
     "Keeper integer not null, Boxes integer not null, Timer integer not null, "
     "SolutionMoves text not null default '', SolutionPushes text not null default '')",
     "create table positions (position varchar(255))",
+    kSolutionsTable,
 };
 
 // Each table's columns, read once at opening to refuse a file that is not a game database.
@@ -175,6 +182,12 @@ bool TGameDatabase::Open(const std::string& path, std::string* err) {
 
 bool TGameDatabase::AddMissingColumns(std::string* err) {
   QSqlQuery query(Connection());
+  if (!query.exec(QString::fromLatin1(kSolutionsTable))) {
+    const std::string problem = query.lastError().text().toStdString();
+    query.finish();
+    Close();
+    return Fail(err, FPath, "the table solutions cannot be added: " + problem);
+  }
   for (const auto& [column, statement] : kAddedColumns) {
     if (query.exec(QStringLiteral("select %1 from data limit 0").arg(QLatin1String(column)))) {
       continue;
@@ -303,6 +316,37 @@ bool TGameDatabase::HasScores(bool& any, std::string* err) {
   }
   any = query.next();
   return true;
+}
+
+bool TGameDatabase::LoadKeptSolutions(std::map<std::string, TKeptSolutions>& solutions,
+                                      std::string* err) {
+  QSqlQuery query(Connection());
+  if (!query.exec(
+          QStringLiteral("select Fingerprint, SolutionMoves, SolutionPushes from solutions"))) {
+    return Fail(err, FPath, query.lastError());
+  }
+  std::map<std::string, TKeptSolutions> read;
+  while (query.next()) {
+    TKeptSolutions& kept = read[query.value(0).toString().toStdString()];
+    kept.FSolutionMoves = query.value(1).toString().toStdString();
+    kept.FSolutionPushes = query.value(2).toString().toStdString();
+  }
+  if (query.lastError().isValid()) return Fail(err, FPath, query.lastError());
+  solutions = std::move(read);
+  return true;
+}
+
+bool TGameDatabase::SaveKeptSolutions(const std::string& fingerprint, const TKeptSolutions& kept,
+                                      std::string* err) {
+  QSqlQuery query(Connection());
+  query.prepare(QStringLiteral(
+      "insert or replace into solutions (Fingerprint, SolutionMoves, SolutionPushes) "
+      "values (?, ?, ?)"));
+  query.addBindValue(Text(fingerprint));
+  query.addBindValue(QString::fromLatin1(kept.FSolutionMoves));
+  query.addBindValue(QString::fromLatin1(kept.FSolutionPushes));
+  if (!query.exec()) return Fail(err, FPath, query.lastError());
+  return Protect(err);
 }
 
 bool TGameDatabase::HasUser(const std::string& user, bool& found, std::string* err) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,7 +61,8 @@ class TGameDatabase {
   TGameDatabase& operator=(const TGameDatabase&) = delete;
 
   // Opens the working copy at `path`, which must exist and hold the three tables. A database of
-  // an earlier version gains the solution columns of `data`, its rows kept.
+  // an earlier version gains the solution columns of `data` and the table `solutions`, its rows
+  // kept.
   bool Open(const std::string& path, std::string* err);
   // From now on every change is followed at once by writing a consistent snapshot of the
   // database, enciphered, over `protectedPath` (replaced atomically), so a run that is killed
@@ -93,6 +95,12 @@ class TGameDatabase {
   // Replaces the rows of `data` by `records`, in list order, as one transaction: on failure the
   // table keeps its old rows.
   bool SaveLevelsPlayed(const std::vector<TLevelsPlayed>& records, std::string* err);
+
+  // Every kept solution, by the fingerprint of the level it solves (table `solutions`).
+  bool LoadKeptSolutions(std::map<std::string, TKeptSolutions>& solutions, std::string* err);
+  // Writes the kept solutions of the level with `fingerprint`, replacing those stored before.
+  bool SaveKeptSolutions(const std::string& fingerprint, const TKeptSolutions& kept,
+                         std::string* err);
 
   // Whether a row of `score` has exactly the name `user`.
   bool HasUser(const std::string& user, bool& found, std::string* err);

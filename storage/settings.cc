@@ -143,7 +143,6 @@ void TSettingsFile::InstallHooks(TLevelSelection& selection) {
     box.sound = TSound::Oooh;
     FGame.Window().ShowMessage(box);
   };
-  selection.ApplyDefaultSettings = [this] { ApplyDefaultSettings(); };
 }
 
 }  // namespace boxhall

@@ -46,6 +46,10 @@
     <context>
         <name>InfoDialogs</name>
         <message>
+            <source>Level title:</source>
+            <translation>Leveltitel:</translation>
+        </message>
+        <message>
             <source>Levelset information</source>
             <translation>Informationen zur Levelsammlung</translation>
         </message>
@@ -443,6 +447,10 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>No way to push this crate there.</source>
+            <translation>Diese Kiste lässt sich nicht dorthin schieben.</translation>
+        </message>
         <message>
             <source>No hint found: the search needed more memory than it may take.</source>
             <translation>Kein Tipp gefunden: Die Suche bräuchte mehr Speicher, als sie belegen darf.</translation>

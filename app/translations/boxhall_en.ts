@@ -46,6 +46,10 @@
     <context>
         <name>InfoDialogs</name>
         <message>
+            <source>Level title:</source>
+            <translation>Level title:</translation>
+        </message>
+        <message>
             <source>Levelset information</source>
             <translation>Levelset information</translation>
         </message>
@@ -443,6 +447,10 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>No way to push this crate there.</source>
+            <translation>No way to push this crate there.</translation>
+        </message>
         <message>
             <source>No hint found: the search needed more memory than it may take.</source>
             <translation>No hint found: the search needed more memory than it may take.</translation>

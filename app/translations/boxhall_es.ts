@@ -46,6 +46,10 @@
     <context>
         <name>InfoDialogs</name>
         <message>
+            <source>Level title:</source>
+            <translation>Título del nivel:</translation>
+        </message>
+        <message>
             <source>Levelset information</source>
             <translation>Información de la colección de niveles</translation>
         </message>
@@ -443,6 +447,10 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>No way to push this crate there.</source>
+            <translation>No hay forma de empujar esta caja hasta allí.</translation>
+        </message>
         <message>
             <source>No hint found: the search needed more memory than it may take.</source>
             <translation>No se encontró ninguna pista: la búsqueda necesitaba más memoria de la que puede usar.</translation>

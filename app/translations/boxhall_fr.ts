@@ -46,6 +46,10 @@
     <context>
         <name>InfoDialogs</name>
         <message>
+            <source>Level title:</source>
+            <translation>Titre du niveau :</translation>
+        </message>
+        <message>
             <source>Levelset information</source>
             <translation>Informations sur la série de niveaux</translation>
         </message>
@@ -443,6 +447,10 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>No way to push this crate there.</source>
+            <translation>Impossible de pousser cette caisse jusque-là.</translation>
+        </message>
         <message>
             <source>No hint found: the search needed more memory than it may take.</source>
             <translation>Aucun indice trouvé : la recherche demandait plus de mémoire qu&apos;elle ne peut en prendre.</translation>

@@ -46,6 +46,10 @@
     <context>
         <name>InfoDialogs</name>
         <message>
+            <source>Level title:</source>
+            <translation>Titolo del livello:</translation>
+        </message>
+        <message>
             <source>Levelset information</source>
             <translation>Informazioni sulla raccolta di livelli</translation>
         </message>
@@ -443,6 +447,10 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>No way to push this crate there.</source>
+            <translation>Non c&apos;è modo di spingere questa cassa fin lì.</translation>
+        </message>
         <message>
             <source>No hint found: the search needed more memory than it may take.</source>
             <translation>Nessun suggerimento trovato: la ricerca richiedeva più memoria di quanta ne possa usare.</translation>

@@ -46,6 +46,10 @@
     <context>
         <name>InfoDialogs</name>
         <message>
+            <source>Level title:</source>
+            <translation>Título do nível:</translation>
+        </message>
+        <message>
             <source>Levelset information</source>
             <translation>Informação sobre o conjunto de níveis</translation>
         </message>
@@ -443,6 +447,10 @@
     </context>
     <context>
         <name>TfrmMain</name>
+        <message>
+            <source>No way to push this crate there.</source>
+            <translation>Não há forma de empurrar esta caixa até lá.</translation>
+        </message>
         <message>
             <source>No hint found: the search needed more memory than it may take.</source>
             <translation>Não foi encontrada nenhuma sugestão: a pesquisa precisava de mais memória do que a que pode usar.</translation>

@@ -14,12 +14,16 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
 #include "app/main_fixture.h"
+#include "app/message_dialog.h"
 #include "skins/frm_thumbnails.h"
+#include "storage/frm_pontos.h"
 
 namespace boxhall::app {
 namespace {
@@ -231,6 +235,42 @@ TEST(MainWindow, AWalkStopsWhenAnotherLevelIsChosen) {
   RunUntil([] { return false; }, 300);
   EXPECT_EQ(game.FGameData.FPlayerPosX, 2);
   EXPECT_EQ(game.FGameData.FMoves, 0);
+}
+
+// Given a question whose "Yes" destroys something, Enter should answer "No"; other questions
+// keep "Yes" on Enter. In the high-score window Enter is "Close", never "Delete".
+TEST(EnterKey, NeverDestroysAnything) {
+  for (const bool destructive : {false, true}) {
+    TMessageBox box;
+    box.title = "Attention";
+    box.text = "Are you sure?";
+    box.buttons = TMsgButtons::YesNo;
+    box.destructive = destructive;
+    QTimer::singleShot(0, [] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dialog->focusWidget() ? dialog->focusWidget() : dialog, &enter);
+      }
+    });
+    EXPECT_EQ(ShowMessageBox(nullptr, box), destructive ? TMsgResult::No : TMsgResult::Yes);
+  }
+
+  test::TTempDir dir;
+  TGameDatabase database;
+  std::string err;
+  ASSERT_TRUE(CreateGameDatabase(dir.File("stowbox.mdb"), {"1st"}, &err)) << err;
+  ASSERT_TRUE(database.Open(dir.File("stowbox.mdb"), &err)) << err;
+  ASSERT_TRUE(database.AppendScoreRow("Ana", 30, QDateTime::currentDateTime(), &err)) << err;
+  TfrmPontos scores(database, langEnglish, [](const TMessageBox&) { return TMsgResult::Yes; });
+  QPushButton* byDefault = nullptr;
+  for (QPushButton* button : scores.findChildren<QPushButton*>()) {
+    if (button->isDefault()) byDefault = button;
+    if (button->text() == "Delete") {
+      EXPECT_FALSE(button->autoDefault());
+    }
+  }
+  ASSERT_NE(byDefault, nullptr);
+  EXPECT_EQ(byDefault->text(), "Close");
 }
 
 }  // namespace

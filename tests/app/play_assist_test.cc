@@ -79,7 +79,9 @@ QString Notice(MainFixture& f) {
   QString text;
   for (QLabel* label : f.main.statusBar()->findChildren<QLabel*>()) {
     const QString whole = label->toolTip();
-    if (whole.contains("Dead end") || whole.contains("Hint")) text = whole;
+    if (whole.contains("Dead end") || whole.contains("Hint") || whole.contains("No way")) {
+      text = whole;
+    }
   }
   return text;
 }
@@ -150,11 +152,18 @@ TEST(PlayAssist, PastedLevelsPlayAsAOneOffSetThatTheSaveCommandWrites) {
   f.main.ActionManagerUpdate();
   EXPECT_TRUE(Command(f, "SaveLevelAction")->isEnabled());
 
+  // A paste that fails leaves the level in play exactly as it was: in play, with its caption
+  // and its level list.
+  const QString caption = f.main.windowTitle();
   QApplication::clipboard()->setText("#####\n#$.##\n#####\n");
   const std::vector<std::string> boxes = Boxes(f, "PasteLevelAction");
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().find("Clipboard:1: level 1"), std::string::npos)
       << testing::PrintToString(boxes);
+  EXPECT_TRUE(f.main.Game().FIsPlaying);
+  EXPECT_FALSE(f.main.Game().FDrawError);
+  EXPECT_EQ(f.main.windowTitle(), caption);
+  EXPECT_EQ(f.main.LevelListCount(), 2);
 }
 
 TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
@@ -189,7 +198,7 @@ TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
     }
   });
   ASSERT_EQ(f.main.Game().FLevelsPlayed.size(), 1u);
-  EXPECT_EQ(f.main.Game().FLevelsPlayed[0].FSolutionMoves, "durRR");
+  EXPECT_EQ(f.main.Game().FKeptSolutions[f.main.Game().FLevelFingerprint].FSolutionMoves, "durRR");
   f.main.ActionManagerUpdate();
   Command(f, "PrevLevelAction")->trigger();
   ASSERT_TRUE(Command(f, "CopySolutionAction")->isEnabled());
@@ -214,6 +223,12 @@ TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
     EXPECT_FALSE(f.main.Game().Replaying()) << key;
     EXPECT_FALSE(f.main.Game().IsSolved()) << key;
   }
+
+  // A kept solution that does not solve the level (planted here) says so when its replay ends.
+  f.main.Game().FKeptSolutions[f.main.Game().FLevelFingerprint] = {"dr", ""};
+  EXPECT_EQ(Boxes(f, "ReplaySolutionAction"),
+            std::vector<std::string>{"The solution does not solve the level: after the last move "
+                                     "only 0 of 1 store squares hold a crate"});
 }
 
 TEST(PlayAssist, ACrateDraggedWithTheMouseGoesToTheSquareReleasedOn) {
@@ -245,11 +260,14 @@ TEST(PlayAssist, ACrateDraggedWithTheMouseGoesToTheSquareReleasedOn) {
   press(QEvent::MouseButtonPress, centre(3, 1));
   press(QEvent::MouseButtonRelease, centre(3, 2));
   EXPECT_EQ(f.main.Game().FGameData.FMovesPushes, 0);
+  // Said in the status bar too, since with the sound off the alert says nothing.
+  EXPECT_EQ(Notice(f), "No way to push this crate there.");
   press(QEvent::MouseButtonPress, centre(3, 1));
   press(QEvent::MouseButtonRelease, centre(4, 1));
   EXPECT_EQ(f.main.Game().FGameData.FMovesPushes, 2);
   EXPECT_EQ(f.main.Game().FGameData.FPushes, 1);
   EXPECT_EQ(f.main.Game().FPuzzleField.at(4, 1).FPartType, ptCrate);
+  EXPECT_EQ(Notice(f), "") << "the note goes with the position it was made for";
   // Each step is undone on its own.
   Command(f, "UndoMoveAction")->trigger();
   EXPECT_EQ(f.main.Game().FGameData.FMovesPushes, 1);

@@ -74,6 +74,16 @@ TEST(MoveCheck, ExtractsMovesFromTextAndWritesTheHistoryBack) {
   EXPECT_EQ(moves, "rRdL");
   EXPECT_FALSE(ExtractMoves("Solution: rR", moves));
   EXPECT_FALSE(ExtractMoves(" \n", moves));
+  // Run lengths: a count repeats the move after it.
+  const std::pair<const char*, const char*> counted[] = {
+      {"3r2U", "rrrUU"}, {"r10l", "rllllllllll"}, {"2r 1D", "rrD"}};
+  for (const auto& [text, expanded] : counted) {
+    EXPECT_TRUE(ExtractMoves(text, moves)) << text;
+    EXPECT_EQ(moves, expanded) << text;
+  }
+  for (const char* bad : {"3", "r3", "3 r", "3?", "0r", "5000000r"}) {
+    EXPECT_FALSE(ExtractMoves(bad, moves)) << bad;
+  }
 
   TPlayFixture f(kRoom);
   f.Keys("rrrdl");  // a step, two pushes, a step down, a push to the left

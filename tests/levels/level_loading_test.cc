@@ -23,14 +23,12 @@ struct Fixture {
   TGame game{values, window};
   TLevelSelection selection{game};
   int settingsWrites = 0;
-  int defaultsApplied = 0;
 
   Fixture() {
     values.ActiveLanguage = langEnglish;
     values.ProgramFolder = dir.path().string();
     values.SkinData.FName = "Plain";
     selection.WriteSettings = [this] { ++settingsWrites; };
-    selection.ApplyDefaultSettings = [this] { ++defaultsApplied; };
   }
   // Loads level `level` of a collection written from `xml`, as start-up does.
   bool Load(const std::string& xml, int level, std::string* err = nullptr,
@@ -40,6 +38,43 @@ struct Fixture {
     return selection.LoadPuzzle(values.ActiveLevelSet, err);
   }
 };
+
+// Given levels with titles of their own (an XML level's Id that is more than its number, a
+// plain-text level's "Title:" line) and authors, the caption should name the level's title after
+// its number and the game keep the title and author for the details window; a level whose Id is
+// only its number has no title.
+TEST(LoadPuzzle, ALevelsOwnTitleAndAuthorAreKept) {
+  struct TCase {
+    std::string file, text;
+    int level;
+    const char *title, *author;
+  };
+  const std::string room = "<L>#####</L><L>#@$.#</L><L>#####</L></Level>";
+  const TCase cases[] = {
+      {"a.xml",
+       CollectionXml({"<Level Id=\"Twin rooms\" Author=\"Rui\" Width=\"5\" Height=\"3\">" + room}),
+       1, "Twin rooms", "Rui"},
+      {"b.xml",
+       CollectionXml({"<Level Id=\"1\" Copyright=\"Ana\" Width=\"5\" Height=\"3\">" + room}), 1, "",
+       "Ana"},
+      {"c.txt", "#####\n#@$.#\n#####\nTitle: First\n\n#####\n#.$@#\n#####\nAuthor: Bo\n", 2, "",
+       "Bo"},
+      {"d.txt", "#####\n#@$.#\n#####\nTitle: First\nAuthor: Zé\n", 1, "First", "Zé"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    Fixture f;
+    std::string err;
+    ASSERT_TRUE(f.Load(c.text, c.level, &err, c.file)) << err;
+    EXPECT_EQ(f.game.FLevelTitle, c.title);
+    EXPECT_EQ(f.game.FLevelAuthor, c.author);
+    const std::string caption = f.game.MainCaption();
+    EXPECT_EQ(caption.find(std::string("Level ") + std::to_string(c.level) +
+                           (*c.title ? std::string(" \"") + c.title + "\" from" : " from")),
+              std::string("Boxhall - ").size())
+        << caption;
+  }
+}
 
 TEST(LoadPuzzle, PutsTheLevelInPlayWithTheWindowCallsInOrder) {
   // Given a fresh start, loading level 1 should clear the state, write the settings, start the
@@ -321,13 +356,15 @@ TEST(LoadPuzzle, LoadsATextCollectionAsItsXmlTwin) {
   const std::string text =
       "; two of the test levels\nTitle: Warm-up\nAuthor: Boxhall team\n\n"
       "7#\n#.@ $ #\n#  *  #\n#   $.#\n7#\nTitle: First\n\n#####|#@$.#|#####\n";
+  // The text level's title is the XML level's Id.
+  const std::string first = "<Level Id=\"First\"" + kLevel1.substr(std::string("<Level").size());
   Fixture xml;
   Fixture txt;
   xml.game.FLevelsPlayed = {{2, 99, 9, 3725, "Set One.xml", {}, {}}};
   txt.game.FLevelsPlayed = {{2, 99, 9, 3725, "Set One.txt", {}, {}}};
   for (int level : {1, 2}) {
     std::string err;
-    ASSERT_TRUE(xml.Load(CollectionXml({kLevel1, kLevel2}, "Warm-up"), level, &err)) << err;
+    ASSERT_TRUE(xml.Load(CollectionXml({first, kLevel2}, "Warm-up"), level, &err)) << err;
     ASSERT_TRUE(txt.Load(text, level, &err, "Set One.txt")) << err;
     EXPECT_EQ(txt.window.calls, xml.window.calls);
     EXPECT_EQ(GridRows(txt.game.FPuzzleField), GridRows(xml.game.FPuzzleField));
@@ -425,15 +462,24 @@ TEST(OpenCollection, CancelStopsTheClockAndChangesNothingElse) {
   EXPECT_TRUE(f.game.FIsPlaying);
 }
 
-TEST(OpenCollection, ReportsAFileThatCannotBeLoadedAndRestoresTheDefaults) {
+// Given a file that cannot be loaded, the command should report it and put only the level and
+// collection back to their defaults: the player's language, skin and help stay as they were.
+TEST(OpenCollection, ReportsAFileThatCannotBeLoadedAndResetsOnlyTheCollection) {
   Fixture f;
   ASSERT_TRUE(f.Load(CollectionXml({kLevel1}), 1));
+  f.values.ActiveSkin = "/skins/mine.ini";
+  f.game.sHelp = "/help/Boxhall-English.html";
+  f.values.ActiveLevel = 7;
   f.window.fileChoices.push_back(f.dir.Write("broken.slc", "<x><LevelCollection>"));
   f.selection.LoadLevelActionExecute();
   EXPECT_FALSE(f.game.FIsPlaying);
   EXPECT_TRUE(f.game.FDrawError);
   EXPECT_TRUE(f.window.clockRunning);
-  EXPECT_EQ(f.defaultsApplied, 1);
+  EXPECT_EQ(f.values.ActiveLevel, 1);
+  EXPECT_EQ(f.values.ActiveLevelSet, f.values.DefaultLevelSet());
+  EXPECT_EQ(f.values.ActiveLanguage, langEnglish);  // not the default Portuguese
+  EXPECT_EQ(f.values.ActiveSkin, "/skins/mine.ini");
+  EXPECT_EQ(f.game.sHelp, "/help/Boxhall-English.html");
   ASSERT_EQ(f.window.messages.size(), 1u);
   const std::string& text = f.window.messages[0].text;
   EXPECT_EQ(text.rfind("\"broken.slc\"\ncould not be loaded!\n\n", 0), 0u) << text;

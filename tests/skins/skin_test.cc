@@ -45,17 +45,11 @@ struct TSkinFixture {
   std::unique_ptr<TSkinPictures> pictures = CreateSkinBitmaps();
   TSkinLoader loader{game, *pictures};
   int settingsWritten = 0;
-  int defaultsApplied = 0;
 
   TSkinFixture() {
     values.ActiveLanguage = langEnglish;
     values.ProgramFolder = dir.path().string();
     loader.WriteSettings = [this] { ++settingsWritten; };
-    loader.ApplyDefaultSettings = [this] {
-      ++defaultsApplied;
-      values.ActiveSkin = values.DefaultSkin();
-      values.ActiveLevel = 1;
-    };
   }
   const QImage& Tile(TSkinType type) const { return pictures->SkinTiles[type]; }
   // The colour of every pixel but the top-left (transparent) one of a tile.
@@ -254,6 +248,7 @@ TEST(LoadSkinTest, FailedLoadsLeaveWhatWasReadBeforeTheFault) {
     const std::string firstPath = first.Write(f.dir, "first");
     ASSERT_TRUE(f.loader.LoadSkin(firstPath));
     f.values.SkinData.FMustRedrawLayer = false;
+    f.values.ActiveLevel = 5;
 
     TTinySkin second(1, 3, 3);
     second.ini["header"]["name"] = "Second";
@@ -275,7 +270,9 @@ TEST(LoadSkinTest, FailedLoadsLeaveWhatWasReadBeforeTheFault) {
       EXPECT_EQ(f.TileBody(type), TileColor(type, isNew ? 1 : 0)) << kTileKeys[i].key;
     }
     EXPECT_EQ(f.values.ActiveSkin, c.reset ? f.values.DefaultSkin() : firstPath);
-    EXPECT_EQ(f.defaultsApplied, c.reset ? 1 : 0);
+    // Only the skin falls back: the level and language stay.
+    EXPECT_EQ(f.values.ActiveLevel, 5);
+    EXPECT_EQ(f.values.ActiveLanguage, langEnglish);
     // Message, repaint, then the open-skin dialog (cancelled here).
     const std::vector<std::string> calls(f.window.calls.end() - 3, f.window.calls.end());
     EXPECT_EQ(calls, (std::vector<std::string>{
@@ -433,7 +430,6 @@ TEST(LoadSkinTest, AStartSkinThatIsRefusedFallsBackToTheDefaultOnce) {
                                                err);
       EXPECT_EQ(f.window.calls.size(), 1u);  // the message alone: no dialog follows
       EXPECT_EQ(written, std::vector<std::string>{fallback});
-      EXPECT_EQ(f.defaultsApplied, 0);
     } else {
       ASSERT_EQ(f.window.messages.size(), 1u);
       EXPECT_NE(f.window.messages[0].text.find("error opening a skin"), std::string::npos);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/move_check.h"
 #include "core/recording_window.h"
 #include "storage/crypt_file.h"
 #include "test_util.h"
@@ -120,9 +121,11 @@ TEST(CompletionTest, MiddleLevel) {
   EXPECT_TRUE(f.window.clockRunning);
   EXPECT_EQ(f.window.calls.back(), "SetClockPanel TIMER --> 00:00:00");
   EXPECT_EQ(f.game.iScores, 203);
-  const std::vector<TLevelsPlayed> expected = {{2, 1, 1, 65, "Three levels.slc", "R", "R"}};
+  const std::vector<TLevelsPlayed> expected = {{2, 1, 1, 65, "Three levels.slc", {}, {}}};
   EXPECT_EQ(f.game.FLevelsPlayed, expected);
   EXPECT_EQ(f.StoredRecords(), expected);
+  // The solution is kept for the level itself.
+  EXPECT_EQ(f.game.FKeptSolutions[f.game.FLevelFingerprint], (TKeptSolutions{"R", "R"}));
 }
 
 // Given the board drawn at another scale, the celebration should stand on the keeper's square
@@ -409,7 +412,9 @@ TEST(CompletionTest, PointsAndRecordReachTheProtectedFileAsOneSnapshot) {
   ASSERT_TRUE(back.LoadLevelsPlayed(records, &err)) << err;
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].FLevelNumberPlayed, 2);
-  EXPECT_EQ(records[0].FSolutionMoves, "R");
+  std::map<std::string, TKeptSolutions> solutions;
+  ASSERT_TRUE(back.LoadKeptSolutions(solutions, &err)) << err;
+  EXPECT_EQ(solutions[f.game.FLevelFingerprint].FSolutionMoves, "R");
 }
 
 // Given a database that cannot be written, the player should be told once, the flow go on (the
@@ -510,7 +515,7 @@ TEST(KeepBestSolutions, KeepsTheBestByMovesAndByPushes) {
       {"RRud", "RRul", "RRul"},                // a tie in both keeps the first
       {"rrrrrrrrrrR", "RRul", "rrrrrrrrrrR"},  // one push, many moves
   };
-  TLevelsPlayed record;
+  TKeptSolutions record;
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.solution);
     const std::string solution = c.solution;
@@ -520,11 +525,76 @@ TEST(KeepBestSolutions, KeepsTheBestByMovesAndByPushes) {
     EXPECT_EQ(record.FSolutionMoves, c.byMoves);
     EXPECT_EQ(record.FSolutionPushes, c.byPushes);
   }
-  // A record kept before solutions were gains the first one solved.
-  TLevelsPlayed old{1, 2, 1, 5, "old.xml", {}, {}};
-  KeepBestSolutions(old, "rrrrR", 5, 1);
-  EXPECT_EQ(old.FSolutionMoves, "rrrrR");
-  EXPECT_EQ(old.FSolutionPushes, "rrrrR");
+}
+
+// Given two collections of one file name in different folders whose level 1 differ, each level
+// should keep its own solution (side by side), while the record of moves, pushes and time stays
+// shared by file name and number; the same level elsewhere finds its solution by fingerprint.
+TEST(KeptSolutions, BelongToTheLevelTheySolve) {
+  TCompletionFixture f;
+  const std::string a = f.dir.Write(
+      "hard/000.slc", test::CollectionXml({test::LevelXml(5, 3, {"#####", "#@$.#", "#####"})}));
+  const std::string b =
+      f.dir.Write("medium/000.slc",
+                  test::CollectionXml({test::LevelXml(6, 3, {"######", "#@ $.#", "######"})}));
+  const std::string c = f.dir.Write(
+      "other.slc", test::CollectionXml({test::LevelXml(7, 4, {"", " #####", " #@$.#", " #####"})}));
+  auto open = [&](const std::string& path) {
+    f.values.ActiveLevelSet = path;
+    f.values.ActiveLevel = 1;
+    f.window.LevelListClear();
+    std::string err;
+    ASSERT_TRUE(f.selection.LoadPuzzle(path, &err)) << err;
+  };
+  auto kept = [&] {
+    const auto found = f.game.FKeptSolutions.find(f.game.FLevelFingerprint);
+    return found == f.game.FKeptSolutions.end() ? std::string() : found->second.FSolutionMoves;
+  };
+  open(a);
+  const std::string first = f.game.FLevelFingerprint;
+  f.window.answers = {TMsgResult::Closed};
+  f.Solve(1);
+  open(b);
+  EXPECT_NE(f.game.FLevelFingerprint, first);
+  EXPECT_TRUE(f.game.FLevelSolved) << "the record is shared by file name and number";
+  EXPECT_EQ(kept(), "") << "but not the other level's solution";
+  f.window.answers = {TMsgResult::Closed};
+  f.game.FormKeyDown(TKey::Right);
+  f.Solve(1);
+  EXPECT_EQ(kept(), "rR");
+  open(c);  // level 1 of "hard" written with another border and width
+  EXPECT_EQ(f.game.FLevelFingerprint, first);
+  EXPECT_EQ(kept(), "R");
+
+  std::map<std::string, TKeptSolutions> stored;
+  std::string err;
+  ASSERT_TRUE(f.database.LoadKeptSolutions(stored, &err)) << err;
+  EXPECT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[first].FSolutionMoves, "R");
+  ASSERT_EQ(f.StoredRecords().size(), 1u);
+}
+
+// Given records of an earlier version with solutions in the data table, loading the level should
+// move a solution that solves it to the level's own kept solutions (and out of the record), and
+// leave one of another level where it is, unused.
+TEST(KeptSolutions, SolutionsOfEarlierVersionsMoveWhenTheySolveTheLevel) {
+  TCompletionFixture f;
+  std::string err;
+  TLevelsPlayed record{1, 1, 1, 3, "Three levels.slc", "R", "uuLLdR"};
+  ASSERT_TRUE(f.database.SaveLevelsPlayed({record}, &err)) << err;
+  ASSERT_TRUE(f.database.LoadLevelsPlayed(f.game.FLevelsPlayed, &err)) << err;
+  f.Load(1);
+  EXPECT_EQ(f.game.FKeptSolutions[f.game.FLevelFingerprint], (TKeptSolutions{"R", "R"}));
+  EXPECT_EQ(f.game.FLevelsPlayed[0].FSolutionMoves, "");
+  EXPECT_EQ(f.game.FLevelsPlayed[0].FSolutionPushes, "uuLLdR");
+  // Stored with the next result.
+  f.window.answers = {TMsgResult::Closed};
+  f.Load(2);
+  f.Solve(1);
+  std::map<std::string, TKeptSolutions> stored;
+  ASSERT_TRUE(f.database.LoadKeptSolutions(stored, &err)) << err;
+  EXPECT_EQ(stored.size(), 1u) << "levels 1 and 2 are one level";
+  EXPECT_EQ(f.StoredRecords()[0].FSolutionMoves, "");
 }
 
 // Given levels pasted as text, they should play as a collection of their own (its level list,

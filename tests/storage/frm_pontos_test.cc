@@ -52,6 +52,7 @@ TEST(TfrmPontos, ListsScoresBestFirstAndDeletesOnlyAfterYes) {
   ASSERT_EQ(f.asked.size(), 1u);
   EXPECT_EQ(f.asked[0].text, "Are you sure you want to delete the score?");
   EXPECT_EQ(f.asked[0].title, "Attention");
+  EXPECT_TRUE(f.asked[0].destructive) << "Enter must answer No";
 
   f.answer = TMsgResult::Yes;
   window.DeleteClick();

@@ -420,6 +420,13 @@ TEST(GameDatabaseTest, AnOlderDatabaseGainsTheSolutionColumnsWithoutLosingARow) 
   std::vector<TLevelsPlayed> again;
   ASSERT_TRUE(db.LoadLevelsPlayed(again, &err)) << err;
   EXPECT_EQ(again, records);
+  // The kept solutions have a table of their own, added on opening.
+  const TKeptSolutions kept{"uuLdrR", "uLuLdrR"};
+  ASSERT_TRUE(db.SaveKeptSolutions("0123abcd", kept, &err)) << err;
+  ASSERT_TRUE(db.SaveKeptSolutions("0123abcd", kept, &err)) << err;  // replaced, not added
+  std::map<std::string, TKeptSolutions> solutions;
+  ASSERT_TRUE(db.LoadKeptSolutions(solutions, &err)) << err;
+  EXPECT_EQ(solutions, (std::map<std::string, TKeptSolutions>{{"0123abcd", kept}}));
 }
 
 }  // namespace

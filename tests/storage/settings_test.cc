@@ -269,8 +269,8 @@ TEST(SettingsTest, FailedWriteIsReported) {
 }
 
 // Given the hooks in place, loading a level should store it in the file, and a collection that
-// cannot be opened should put the defaults back in memory and switch to Portuguese without
-// touching the bars.
+// cannot be opened should put only the level and collection back to their defaults: the
+// language, skin, help and bars stay as the player had them.
 TEST(SettingsTest, LevelSelectionHooks) {
   TSettingsFixture f;
   f.values.ActiveLanguage = langEnglish;
@@ -289,13 +289,16 @@ TEST(SettingsTest, LevelSelectionHooks) {
 
   f.window.statusBarVisible = false;
   f.window.calls.clear();
+  const std::string skin = f.values.ActiveSkin = f.dir.File("Skins/mine/mine.ini");
+  const std::string help = f.game.sHelp = f.values.ProgramFolder + "/Boxhall-English.html";
   EXPECT_FALSE(selection.OpenCollection(f.dir.File("Sets/missing.slc")));
   EXPECT_EQ(f.values.ActiveLevel, 1);
   EXPECT_EQ(f.values.ActiveLevelSet, f.values.DefaultLevelSet());
-  EXPECT_EQ(f.values.ActiveSkin, f.values.DefaultSkin());
-  EXPECT_EQ(f.values.ActiveLanguage, langPortuguese);
-  EXPECT_EQ(f.game.sHelp, f.values.ProgramFolder + "/Boxhall-Portuguese.html");
-  EXPECT_EQ(f.window.calls.back(), "SetLanguage 1");
+  EXPECT_EQ(f.values.ActiveSkin, skin);
+  EXPECT_EQ(f.values.ActiveLanguage, langEnglish);
+  EXPECT_EQ(f.game.sHelp, help);
+  for (const std::string& call : f.window.calls)
+    EXPECT_EQ(call.rfind("SetLanguage", 0), std::string::npos);
   EXPECT_FALSE(f.window.statusBarVisible);
   // Nothing written: the file still names the level that was loaded.
   EXPECT_NE(f.FileText().find("ActiveLevelSet=" + collection + "\n"), std::string::npos);

@@ -568,6 +568,10 @@ TEST(CliVerify, SaysWhetherASolutionSolvesAndWhereItFails) {
        "crate\n"},
       {"r?", 1, "not solved: move 2 (?): not a move (only l u r d and L U R D)\n"},
       {"rRR", 1, "not solved: after the last move only 1 of 2 store squares hold a crate\n"},
+      // Counts repeat the move after them; moves after the solving one are not counted.
+      {"r2R2ld2R", 0, "solved: moves 8 pushes 4\n"},
+      {"rRRlldRRlu", 0, "solved: moves 8 pushes 4\nignored: 2 moves after the solution\n"},
+      {"rRRlldRRuu", 0, "solved: moves 8 pushes 4\nignored: 2 moves after the solution\n"},
   };
   std::string out;
   for (const TCase& c : cases) {
@@ -575,6 +579,8 @@ TEST(CliVerify, SaysWhetherASolutionSolvesAndWhereItFails) {
     EXPECT_EQ(out, c.out) << c.solution;
   }
   EXPECT_EQ(RunCaptured(RunVerify, {file, "1", " \n"}, out), 2);
+  EXPECT_EQ(RunCaptured(RunVerify, {file, "1", "rR3"}, out), 2);
+  EXPECT_EQ(RunCaptured(RunVerify, {file, "1", "99999999r"}, out), 2);
   EXPECT_EQ(RunCaptured(RunVerify, {file, "1"}, out), 2);
   EXPECT_EQ(RunCaptured(RunVerify, {dir.File("missing.xml"), "1", "r"}, out), 1);
 }

@@ -97,10 +97,11 @@ int RunVerify(const TArgs& args) {
   if (!ParseLevelArgument(args[1], level, &err)) return Error(err, 2);
   std::string text;
   if (!ReadInputArgument(args[2], text, &err)) return Error(err, 2);
-  // Blanks and line breaks may split a long solution; anything else is judged as a move.
+  // Blanks and line breaks may split a long solution and counts repeat a move ("3r"); anything
+  // else is judged as a move.
   std::string moves;
-  for (const char c : text) {
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') moves += c;
+  if (!ExpandMoves(text, moves)) {
+    return Error("SOLUTION has a count that is not followed by a move, or is too long", 2);
   }
   if (moves.empty()) return Error("SOLUTION holds no move", 2);
   auto session = std::make_unique<TSession>();
@@ -110,6 +111,8 @@ int RunVerify(const TArgs& args) {
       CheckMoves(game.FPuzzleField, game.FGameData, game.FCrateTargetCount, moves);
   if (check.solved) {
     std::cout << "solved: moves " << check.moves << " pushes " << check.pushes << '\n';
+    if (check.ignored > 0)
+      std::cout << "ignored: " << check.ignored << " moves after the solution\n";
     return 0;
   }
   std::cout << "not solved: " << MoveCheckReason(check, session->values) << '\n';
