@@ -485,7 +485,7 @@
         </message>
         <message>
             <source>Copy level</source>
-            <translation>Level kopieren</translation>
+            <translation>Level &amp;kopieren</translation>
         </message>
         <message>
             <source>copy the level as it stands, as text</source>
@@ -557,7 +557,7 @@
         </message>
         <message>
             <source>Show/Hide Statusbar</source>
-            <translation>&amp;Statusleiste ein/aus</translation>
+            <translation>Stat&amp;usleiste ein/aus</translation>
         </message>
         <message>
             <source>Sound</source>
@@ -565,11 +565,11 @@
         </message>
         <message>
             <source>Zoom to fit</source>
-            <translation>An Fenster anpassen</translation>
+            <translation>An &amp;Fenster anpassen</translation>
         </message>
         <message>
             <source>Game details...</source>
-            <translation>Spiel&amp;details...</translation>
+            <translation>S&amp;pieldetails...</translation>
         </message>
         <message>
             <source>Top score...</source>
@@ -661,7 +661,7 @@
         </message>
         <message>
             <source>Paste level</source>
-            <translation>Level einfügen</translation>
+            <translation>Level &amp;einfügen</translation>
         </message>
         <message>
             <source>open a level or a set from the clipboard</source>
@@ -669,7 +669,7 @@
         </message>
         <message>
             <source>Replay solution</source>
-            <translation>Lösung abspielen</translation>
+            <translation>Lösung &amp;abspielen</translation>
         </message>
         <message>
             <source>replay the best solution kept for this level</source>
@@ -677,7 +677,7 @@
         </message>
         <message>
             <source>Copy solution</source>
-            <translation>Lösung kopieren</translation>
+            <translation>Lösung k&amp;opieren</translation>
         </message>
         <message>
             <source>copy the best solution kept for this level</source>
@@ -685,7 +685,7 @@
         </message>
         <message>
             <source>Paste solution</source>
-            <translation>Lösung einfügen</translation>
+            <translation>Lösung e&amp;infügen</translation>
         </message>
         <message>
             <source>replay a solution from the clipboard</source>
@@ -693,7 +693,7 @@
         </message>
         <message>
             <source>Hint</source>
-            <translation>Tipp</translation>
+            <translation>&amp;Tipp</translation>
         </message>
         <message>
             <source>show the next push towards a solution</source>
@@ -701,7 +701,7 @@
         </message>
         <message>
             <source>Dead-end warnings</source>
-            <translation>Sackgassen-Warnungen</translation>
+            <translation>S&amp;ackgassen-Warnungen</translation>
         </message>
         <message>
             <source>mark crates that can no longer reach a store square</source>

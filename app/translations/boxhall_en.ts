@@ -629,7 +629,7 @@
         </message>
         <message>
             <source>&amp;Language</source>
-            <translation>&amp;Language</translation>
+            <translation>Lan&amp;guage</translation>
         </message>
         <message>
             <source>&amp;Help</source>

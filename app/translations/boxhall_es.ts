@@ -469,7 +469,7 @@
         </message>
         <message>
             <source>Open skin...</source>
-            <translation>Abrir &amp;apariencia...</translation>
+            <translation>Abrir a&amp;pariencia...</translation>
         </message>
         <message>
             <source>select a skin</source>
@@ -485,7 +485,7 @@
         </message>
         <message>
             <source>Copy level</source>
-            <translation>Copiar nivel</translation>
+            <translation>&amp;Copiar nivel</translation>
         </message>
         <message>
             <source>copy the level as it stands, as text</source>
@@ -549,7 +549,7 @@
         </message>
         <message>
             <source>'Thumbnail' mode...</source>
-            <translation>Modo '&amp;miniaturas'...</translation>
+            <translation>Mo&amp;do 'miniaturas'...</translation>
         </message>
         <message>
             <source>Show/Hide Toolbars</source>
@@ -565,7 +565,7 @@
         </message>
         <message>
             <source>Zoom to fit</source>
-            <translation>Ajustar a la ventana</translation>
+            <translation>Ajustar a la &amp;ventana</translation>
         </message>
         <message>
             <source>Game details...</source>
@@ -661,7 +661,7 @@
         </message>
         <message>
             <source>Paste level</source>
-            <translation>Pegar nivel</translation>
+            <translation>&amp;Pegar nivel</translation>
         </message>
         <message>
             <source>open a level or a set from the clipboard</source>
@@ -669,7 +669,7 @@
         </message>
         <message>
             <source>Replay solution</source>
-            <translation>Reproducir solución</translation>
+            <translation>&amp;Reproducir solución</translation>
         </message>
         <message>
             <source>replay the best solution kept for this level</source>
@@ -677,7 +677,7 @@
         </message>
         <message>
             <source>Copy solution</source>
-            <translation>Copiar solución</translation>
+            <translation>Copiar s&amp;olución</translation>
         </message>
         <message>
             <source>copy the best solution kept for this level</source>
@@ -685,7 +685,7 @@
         </message>
         <message>
             <source>Paste solution</source>
-            <translation>Pegar solución</translation>
+            <translation>Pegar so&amp;lución</translation>
         </message>
         <message>
             <source>replay a solution from the clipboard</source>
@@ -693,7 +693,7 @@
         </message>
         <message>
             <source>Hint</source>
-            <translation>Pista</translation>
+            <translation>P&amp;ista</translation>
         </message>
         <message>
             <source>show the next push towards a solution</source>
@@ -701,7 +701,7 @@
         </message>
         <message>
             <source>Dead-end warnings</source>
-            <translation>Avisos de callejón sin salida</translation>
+            <translation>Av&amp;isos de callejón sin salida</translation>
         </message>
         <message>
             <source>mark crates that can no longer reach a store square</source>

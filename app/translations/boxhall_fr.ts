@@ -485,7 +485,7 @@
         </message>
         <message>
             <source>Copy level</source>
-            <translation>Copier le niveau</translation>
+            <translation>&amp;Copier le niveau</translation>
         </message>
         <message>
             <source>copy the level as it stands, as text</source>
@@ -549,7 +549,7 @@
         </message>
         <message>
             <source>'Thumbnail' mode...</source>
-            <translation>Mode '&amp;miniatures'...</translation>
+            <translation>Mo&amp;de 'miniatures'...</translation>
         </message>
         <message>
             <source>Show/Hide Toolbars</source>
@@ -565,7 +565,7 @@
         </message>
         <message>
             <source>Zoom to fit</source>
-            <translation>Zoom adapté</translation>
+            <translation>&amp;Zoom adapté</translation>
         </message>
         <message>
             <source>Game details...</source>
@@ -633,7 +633,7 @@
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
+            <translation>Ai&amp;de</translation>
         </message>
         <message>
             <source>choose a level</source>
@@ -661,7 +661,7 @@
         </message>
         <message>
             <source>Paste level</source>
-            <translation>Coller un niveau</translation>
+            <translation>C&amp;oller un niveau</translation>
         </message>
         <message>
             <source>open a level or a set from the clipboard</source>
@@ -669,7 +669,7 @@
         </message>
         <message>
             <source>Replay solution</source>
-            <translation>Rejouer la solution</translation>
+            <translation>&amp;Rejouer la solution</translation>
         </message>
         <message>
             <source>replay the best solution kept for this level</source>
@@ -677,7 +677,7 @@
         </message>
         <message>
             <source>Copy solution</source>
-            <translation>Copier la solution</translation>
+            <translation>Copier &amp;la solution</translation>
         </message>
         <message>
             <source>copy the best solution kept for this level</source>
@@ -685,7 +685,7 @@
         </message>
         <message>
             <source>Paste solution</source>
-            <translation>Coller une solution</translation>
+            <translation>Coller u&amp;ne solution</translation>
         </message>
         <message>
             <source>replay a solution from the clipboard</source>
@@ -693,7 +693,7 @@
         </message>
         <message>
             <source>Hint</source>
-            <translation>Indice</translation>
+            <translation>&amp;Indice</translation>
         </message>
         <message>
             <source>show the next push towards a solution</source>
@@ -701,7 +701,7 @@
         </message>
         <message>
             <source>Dead-end warnings</source>
-            <translation>Alertes d'impasse</translation>
+            <translation>&amp;Alertes d'impasse</translation>
         </message>
         <message>
             <source>mark crates that can no longer reach a store square</source>

@@ -469,7 +469,7 @@
         </message>
         <message>
             <source>Open skin...</source>
-            <translation>Apri &amp;aspetto...</translation>
+            <translation>Apri as&amp;petto...</translation>
         </message>
         <message>
             <source>select a skin</source>
@@ -485,7 +485,7 @@
         </message>
         <message>
             <source>Copy level</source>
-            <translation>Copia livello</translation>
+            <translation>&amp;Copia livello</translation>
         </message>
         <message>
             <source>copy the level as it stands, as text</source>
@@ -565,7 +565,7 @@
         </message>
         <message>
             <source>Zoom to fit</source>
-            <translation>Adatta alla finestra</translation>
+            <translation>Adatta alla &amp;finestra</translation>
         </message>
         <message>
             <source>Game details...</source>
@@ -573,7 +573,7 @@
         </message>
         <message>
             <source>Top score...</source>
-            <translation>&amp;Punteggi migliori...</translation>
+            <translation>Pu&amp;nteggi migliori...</translation>
         </message>
         <message>
             <source>Deutsch</source>
@@ -605,7 +605,7 @@
         </message>
         <message>
             <source>Check Update…</source>
-            <translation>Verifica &amp;aggiornamenti...</translation>
+            <translation>&amp;Verifica aggiornamenti...</translation>
         </message>
         <message>
             <source>About Boxhall...</source>
@@ -629,7 +629,7 @@
         </message>
         <message>
             <source>&amp;Language</source>
-            <translation>&amp;Lingua</translation>
+            <translation>L&amp;ingua</translation>
         </message>
         <message>
             <source>&amp;Help</source>
@@ -661,7 +661,7 @@
         </message>
         <message>
             <source>Paste level</source>
-            <translation>Incolla livello</translation>
+            <translation>&amp;Incolla livello</translation>
         </message>
         <message>
             <source>open a level or a set from the clipboard</source>
@@ -669,7 +669,7 @@
         </message>
         <message>
             <source>Replay solution</source>
-            <translation>Riproduci soluzione</translation>
+            <translation>&amp;Riproduci soluzione</translation>
         </message>
         <message>
             <source>replay the best solution kept for this level</source>
@@ -677,7 +677,7 @@
         </message>
         <message>
             <source>Copy solution</source>
-            <translation>Copia soluzione</translation>
+            <translation>C&amp;opia soluzione</translation>
         </message>
         <message>
             <source>copy the best solution kept for this level</source>
@@ -685,7 +685,7 @@
         </message>
         <message>
             <source>Paste solution</source>
-            <translation>Incolla soluzione</translation>
+            <translation>I&amp;ncolla soluzione</translation>
         </message>
         <message>
             <source>replay a solution from the clipboard</source>
@@ -693,7 +693,7 @@
         </message>
         <message>
             <source>Hint</source>
-            <translation>Suggerimento</translation>
+            <translation>Su&amp;ggerimento</translation>
         </message>
         <message>
             <source>show the next push towards a solution</source>
@@ -701,7 +701,7 @@
         </message>
         <message>
             <source>Dead-end warnings</source>
-            <translation>Avvisi di vicolo cieco</translation>
+            <translation>Avvisi di &amp;vicolo cieco</translation>
         </message>
         <message>
             <source>mark crates that can no longer reach a store square</source>

@@ -485,7 +485,7 @@
         </message>
         <message>
             <source>Copy level</source>
-            <translation>Copiar nível</translation>
+            <translation>&amp;Copiar nível</translation>
         </message>
         <message>
             <source>copy the level as it stands, as text</source>
@@ -565,7 +565,7 @@
         </message>
         <message>
             <source>Zoom to fit</source>
-            <translation>Ajustar ao ecrã</translation>
+            <translation>&amp;Ajustar ao ecrã</translation>
         </message>
         <message>
             <source>Game details...</source>
@@ -661,7 +661,7 @@
         </message>
         <message>
             <source>Paste level</source>
-            <translation>Colar nível</translation>
+            <translation>Co&amp;lar nível</translation>
         </message>
         <message>
             <source>open a level or a set from the clipboard</source>
@@ -669,7 +669,7 @@
         </message>
         <message>
             <source>Replay solution</source>
-            <translation>Reproduzir solução</translation>
+            <translation>&amp;Reproduzir solução</translation>
         </message>
         <message>
             <source>replay the best solution kept for this level</source>
@@ -677,7 +677,7 @@
         </message>
         <message>
             <source>Copy solution</source>
-            <translation>Copiar solução</translation>
+            <translation>Cop&amp;iar solução</translation>
         </message>
         <message>
             <source>copy the best solution kept for this level</source>
@@ -685,7 +685,7 @@
         </message>
         <message>
             <source>Paste solution</source>
-            <translation>Colar solução</translation>
+            <translation>Colar s&amp;olução</translation>
         </message>
         <message>
             <source>replay a solution from the clipboard</source>
@@ -693,7 +693,7 @@
         </message>
         <message>
             <source>Hint</source>
-            <translation>Sugestão</translation>
+            <translation>Su&amp;gestão</translation>
         </message>
         <message>
             <source>show the next push towards a solution</source>
@@ -701,7 +701,7 @@
         </message>
         <message>
             <source>Dead-end warnings</source>
-            <translation>Avisos de beco sem saída</translation>
+            <translation>A&amp;visos de beco sem saída</translation>
         </message>
         <message>
             <source>mark crates that can no longer reach a store square</source>
