@@ -54,6 +54,18 @@
             <translation>Name der Sammlung:</translation>
         </message>
         <message>
+            <source>Copyright:</source>
+            <translation>Copyright:</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>E-Mail:</translation>
+        </message>
+        <message>
+            <source>Url:</source>
+            <translation>URL:</translation>
+        </message>
+        <message>
             <source>Description:</source>
             <translation>Beschreibung:</translation>
         </message>

@@ -54,6 +54,18 @@
             <translation>Set name:</translation>
         </message>
         <message>
+            <source>Copyright:</source>
+            <translation>Copyright:</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>E-mail:</translation>
+        </message>
+        <message>
+            <source>Url:</source>
+            <translation>Url:</translation>
+        </message>
+        <message>
             <source>Description:</source>
             <translation>Description:</translation>
         </message>

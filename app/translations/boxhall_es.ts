@@ -54,6 +54,18 @@
             <translation>Nombre de la colección:</translation>
         </message>
         <message>
+            <source>Copyright:</source>
+            <translation>Copyright:</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>Correo electrónico:</translation>
+        </message>
+        <message>
+            <source>Url:</source>
+            <translation>URL:</translation>
+        </message>
+        <message>
             <source>Description:</source>
             <translation>Descripción:</translation>
         </message>

@@ -54,6 +54,18 @@
             <translation>Nom de la série :</translation>
         </message>
         <message>
+            <source>Copyright:</source>
+            <translation>Copyright :</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>Courriel :</translation>
+        </message>
+        <message>
+            <source>Url:</source>
+            <translation>URL :</translation>
+        </message>
+        <message>
             <source>Description:</source>
             <translation>Description :</translation>
         </message>
