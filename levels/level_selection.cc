@@ -5,7 +5,22 @@
 #include "core/text.h"
 #include "platform/outside_file.h"
 
+// Marks a text for Qt's translation tools; the text itself is what the catalogues are keyed by.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace boxhall {
+
+namespace {
+// The translation context of the faults a collection is reported with.
+constexpr const char* kErrors = "LoadErrors";
+}  // namespace
+
+TLoadErrorText TLevelSelection::ErrorText() const {
+  const TProgramValues* values = &FGame.Values();
+  return [values](const char* source) { return values->Text(kErrors, source); };
+}
 
 bool TLevelSelection::Fail(std::string* err, const std::string& message) {
   if (err != nullptr) *err = message;
@@ -19,6 +34,7 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
 
   // The pasted collection lives only in memory; any file put in play ends it.
   if (!FPasted || AFileName != FPastedName) {
+    FDocument.ErrorText = ErrorText();
     if (!FDocument.Load(AFileName, err)) return false;
     FPasted = false;
     if (WriteSettings) WriteSettings();
@@ -26,7 +42,12 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   FGame.RestartClock();
 
   const pugi::xml_node levelCollection = FDocument.LevelCollection();
-  if (!levelCollection) return Fail(err, AFileName + ": there is no LevelCollection element");
+  const TLoadErrorText text = ErrorText();
+  if (!levelCollection) {
+    return Fail(err,
+                AFileName + ": " +
+                    text(QT_TRANSLATE_NOOP("LoadErrors", "there is no LevelCollection element")));
+  }
 
   const std::vector<pugi::xml_node>& levels = FDocument.Levels();
   if (window.LevelListCount() == 0) {
@@ -36,7 +57,10 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
     texts.FEmail = FDocument.RootText("Email");
     const pugi::xml_attribute copyright = levelCollection.attribute("Copyright");
     if (!copyright) {
-      return Fail(err, AFileName + ": the LevelCollection element has no Copyright attribute");
+      return Fail(err,
+                  AFileName + ": " +
+                      text(QT_TRANSLATE_NOOP(
+                          "LoadErrors", "the LevelCollection element has no Copyright attribute")));
     }
     texts.FCopyright = copyright.value();
     texts.FUrl = FDocument.RootText("Url");
@@ -46,7 +70,8 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
     }
     window.LevelListSelect(values.ActiveLevel - 1);
     window.SetStatusPanel(
-        5, "Copyright: " + (texts.FCopyright.empty() ? std::string("---") : texts.FCopyright));
+        5, values.Text("InfoDialogs", QT_TRANSLATE_NOOP("InfoDialogs", "Copyright:")) + " " +
+               (texts.FCopyright.empty() ? std::string("---") : texts.FCopyright));
   }
 
   const int number = values.ActiveLevel;
@@ -59,23 +84,34 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
 
   // A plain-text collection's faults name the line the level begins on.
   const int line = FDocument.LevelLine(static_cast<std::size_t>(number - 1));
-  const std::string where = AFileName + (line > 0 ? ":" + std::to_string(line) : std::string()) +
-                            ": level " + std::to_string(number);
+  const std::string where =
+      AFileName + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": ";
+  const std::string levelNumber = std::to_string(number);
+  auto fault = [&](const char* source, std::initializer_list<std::string_view> args) {
+    return Fail(err, where + FormatArgs(text(source), args));
+  };
   int width = 0;
   int height = 0;
   for (auto [name, value] : {std::pair<const char*, int*>{"Width", &width}, {"Height", &height}}) {
     const pugi::xml_attribute attribute = level.attribute(name);
-    if (!attribute) return Fail(err, where + " has no " + name + " attribute");
-    if (!ParseWholeNumber(attribute.value(), *value)) {
-      return Fail(err,
-                  where + ": " + name + " \"" + attribute.value() + "\" is not a whole number");
+    if (!attribute) {
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1 has no %2 attribute"),
+                   {levelNumber, name});
     }
-    if (*value <= 0) return Fail(err, where + ": " + name + " must be at least 1");
+    if (!ParseWholeNumber(attribute.value(), *value)) {
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1: %2 \"%3\" is not a whole number"),
+                   {levelNumber, name, attribute.value()});
+    }
+    if (*value <= 0) {
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1: %2 must be at least 1"),
+                   {levelNumber, name});
+    }
   }
   if (static_cast<long long>(width) * height > kMaxLevelSquares) {
-    return Fail(err, where + " is too large (" + std::to_string(width) + " x " +
-                         std::to_string(height) + " squares; at most " +
-                         std::to_string(kMaxLevelSquares) + ")");
+    return fault(
+        QT_TRANSLATE_NOOP("LoadErrors", "level %1 is too large (%2 x %3 squares; at most %4)"),
+        {levelNumber, std::to_string(width), std::to_string(height),
+         std::to_string(kMaxLevelSquares)});
   }
 
   std::vector<std::u16string> rows;
@@ -85,16 +121,17 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   switch (BuildPuzzleField(width, height, rows, FGame.FPuzzleField, FGame.FGameData,
                            FGame.FCrateTargetCount)) {
     case TBuildError::NoKeeper:
-      return Fail(err, where + " has no keeper");
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1 has no keeper"), {levelNumber});
     case TBuildError::SecondKeeper:
-      return Fail(err, where + " has more than one keeper");
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1 has more than one keeper"),
+                   {levelNumber});
     case TBuildError::None:
       break;
   }
   const auto crates = static_cast<long long>(FGame.FGameData.FCratesPosX.size());
   if (crates < FGame.FCrateTargetCount) {
-    return Fail(err, where + " has " + std::to_string(crates) + " crates but " +
-                         std::to_string(FGame.FCrateTargetCount) + " store squares");
+    return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1 has %2 crates but %3 store squares"),
+                 {levelNumber, std::to_string(crates), std::to_string(FGame.FCrateTargetCount)});
   }
 
   window.SetStatusPanel(1, values.Msg(6) + " ---");
@@ -156,12 +193,16 @@ TLevelSelection::TPasteResult TLevelSelection::OpenPasted(std::string_view text,
                                                           std::string* err) {
   if (text.size() > TCollectionFile::kMaxBytes) {
     if (err != nullptr) {
-      *err = name + ": the text is larger than " + std::to_string(TCollectionFile::kMaxBytes) +
-             " bytes";
+      *err = name + ": " +
+             FormatArgs(
+                 FGame.Values().Text(
+                     kErrors, QT_TRANSLATE_NOOP("LoadErrors", "the text is larger than %1 bytes")),
+                 {std::to_string(TCollectionFile::kMaxBytes)});
     }
     return TPasteResult::Failed;
   }
   TCollectionFile pasted;
+  pasted.ErrorText = ErrorText();
   if (!pasted.ParseText(text, name, err)) {
     return pasted.HeldNoLevel() ? TPasteResult::NoLevel : TPasteResult::Failed;
   }

@@ -65,6 +65,8 @@ class TLevelSelection {
  private:
   void ReportOutOfRange();
   bool Fail(std::string* err, const std::string& message);
+  // The look-up of the fault texts in the active language, for the collection files.
+  TLoadErrorText ErrorText() const;
 
   TGame& FGame;
   TCollectionFile FDocument;

@@ -143,6 +143,89 @@
         </message>
     </context>
     <context>
+        <name>LoadErrors</name>
+        <message>
+            <source>too many XML elements and attributes (more than %1)</source>
+            <translation>demasiados elementos y atributos XML (más de %1)</translation>
+        </message>
+        <message>
+            <source>the file is too large to read</source>
+            <translation>el archivo es demasiado grande para leerlo</translation>
+        </message>
+        <message>
+            <source>not a well-formed XML file (%1)</source>
+            <translation>no es un archivo XML bien formado (%1)</translation>
+        </message>
+        <message>
+            <source>the file holds no XML element</source>
+            <translation>el archivo no contiene ningún elemento XML</translation>
+        </message>
+        <message>
+            <source>more than %1 levels</source>
+            <translation>más de %1 niveles</translation>
+        </message>
+        <message>
+            <source>more than %1 elements and texts that are not levels</source>
+            <translation>más de %1 elementos y textos que no son niveles</translation>
+        </message>
+        <message>
+            <source>the run-length counts make the levels larger than %1 squares</source>
+            <translation>los números de repetición hacen los niveles mayores de %1 casillas</translation>
+        </message>
+        <message>
+            <source>too many levels and rows (more than %1)</source>
+            <translation>demasiados niveles y filas (más de %1)</translation>
+        </message>
+        <message>
+            <source>the file holds no level</source>
+            <translation>el archivo no contiene ningún nivel</translation>
+        </message>
+        <message>
+            <source>the levels could not be put in the collection</source>
+            <translation>no se pudieron poner los niveles en la colección</translation>
+        </message>
+        <message>
+            <source>there is no LevelCollection element</source>
+            <translation>no hay ningún elemento LevelCollection</translation>
+        </message>
+        <message>
+            <source>the LevelCollection element has no Copyright attribute</source>
+            <translation>el elemento LevelCollection no tiene el atributo Copyright</translation>
+        </message>
+        <message>
+            <source>level %1 has no %2 attribute</source>
+            <translation>el nivel %1 no tiene el atributo %2</translation>
+        </message>
+        <message>
+            <source>level %1: %2 &quot;%3&quot; is not a whole number</source>
+            <translation>nivel %1: %2 «%3» no es un número entero</translation>
+        </message>
+        <message>
+            <source>level %1: %2 must be at least 1</source>
+            <translation>nivel %1: %2 debe ser al menos 1</translation>
+        </message>
+        <message>
+            <source>level %1 is too large (%2 x %3 squares; at most %4)</source>
+            <translation>el nivel %1 es demasiado grande (%2 x %3 casillas; como máximo %4)</translation>
+        </message>
+        <message>
+            <source>level %1 has no keeper</source>
+            <translation>el nivel %1 no tiene guardián</translation>
+        </message>
+        <message>
+            <source>level %1 has more than one keeper</source>
+            <translation>el nivel %1 tiene más de un guardián</translation>
+        </message>
+        <message>
+            <source>level %1 has %2 crates but %3 store squares</source>
+            <translation>el nivel %1 tiene %2 cajas pero %3 casillas de destino</translation>
+        </message>
+        <message>
+            <source>the text is larger than %1 bytes</source>
+            <translation>el texto ocupa más de %1 bytes</translation>
+        </message>
+    </context>
+    <context>
         <name>MainMessages</name>
         <message>
             <source>An error occurred while restarting!</source>

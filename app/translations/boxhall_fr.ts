@@ -143,6 +143,89 @@
         </message>
     </context>
     <context>
+        <name>LoadErrors</name>
+        <message>
+            <source>too many XML elements and attributes (more than %1)</source>
+            <translation>trop d'éléments et d'attributs XML (plus de %1)</translation>
+        </message>
+        <message>
+            <source>the file is too large to read</source>
+            <translation>le fichier est trop volumineux pour être lu</translation>
+        </message>
+        <message>
+            <source>not a well-formed XML file (%1)</source>
+            <translation>ce n'est pas un fichier XML bien formé (%1)</translation>
+        </message>
+        <message>
+            <source>the file holds no XML element</source>
+            <translation>le fichier ne contient aucun élément XML</translation>
+        </message>
+        <message>
+            <source>more than %1 levels</source>
+            <translation>plus de %1 niveaux</translation>
+        </message>
+        <message>
+            <source>more than %1 elements and texts that are not levels</source>
+            <translation>plus de %1 éléments et textes qui ne sont pas des niveaux</translation>
+        </message>
+        <message>
+            <source>the run-length counts make the levels larger than %1 squares</source>
+            <translation>les nombres de répétition rendent les niveaux plus grands que %1 cases</translation>
+        </message>
+        <message>
+            <source>too many levels and rows (more than %1)</source>
+            <translation>trop de niveaux et de lignes (plus de %1)</translation>
+        </message>
+        <message>
+            <source>the file holds no level</source>
+            <translation>le fichier ne contient aucun niveau</translation>
+        </message>
+        <message>
+            <source>the levels could not be put in the collection</source>
+            <translation>les niveaux n'ont pas pu être placés dans la série</translation>
+        </message>
+        <message>
+            <source>there is no LevelCollection element</source>
+            <translation>il n'y a pas d'élément LevelCollection</translation>
+        </message>
+        <message>
+            <source>the LevelCollection element has no Copyright attribute</source>
+            <translation>l'élément LevelCollection n'a pas d'attribut Copyright</translation>
+        </message>
+        <message>
+            <source>level %1 has no %2 attribute</source>
+            <translation>le niveau %1 n'a pas d'attribut %2</translation>
+        </message>
+        <message>
+            <source>level %1: %2 &quot;%3&quot; is not a whole number</source>
+            <translation>niveau %1 : %2 « %3 » n'est pas un nombre entier</translation>
+        </message>
+        <message>
+            <source>level %1: %2 must be at least 1</source>
+            <translation>niveau %1 : %2 doit valoir au moins 1</translation>
+        </message>
+        <message>
+            <source>level %1 is too large (%2 x %3 squares; at most %4)</source>
+            <translation>le niveau %1 est trop grand (%2 x %3 cases ; au plus %4)</translation>
+        </message>
+        <message>
+            <source>level %1 has no keeper</source>
+            <translation>le niveau %1 n'a pas de gardien</translation>
+        </message>
+        <message>
+            <source>level %1 has more than one keeper</source>
+            <translation>le niveau %1 a plus d'un gardien</translation>
+        </message>
+        <message>
+            <source>level %1 has %2 crates but %3 store squares</source>
+            <translation>le niveau %1 a %2 caisses mais %3 cases de rangement</translation>
+        </message>
+        <message>
+            <source>the text is larger than %1 bytes</source>
+            <translation>le texte dépasse %1 octets</translation>
+        </message>
+    </context>
+    <context>
         <name>MainMessages</name>
         <message>
             <source>An error occurred while restarting!</source>

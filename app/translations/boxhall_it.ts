@@ -143,6 +143,89 @@
         </message>
     </context>
     <context>
+        <name>LoadErrors</name>
+        <message>
+            <source>too many XML elements and attributes (more than %1)</source>
+            <translation>troppi elementi e attributi XML (più di %1)</translation>
+        </message>
+        <message>
+            <source>the file is too large to read</source>
+            <translation>il file è troppo grande per essere letto</translation>
+        </message>
+        <message>
+            <source>not a well-formed XML file (%1)</source>
+            <translation>non è un file XML ben formato (%1)</translation>
+        </message>
+        <message>
+            <source>the file holds no XML element</source>
+            <translation>il file non contiene alcun elemento XML</translation>
+        </message>
+        <message>
+            <source>more than %1 levels</source>
+            <translation>più di %1 livelli</translation>
+        </message>
+        <message>
+            <source>more than %1 elements and texts that are not levels</source>
+            <translation>più di %1 elementi e testi che non sono livelli</translation>
+        </message>
+        <message>
+            <source>the run-length counts make the levels larger than %1 squares</source>
+            <translation>i conteggi di ripetizione rendono i livelli più grandi di %1 caselle</translation>
+        </message>
+        <message>
+            <source>too many levels and rows (more than %1)</source>
+            <translation>troppi livelli e righe (più di %1)</translation>
+        </message>
+        <message>
+            <source>the file holds no level</source>
+            <translation>il file non contiene alcun livello</translation>
+        </message>
+        <message>
+            <source>the levels could not be put in the collection</source>
+            <translation>non è stato possibile inserire i livelli nella raccolta</translation>
+        </message>
+        <message>
+            <source>there is no LevelCollection element</source>
+            <translation>manca l'elemento LevelCollection</translation>
+        </message>
+        <message>
+            <source>the LevelCollection element has no Copyright attribute</source>
+            <translation>l'elemento LevelCollection non ha l'attributo Copyright</translation>
+        </message>
+        <message>
+            <source>level %1 has no %2 attribute</source>
+            <translation>il livello %1 non ha l'attributo %2</translation>
+        </message>
+        <message>
+            <source>level %1: %2 &quot;%3&quot; is not a whole number</source>
+            <translation>livello %1: %2 «%3» non è un numero intero</translation>
+        </message>
+        <message>
+            <source>level %1: %2 must be at least 1</source>
+            <translation>livello %1: %2 deve essere almeno 1</translation>
+        </message>
+        <message>
+            <source>level %1 is too large (%2 x %3 squares; at most %4)</source>
+            <translation>il livello %1 è troppo grande (%2 x %3 caselle; al massimo %4)</translation>
+        </message>
+        <message>
+            <source>level %1 has no keeper</source>
+            <translation>il livello %1 non ha il guardiano</translation>
+        </message>
+        <message>
+            <source>level %1 has more than one keeper</source>
+            <translation>il livello %1 ha più di un guardiano</translation>
+        </message>
+        <message>
+            <source>level %1 has %2 crates but %3 store squares</source>
+            <translation>il livello %1 ha %2 casse ma %3 caselle di destinazione</translation>
+        </message>
+        <message>
+            <source>the text is larger than %1 bytes</source>
+            <translation>il testo supera i %1 byte</translation>
+        </message>
+    </context>
+    <context>
         <name>MainMessages</name>
         <message>
             <source>An error occurred while restarting!</source>
