@@ -99,9 +99,9 @@ TfrmLevInfo::TfrmLevInfo(QWidget* parent, int language) : TInfoWindow(parent, 50
   const TTexts Text{language};
   setWindowTitle(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Levelset information")));
   FValues[0] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Set name:")));
-  FValues[1] = AddRow("Copyright:");
-  FValues[2] = AddRow("E-mail:");
-  FValues[3] = AddRow("Url:");
+  FValues[1] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Copyright:")));
+  FValues[2] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "E-mail:")));
+  FValues[3] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Url:")));
   FDescription = AddTextBox(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Description:")), 275, 199);
   AddOkButton();
 }
@@ -117,9 +117,9 @@ TfrmSkinInfo::TfrmSkinInfo(QWidget* parent, int language) : TInfoWindow(parent, 
   setWindowTitle(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Skin details")));
   FValues[0] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Skin name:")));
   FValues[1] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Author:")));
-  FValues[2] = AddRow("Copyright:");
+  FValues[2] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Copyright:")));
   FValues[3] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Website:")));
-  FValues[4] = AddRow("E-mail:");
+  FValues[4] = AddRow(Text(QT_TRANSLATE_NOOP("InfoDialogs", "E-mail:")));
   FDescription = AddTextBox(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Description:")), 227, 106);
   AddOkButton();
 }

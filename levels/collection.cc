@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/text.h"
 #include "platform/outside_file.h"
+
+// Marks a text for Qt's translation tools; the text itself is what the catalogues are keyed by.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
 
 namespace boxhall {
 
@@ -74,8 +80,10 @@ bool TCollectionFile::Parse(std::string_view bytes, const std::string& path, std
                                                std::count(bytes.begin(), bytes.end(), '='));
   if (markup > kMaxMarkup) {
     if (err != nullptr) {
-      *err = path + ": too many XML elements and attributes (more than " +
-             std::to_string(kMaxMarkup) + ")";
+      *err = path + ": " +
+             FormatArgs(ErrorTextOf(QT_TRANSLATE_NOOP(
+                            "LoadErrors", "too many XML elements and attributes (more than %1)")),
+                        {std::to_string(kMaxMarkup)});
     }
     return false;
   }
@@ -88,16 +96,22 @@ bool TCollectionFile::Parse(std::string_view bytes, const std::string& path, std
   if (!result) {
     if (err != nullptr) {
       if (result.status == pugi::status_out_of_memory) {
-        *err = path + ": the file is too large to read";
+        *err = path + ": " +
+               ErrorTextOf(QT_TRANSLATE_NOOP("LoadErrors", "the file is too large to read"));
       } else {
-        *err = path + ":" + Position(bytes, result.offset) + ": not a well-formed XML file (" +
-               result.description() + ")";
+        *err = path + ":" + Position(bytes, result.offset) + ": " +
+               FormatArgs(
+                   ErrorTextOf(QT_TRANSLATE_NOOP("LoadErrors", "not a well-formed XML file (%1)")),
+                   {result.description()});
       }
     }
     return false;
   }
   if (!document.document_element()) {
-    if (err != nullptr) *err = path + ": the file holds no XML element";
+    if (err != nullptr) {
+      *err = path + ": " +
+             ErrorTextOf(QT_TRANSLATE_NOOP("LoadErrors", "the file holds no XML element"));
+    }
     return false;
   }
   return Accept(document, {}, path, err);
@@ -120,14 +134,17 @@ bool TCollectionFile::Accept(pugi::xml_document& document, std::vector<int> leve
     if (node.type() == pugi::node_element && node.parent() == collection &&
         std::string_view(node.name()) == "Level") {
       if (levels.size() == kMaxLevels) {
-        return fail("more than " + std::to_string(kMaxLevels) + " levels");
+        return fail(FormatArgs(ErrorTextOf(QT_TRANSLATE_NOOP("LoadErrors", "more than %1 levels")),
+                               {std::to_string(kMaxLevels)}));
       }
       levels.push_back(node);
       enter = false;
     } else if (node != collection && IsCountedNode(node)) {
       if (++others > kMaxOtherElements) {
-        return fail("more than " + std::to_string(kMaxOtherElements) +
-                    " elements and texts that are not levels");
+        return fail(
+            FormatArgs(ErrorTextOf(QT_TRANSLATE_NOOP(
+                           "LoadErrors", "more than %1 elements and texts that are not levels")),
+                       {std::to_string(kMaxOtherElements)}));
       }
     }
     if (enter && node.first_child()) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -13,8 +14,19 @@
 
 namespace boxhall {
 
+// Gives one of the English texts that describe a fault of a collection (translation context
+// "LoadErrors") in the player's language.
+using TLoadErrorText = std::function<std::string(const char* source)>;
+
 class TCollectionFile {
  public:
+  // The texts of the faults Load and Parse report; without a look-up they read in English.
+  TLoadErrorText ErrorText;
+  // The English text `source` through ErrorText.
+  std::string ErrorTextOf(const char* source) const {
+    return ErrorText ? ErrorText(source) : std::string(source);
+  }
+
   // Collection files larger than this are refused unread: 64 MiB holds tens of thousands of
   // levels, or a title of fifty megabytes.
   static constexpr std::uint64_t kMaxBytes = std::uint64_t{64} << 20;

@@ -6,7 +6,22 @@
 #include "core/text.h"
 #include "platform/outside_file.h"
 
+// Marks a text for Qt's translation tools; the text itself is what the catalogues are keyed by.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace boxhall {
+
+namespace {
+// The translation context of the faults a collection is reported with.
+constexpr const char* kErrors = "LoadErrors";
+}  // namespace
+
+TLoadErrorText TLevelSelection::ErrorText() const {
+  const TProgramValues* values = &FGame.Values();
+  return [values](const char* source) { return values->Text(kErrors, source); };
+}
 
 bool TLevelSelection::Fail(std::string* err, const std::string& message) {
   if (err != nullptr) *err = message;
@@ -14,33 +29,43 @@ bool TLevelSelection::Fail(std::string* err, const std::string& message) {
 }
 
 bool BuildLevel(const TCollectionFile& document, int number, const std::string& name,
-                TBuiltLevel& out, std::string* err) {
-  auto fail = [err](const std::string& message) {
-    if (err != nullptr) *err = message;
+                TBuiltLevel& out, std::string* err, const TLoadErrorText& text) {
+  auto translated = [&text](const char* source) { return text ? text(source) : source; };
+  // A plain-text collection's faults name the line the level begins on.
+  const int line = number >= 1 ? document.LevelLine(static_cast<std::size_t>(number - 1)) : 0;
+  const std::string where = name + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": ";
+  const std::string levelNumber = std::to_string(number);
+  auto fault = [&](const char* source, std::initializer_list<std::string_view> args) {
+    if (err != nullptr) *err = where + FormatArgs(translated(source), args);
     return false;
   };
   const std::vector<pugi::xml_node>& levels = document.Levels();
   if (number < 1 || static_cast<std::size_t>(number) > levels.size()) {
-    return fail(name + ": there is no level " + std::to_string(number));
+    return fault(QT_TRANSLATE_NOOP("LoadErrors", "there is no level %1"), {levelNumber});
   }
   const pugi::xml_node level = levels[static_cast<std::size_t>(number - 1)];
-  // A plain-text collection's faults name the line the level begins on.
-  const int line = document.LevelLine(static_cast<std::size_t>(number - 1));
-  const std::string where = name + (line > 0 ? ":" + std::to_string(line) : std::string()) +
-                            ": level " + std::to_string(number);
   int width = 0;
   int height = 0;
   for (auto [key, value] : {std::pair<const char*, int*>{"Width", &width}, {"Height", &height}}) {
     const pugi::xml_attribute attribute = level.attribute(key);
-    if (!attribute) return fail(where + " has no " + key + " attribute");
-    if (!ParseWholeNumber(attribute.value(), *value)) {
-      return fail(where + ": " + key + " \"" + attribute.value() + "\" is not a whole number");
+    if (!attribute) {
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1 has no %2 attribute"),
+                   {levelNumber, key});
     }
-    if (*value <= 0) return fail(where + ": " + key + " must be at least 1");
+    if (!ParseWholeNumber(attribute.value(), *value)) {
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1: %2 \"%3\" is not a whole number"),
+                   {levelNumber, key, attribute.value()});
+    }
+    if (*value <= 0) {
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1: %2 must be at least 1"),
+                   {levelNumber, key});
+    }
   }
   if (static_cast<long long>(width) * height > kMaxLevelSquares) {
-    return fail(where + " is too large (" + std::to_string(width) + " x " + std::to_string(height) +
-                " squares; at most " + std::to_string(kMaxLevelSquares) + ")");
+    return fault(
+        QT_TRANSLATE_NOOP("LoadErrors", "level %1 is too large (%2 x %3 squares; at most %4)"),
+        {levelNumber, std::to_string(width), std::to_string(height),
+         std::to_string(kMaxLevelSquares)});
   }
 
   std::vector<std::u16string> rows;
@@ -50,20 +75,21 @@ bool BuildLevel(const TCollectionFile& document, int number, const std::string& 
   TBuiltLevel built;
   switch (BuildPuzzleField(width, height, rows, built.field, built.data, built.targets)) {
     case TBuildError::NoKeeper:
-      return fail(where + " has no keeper");
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1 has no keeper"), {levelNumber});
     case TBuildError::SecondKeeper:
-      return fail(where + " has more than one keeper");
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1 has more than one keeper"),
+                   {levelNumber});
     case TBuildError::None:
       break;
   }
   const auto crates = static_cast<long long>(built.data.FCratesPosX.size());
   if (crates < built.targets) {
-    return fail(where + " has " + std::to_string(crates) + " crates but " +
-                std::to_string(built.targets) + " store squares");
+    return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1 has %2 crates but %3 store squares"),
+                 {levelNumber, std::to_string(crates), std::to_string(built.targets)});
   }
   // A level's own name is its Id where that is more than its number.
   const std::string id = level.attribute("Id").value();
-  if (id != std::to_string(number)) built.title = id;
+  if (id != levelNumber) built.title = id;
   built.author = level.attribute("Author").value();
   if (built.author.empty()) built.author = level.attribute("Copyright").value();
   out = std::move(built);
@@ -77,6 +103,7 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
 
   // The pasted collection lives only in memory; any file put in play ends it.
   if (!FPasted || AFileName != FPastedName) {
+    FDocument.ErrorText = ErrorText();
     if (!FDocument.Load(AFileName, err)) return false;
     FPasted = false;
     if (WriteSettings) WriteSettings();
@@ -84,7 +111,12 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   FGame.RestartClock();
 
   const pugi::xml_node levelCollection = FDocument.LevelCollection();
-  if (!levelCollection) return Fail(err, AFileName + ": there is no LevelCollection element");
+  const TLoadErrorText text = ErrorText();
+  if (!levelCollection) {
+    return Fail(err,
+                AFileName + ": " +
+                    text(QT_TRANSLATE_NOOP("LoadErrors", "there is no LevelCollection element")));
+  }
 
   const std::vector<pugi::xml_node>& levels = FDocument.Levels();
   if (window.LevelListCount() == 0) {
@@ -94,7 +126,10 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
     texts.FEmail = FDocument.RootText("Email");
     const pugi::xml_attribute copyright = levelCollection.attribute("Copyright");
     if (!copyright) {
-      return Fail(err, AFileName + ": the LevelCollection element has no Copyright attribute");
+      return Fail(err,
+                  AFileName + ": " +
+                      text(QT_TRANSLATE_NOOP(
+                          "LoadErrors", "the LevelCollection element has no Copyright attribute")));
     }
     texts.FCopyright = copyright.value();
     texts.FUrl = FDocument.RootText("Url");
@@ -104,7 +139,8 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
     }
     window.LevelListSelect(values.ActiveLevel - 1);
     window.SetStatusPanel(
-        5, "Copyright: " + (texts.FCopyright.empty() ? std::string("---") : texts.FCopyright));
+        5, values.Text("InfoDialogs", QT_TRANSLATE_NOOP("InfoDialogs", "Copyright:")) + " " +
+               (texts.FCopyright.empty() ? std::string("---") : texts.FCopyright));
   }
 
   const int number = values.ActiveLevel;
@@ -113,7 +149,7 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
     return true;
   }
   TBuiltLevel built;
-  if (!BuildLevel(FDocument, number, AFileName, built, err)) return false;
+  if (!BuildLevel(FDocument, number, AFileName, built, err, text)) return false;
   FGame.FPuzzleField = std::move(built.field);
   FGame.FGameData = std::move(built.data);
   FGame.FCrateTargetCount = built.targets;
@@ -196,18 +232,22 @@ TLevelSelection::TPasteResult TLevelSelection::OpenPasted(std::string_view text,
                                                           std::string* err) {
   if (text.size() > TCollectionFile::kMaxBytes) {
     if (err != nullptr) {
-      *err = name + ": the text is larger than " + std::to_string(TCollectionFile::kMaxBytes) +
-             " bytes";
+      *err = name + ": " +
+             FormatArgs(
+                 FGame.Values().Text(
+                     kErrors, QT_TRANSLATE_NOOP("LoadErrors", "the text is larger than %1 bytes")),
+                 {std::to_string(TCollectionFile::kMaxBytes)});
     }
     return TPasteResult::Failed;
   }
   TCollectionFile pasted;
+  pasted.ErrorText = ErrorText();
   if (!pasted.ParseText(text, name, err)) {
     return pasted.HeldNoLevel() ? TPasteResult::NoLevel : TPasteResult::Failed;
   }
   // The level it would put in play is built first: a paste that fails changes nothing.
   TBuiltLevel first;
-  if (!BuildLevel(pasted, 1, name, first, err)) return TPasteResult::Failed;
+  if (!BuildLevel(pasted, 1, name, first, err, ErrorText())) return TPasteResult::Failed;
   TProgramValues& values = FGame.Values();
   if (!FPasted) {
     FStoredCollection = values.ActiveLevelSet;

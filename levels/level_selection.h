@@ -67,6 +67,8 @@ class TLevelSelection {
   // built) to the kept solutions of the level's fingerprint, where they solve it.
   void MoveSolutionsOfEarlierVersions(TLevelsPlayed& record);
   bool Fail(std::string* err, const std::string& message);
+  // The look-up of the fault texts in the active language, for the collection files.
+  TLoadErrorText ErrorText() const;
 
   TGame& FGame;
   TCollectionFile FDocument;
@@ -88,8 +90,9 @@ struct TBuiltLevel {
   std::string author;  // the level's Author (or Copyright) attribute, or empty
 };
 // Builds level `number` (from 1) of `document`, named `name` in messages; false with the fault
-// (the file, its line for a plain-text collection, the level and what is wrong).
+// (the file, its line for a plain-text collection, the level and what is wrong), in the words of
+// `text` where given (the player's language), else in English.
 bool BuildLevel(const TCollectionFile& document, int number, const std::string& name,
-                TBuiltLevel& out, std::string* err);
+                TBuiltLevel& out, std::string* err, const TLoadErrorText& text = {});
 
 }  // namespace boxhall

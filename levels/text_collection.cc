@@ -24,6 +24,11 @@
 #include "core/text.h"
 #include "levels/collection.h"
 
+// Marks a text for Qt's translation tools; the text itself is what the catalogues are keyed by.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace boxhall {
 
 namespace {
@@ -298,11 +303,16 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
     const TRowKind kind = ReadRows(line, kMaxBytes - squares, rowRoom, plainRow, rows);
     switch (kind) {
       case TRowKind::RunTooLong:
-        return fail(number, "the run-length counts make the levels larger than " +
-                                std::to_string(kMaxBytes) + " squares");
+        return fail(number,
+                    FormatArgs(ErrorTextOf(QT_TRANSLATE_NOOP(
+                                   "LoadErrors",
+                                   "the run-length counts make the levels larger than %1 squares")),
+                               {std::to_string(kMaxBytes)}));
       case TRowKind::TooManyRows:
         return fail(number,
-                    "too many levels and rows (more than " + std::to_string(kMaxMarkup) + ")");
+                    FormatArgs(ErrorTextOf(QT_TRANSLATE_NOOP(
+                                   "LoadErrors", "too many levels and rows (more than %1)")),
+                               {std::to_string(kMaxMarkup)}));
       case TRowKind::Plain:
       case TRowKind::Row: {
         if (!inLevel) {
@@ -347,7 +357,9 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
   }
   if (inLevel) levelMarkup += "</Level>";
   FHeldNoLevel = levels.empty();
-  if (levels.empty()) return fail(0, "the file holds no level");
+  if (levels.empty()) {
+    return fail(0, ErrorTextOf(QT_TRANSLATE_NOOP("LoadErrors", "the file holds no level")));
+  }
 
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("BoxhallLevels");
@@ -365,7 +377,8 @@ bool TCollectionFile::ParseText(std::string_view bytes, const std::string& path,
   if (!collection.append_buffer(levelMarkup.data(), levelMarkup.size(),
                                 pugi::parse_default | pugi::parse_ws_pcdata_single,
                                 pugi::encoding_utf8)) {
-    return fail(0, "the levels could not be put in the collection");
+    return fail(0, ErrorTextOf(QT_TRANSLATE_NOOP("LoadErrors",
+                                                 "the levels could not be put in the collection")));
   }
   levelMarkup = std::string();
   std::vector<int> lines;

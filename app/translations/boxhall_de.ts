@@ -58,6 +58,18 @@
             <translation>Name der Sammlung:</translation>
         </message>
         <message>
+            <source>Copyright:</source>
+            <translation>Copyright:</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>E-Mail:</translation>
+        </message>
+        <message>
+            <source>Url:</source>
+            <translation>URL:</translation>
+        </message>
+        <message>
             <source>Description:</source>
             <translation>Beschreibung:</translation>
         </message>
@@ -132,6 +144,89 @@
         <message>
             <source>Published by the Boxhall team.</source>
             <translation>Veröffentlicht vom Boxhall-Team.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadErrors</name>
+        <message>
+            <source>too many XML elements and attributes (more than %1)</source>
+            <translation>zu viele XML-Elemente und -Attribute (mehr als %1)</translation>
+        </message>
+        <message>
+            <source>the file is too large to read</source>
+            <translation>die Datei ist zu groß zum Lesen</translation>
+        </message>
+        <message>
+            <source>not a well-formed XML file (%1)</source>
+            <translation>keine wohlgeformte XML-Datei (%1)</translation>
+        </message>
+        <message>
+            <source>the file holds no XML element</source>
+            <translation>die Datei enthält kein XML-Element</translation>
+        </message>
+        <message>
+            <source>more than %1 levels</source>
+            <translation>mehr als %1 Level</translation>
+        </message>
+        <message>
+            <source>more than %1 elements and texts that are not levels</source>
+            <translation>mehr als %1 Elemente und Texte, die keine Level sind</translation>
+        </message>
+        <message>
+            <source>the run-length counts make the levels larger than %1 squares</source>
+            <translation>die Wiederholungszahlen machen die Level größer als %1 Felder</translation>
+        </message>
+        <message>
+            <source>too many levels and rows (more than %1)</source>
+            <translation>zu viele Level und Zeilen (mehr als %1)</translation>
+        </message>
+        <message>
+            <source>the file holds no level</source>
+            <translation>die Datei enthält kein Level</translation>
+        </message>
+        <message>
+            <source>the levels could not be put in the collection</source>
+            <translation>die Level konnten nicht in die Sammlung übernommen werden</translation>
+        </message>
+        <message>
+            <source>there is no LevelCollection element</source>
+            <translation>es gibt kein LevelCollection-Element</translation>
+        </message>
+        <message>
+            <source>the LevelCollection element has no Copyright attribute</source>
+            <translation>das LevelCollection-Element hat kein Copyright-Attribut</translation>
+        </message>
+        <message>
+            <source>level %1 has no %2 attribute</source>
+            <translation>Level %1 hat kein %2-Attribut</translation>
+        </message>
+        <message>
+            <source>level %1: %2 &quot;%3&quot; is not a whole number</source>
+            <translation>Level %1: %2 „%3“ ist keine ganze Zahl</translation>
+        </message>
+        <message>
+            <source>level %1: %2 must be at least 1</source>
+            <translation>Level %1: %2 muss mindestens 1 sein</translation>
+        </message>
+        <message>
+            <source>level %1 is too large (%2 x %3 squares; at most %4)</source>
+            <translation>Level %1 ist zu groß (%2 x %3 Felder; höchstens %4)</translation>
+        </message>
+        <message>
+            <source>level %1 has no keeper</source>
+            <translation>Level %1 hat keinen Lageristen</translation>
+        </message>
+        <message>
+            <source>level %1 has more than one keeper</source>
+            <translation>Level %1 hat mehr als einen Lageristen</translation>
+        </message>
+        <message>
+            <source>level %1 has %2 crates but %3 store squares</source>
+            <translation>Level %1 hat %2 Kisten, aber %3 Zielfelder</translation>
+        </message>
+        <message>
+            <source>the text is larger than %1 bytes</source>
+            <translation>der Text ist größer als %1 Bytes</translation>
         </message>
     </context>
     <context>
@@ -493,7 +588,7 @@
         </message>
         <message>
             <source>Copy level</source>
-            <translation>Level kopieren</translation>
+            <translation>Level &amp;kopieren</translation>
         </message>
         <message>
             <source>copy the level as it stands, as text</source>
@@ -565,7 +660,7 @@
         </message>
         <message>
             <source>Show/Hide Statusbar</source>
-            <translation>&amp;Statusleiste ein/aus</translation>
+            <translation>Stat&amp;usleiste ein/aus</translation>
         </message>
         <message>
             <source>Sound</source>
@@ -573,11 +668,11 @@
         </message>
         <message>
             <source>Zoom to fit</source>
-            <translation>An Fenster anpassen</translation>
+            <translation>An &amp;Fenster anpassen</translation>
         </message>
         <message>
             <source>Game details...</source>
-            <translation>Spiel&amp;details...</translation>
+            <translation>S&amp;pieldetails...</translation>
         </message>
         <message>
             <source>Top score...</source>
@@ -669,7 +764,7 @@
         </message>
         <message>
             <source>Paste level</source>
-            <translation>Level einfügen</translation>
+            <translation>Level &amp;einfügen</translation>
         </message>
         <message>
             <source>open a level or a set from the clipboard</source>
@@ -677,7 +772,7 @@
         </message>
         <message>
             <source>Replay solution</source>
-            <translation>Lösung abspielen</translation>
+            <translation>Lösung &amp;abspielen</translation>
         </message>
         <message>
             <source>replay the best solution kept for this level</source>
@@ -685,7 +780,7 @@
         </message>
         <message>
             <source>Copy solution</source>
-            <translation>Lösung kopieren</translation>
+            <translation>Lösung k&amp;opieren</translation>
         </message>
         <message>
             <source>copy the best solution kept for this level</source>
@@ -693,7 +788,7 @@
         </message>
         <message>
             <source>Paste solution</source>
-            <translation>Lösung einfügen</translation>
+            <translation>Lösung e&amp;infügen</translation>
         </message>
         <message>
             <source>replay a solution from the clipboard</source>
@@ -701,7 +796,7 @@
         </message>
         <message>
             <source>Hint</source>
-            <translation>Tipp</translation>
+            <translation>&amp;Tipp</translation>
         </message>
         <message>
             <source>show the next push towards a solution</source>
@@ -709,7 +804,7 @@
         </message>
         <message>
             <source>Dead-end warnings</source>
-            <translation>Sackgassen-Warnungen</translation>
+            <translation>S&amp;ackgassen-Warnungen</translation>
         </message>
         <message>
             <source>mark crates that can no longer reach a store square</source>

@@ -58,6 +58,18 @@
             <translation>Set name:</translation>
         </message>
         <message>
+            <source>Copyright:</source>
+            <translation>Copyright:</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>E-mail:</translation>
+        </message>
+        <message>
+            <source>Url:</source>
+            <translation>Url:</translation>
+        </message>
+        <message>
             <source>Description:</source>
             <translation>Description:</translation>
         </message>
@@ -132,6 +144,89 @@
         <message>
             <source>Published by the Boxhall team.</source>
             <translation>Published by the Boxhall team.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadErrors</name>
+        <message>
+            <source>too many XML elements and attributes (more than %1)</source>
+            <translation>too many XML elements and attributes (more than %1)</translation>
+        </message>
+        <message>
+            <source>the file is too large to read</source>
+            <translation>the file is too large to read</translation>
+        </message>
+        <message>
+            <source>not a well-formed XML file (%1)</source>
+            <translation>not a well-formed XML file (%1)</translation>
+        </message>
+        <message>
+            <source>the file holds no XML element</source>
+            <translation>the file holds no XML element</translation>
+        </message>
+        <message>
+            <source>more than %1 levels</source>
+            <translation>more than %1 levels</translation>
+        </message>
+        <message>
+            <source>more than %1 elements and texts that are not levels</source>
+            <translation>more than %1 elements and texts that are not levels</translation>
+        </message>
+        <message>
+            <source>the run-length counts make the levels larger than %1 squares</source>
+            <translation>the run-length counts make the levels larger than %1 squares</translation>
+        </message>
+        <message>
+            <source>too many levels and rows (more than %1)</source>
+            <translation>too many levels and rows (more than %1)</translation>
+        </message>
+        <message>
+            <source>the file holds no level</source>
+            <translation>the file holds no level</translation>
+        </message>
+        <message>
+            <source>the levels could not be put in the collection</source>
+            <translation>the levels could not be put in the collection</translation>
+        </message>
+        <message>
+            <source>there is no LevelCollection element</source>
+            <translation>there is no LevelCollection element</translation>
+        </message>
+        <message>
+            <source>the LevelCollection element has no Copyright attribute</source>
+            <translation>the LevelCollection element has no Copyright attribute</translation>
+        </message>
+        <message>
+            <source>level %1 has no %2 attribute</source>
+            <translation>level %1 has no %2 attribute</translation>
+        </message>
+        <message>
+            <source>level %1: %2 &quot;%3&quot; is not a whole number</source>
+            <translation>level %1: %2 &quot;%3&quot; is not a whole number</translation>
+        </message>
+        <message>
+            <source>level %1: %2 must be at least 1</source>
+            <translation>level %1: %2 must be at least 1</translation>
+        </message>
+        <message>
+            <source>level %1 is too large (%2 x %3 squares; at most %4)</source>
+            <translation>level %1 is too large (%2 x %3 squares; at most %4)</translation>
+        </message>
+        <message>
+            <source>level %1 has no keeper</source>
+            <translation>level %1 has no keeper</translation>
+        </message>
+        <message>
+            <source>level %1 has more than one keeper</source>
+            <translation>level %1 has more than one keeper</translation>
+        </message>
+        <message>
+            <source>level %1 has %2 crates but %3 store squares</source>
+            <translation>level %1 has %2 crates but %3 store squares</translation>
+        </message>
+        <message>
+            <source>the text is larger than %1 bytes</source>
+            <translation>the text is larger than %1 bytes</translation>
         </message>
     </context>
     <context>
@@ -637,7 +732,7 @@
         </message>
         <message>
             <source>&amp;Language</source>
-            <translation>&amp;Language</translation>
+            <translation>Lan&amp;guage</translation>
         </message>
         <message>
             <source>&amp;Help</source>

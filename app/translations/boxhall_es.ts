@@ -58,6 +58,18 @@
             <translation>Nombre de la colección:</translation>
         </message>
         <message>
+            <source>Copyright:</source>
+            <translation>Copyright:</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>Correo electrónico:</translation>
+        </message>
+        <message>
+            <source>Url:</source>
+            <translation>URL:</translation>
+        </message>
+        <message>
             <source>Description:</source>
             <translation>Descripción:</translation>
         </message>
@@ -132,6 +144,89 @@
         <message>
             <source>Published by the Boxhall team.</source>
             <translation>Publicado por el equipo de Boxhall.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadErrors</name>
+        <message>
+            <source>too many XML elements and attributes (more than %1)</source>
+            <translation>demasiados elementos y atributos XML (más de %1)</translation>
+        </message>
+        <message>
+            <source>the file is too large to read</source>
+            <translation>el archivo es demasiado grande para leerlo</translation>
+        </message>
+        <message>
+            <source>not a well-formed XML file (%1)</source>
+            <translation>no es un archivo XML bien formado (%1)</translation>
+        </message>
+        <message>
+            <source>the file holds no XML element</source>
+            <translation>el archivo no contiene ningún elemento XML</translation>
+        </message>
+        <message>
+            <source>more than %1 levels</source>
+            <translation>más de %1 niveles</translation>
+        </message>
+        <message>
+            <source>more than %1 elements and texts that are not levels</source>
+            <translation>más de %1 elementos y textos que no son niveles</translation>
+        </message>
+        <message>
+            <source>the run-length counts make the levels larger than %1 squares</source>
+            <translation>los números de repetición hacen los niveles mayores de %1 casillas</translation>
+        </message>
+        <message>
+            <source>too many levels and rows (more than %1)</source>
+            <translation>demasiados niveles y filas (más de %1)</translation>
+        </message>
+        <message>
+            <source>the file holds no level</source>
+            <translation>el archivo no contiene ningún nivel</translation>
+        </message>
+        <message>
+            <source>the levels could not be put in the collection</source>
+            <translation>no se pudieron poner los niveles en la colección</translation>
+        </message>
+        <message>
+            <source>there is no LevelCollection element</source>
+            <translation>no hay ningún elemento LevelCollection</translation>
+        </message>
+        <message>
+            <source>the LevelCollection element has no Copyright attribute</source>
+            <translation>el elemento LevelCollection no tiene el atributo Copyright</translation>
+        </message>
+        <message>
+            <source>level %1 has no %2 attribute</source>
+            <translation>el nivel %1 no tiene el atributo %2</translation>
+        </message>
+        <message>
+            <source>level %1: %2 &quot;%3&quot; is not a whole number</source>
+            <translation>nivel %1: %2 «%3» no es un número entero</translation>
+        </message>
+        <message>
+            <source>level %1: %2 must be at least 1</source>
+            <translation>nivel %1: %2 debe ser al menos 1</translation>
+        </message>
+        <message>
+            <source>level %1 is too large (%2 x %3 squares; at most %4)</source>
+            <translation>el nivel %1 es demasiado grande (%2 x %3 casillas; como máximo %4)</translation>
+        </message>
+        <message>
+            <source>level %1 has no keeper</source>
+            <translation>el nivel %1 no tiene guardián</translation>
+        </message>
+        <message>
+            <source>level %1 has more than one keeper</source>
+            <translation>el nivel %1 tiene más de un guardián</translation>
+        </message>
+        <message>
+            <source>level %1 has %2 crates but %3 store squares</source>
+            <translation>el nivel %1 tiene %2 cajas pero %3 casillas de destino</translation>
+        </message>
+        <message>
+            <source>the text is larger than %1 bytes</source>
+            <translation>el texto ocupa más de %1 bytes</translation>
         </message>
     </context>
     <context>
@@ -477,7 +572,7 @@
         </message>
         <message>
             <source>Open skin...</source>
-            <translation>Abrir &amp;apariencia...</translation>
+            <translation>Abrir a&amp;pariencia...</translation>
         </message>
         <message>
             <source>select a skin</source>
@@ -493,7 +588,7 @@
         </message>
         <message>
             <source>Copy level</source>
-            <translation>Copiar nivel</translation>
+            <translation>&amp;Copiar nivel</translation>
         </message>
         <message>
             <source>copy the level as it stands, as text</source>
@@ -557,7 +652,7 @@
         </message>
         <message>
             <source>'Thumbnail' mode...</source>
-            <translation>Modo '&amp;miniaturas'...</translation>
+            <translation>Mo&amp;do 'miniaturas'...</translation>
         </message>
         <message>
             <source>Show/Hide Toolbars</source>
@@ -573,7 +668,7 @@
         </message>
         <message>
             <source>Zoom to fit</source>
-            <translation>Ajustar a la ventana</translation>
+            <translation>Ajustar a la &amp;ventana</translation>
         </message>
         <message>
             <source>Game details...</source>
@@ -669,7 +764,7 @@
         </message>
         <message>
             <source>Paste level</source>
-            <translation>Pegar nivel</translation>
+            <translation>&amp;Pegar nivel</translation>
         </message>
         <message>
             <source>open a level or a set from the clipboard</source>
@@ -677,7 +772,7 @@
         </message>
         <message>
             <source>Replay solution</source>
-            <translation>Reproducir solución</translation>
+            <translation>&amp;Reproducir solución</translation>
         </message>
         <message>
             <source>replay the best solution kept for this level</source>
@@ -685,7 +780,7 @@
         </message>
         <message>
             <source>Copy solution</source>
-            <translation>Copiar solución</translation>
+            <translation>Copiar s&amp;olución</translation>
         </message>
         <message>
             <source>copy the best solution kept for this level</source>
@@ -693,7 +788,7 @@
         </message>
         <message>
             <source>Paste solution</source>
-            <translation>Pegar solución</translation>
+            <translation>Pegar so&amp;lución</translation>
         </message>
         <message>
             <source>replay a solution from the clipboard</source>
@@ -701,7 +796,7 @@
         </message>
         <message>
             <source>Hint</source>
-            <translation>Pista</translation>
+            <translation>P&amp;ista</translation>
         </message>
         <message>
             <source>show the next push towards a solution</source>
@@ -709,7 +804,7 @@
         </message>
         <message>
             <source>Dead-end warnings</source>
-            <translation>Avisos de callejón sin salida</translation>
+            <translation>Av&amp;isos de callejón sin salida</translation>
         </message>
         <message>
             <source>mark crates that can no longer reach a store square</source>

@@ -58,6 +58,18 @@
             <translation>Nom de la série :</translation>
         </message>
         <message>
+            <source>Copyright:</source>
+            <translation>Copyright :</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>Courriel :</translation>
+        </message>
+        <message>
+            <source>Url:</source>
+            <translation>URL :</translation>
+        </message>
+        <message>
             <source>Description:</source>
             <translation>Description :</translation>
         </message>
@@ -132,6 +144,89 @@
         <message>
             <source>Published by the Boxhall team.</source>
             <translation>Publié par l'équipe Boxhall.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadErrors</name>
+        <message>
+            <source>too many XML elements and attributes (more than %1)</source>
+            <translation>trop d'éléments et d'attributs XML (plus de %1)</translation>
+        </message>
+        <message>
+            <source>the file is too large to read</source>
+            <translation>le fichier est trop volumineux pour être lu</translation>
+        </message>
+        <message>
+            <source>not a well-formed XML file (%1)</source>
+            <translation>ce n'est pas un fichier XML bien formé (%1)</translation>
+        </message>
+        <message>
+            <source>the file holds no XML element</source>
+            <translation>le fichier ne contient aucun élément XML</translation>
+        </message>
+        <message>
+            <source>more than %1 levels</source>
+            <translation>plus de %1 niveaux</translation>
+        </message>
+        <message>
+            <source>more than %1 elements and texts that are not levels</source>
+            <translation>plus de %1 éléments et textes qui ne sont pas des niveaux</translation>
+        </message>
+        <message>
+            <source>the run-length counts make the levels larger than %1 squares</source>
+            <translation>les nombres de répétition rendent les niveaux plus grands que %1 cases</translation>
+        </message>
+        <message>
+            <source>too many levels and rows (more than %1)</source>
+            <translation>trop de niveaux et de lignes (plus de %1)</translation>
+        </message>
+        <message>
+            <source>the file holds no level</source>
+            <translation>le fichier ne contient aucun niveau</translation>
+        </message>
+        <message>
+            <source>the levels could not be put in the collection</source>
+            <translation>les niveaux n'ont pas pu être placés dans la série</translation>
+        </message>
+        <message>
+            <source>there is no LevelCollection element</source>
+            <translation>il n'y a pas d'élément LevelCollection</translation>
+        </message>
+        <message>
+            <source>the LevelCollection element has no Copyright attribute</source>
+            <translation>l'élément LevelCollection n'a pas d'attribut Copyright</translation>
+        </message>
+        <message>
+            <source>level %1 has no %2 attribute</source>
+            <translation>le niveau %1 n'a pas d'attribut %2</translation>
+        </message>
+        <message>
+            <source>level %1: %2 &quot;%3&quot; is not a whole number</source>
+            <translation>niveau %1 : %2 « %3 » n'est pas un nombre entier</translation>
+        </message>
+        <message>
+            <source>level %1: %2 must be at least 1</source>
+            <translation>niveau %1 : %2 doit valoir au moins 1</translation>
+        </message>
+        <message>
+            <source>level %1 is too large (%2 x %3 squares; at most %4)</source>
+            <translation>le niveau %1 est trop grand (%2 x %3 cases ; au plus %4)</translation>
+        </message>
+        <message>
+            <source>level %1 has no keeper</source>
+            <translation>le niveau %1 n'a pas de gardien</translation>
+        </message>
+        <message>
+            <source>level %1 has more than one keeper</source>
+            <translation>le niveau %1 a plus d'un gardien</translation>
+        </message>
+        <message>
+            <source>level %1 has %2 crates but %3 store squares</source>
+            <translation>le niveau %1 a %2 caisses mais %3 cases de rangement</translation>
+        </message>
+        <message>
+            <source>the text is larger than %1 bytes</source>
+            <translation>le texte dépasse %1 octets</translation>
         </message>
     </context>
     <context>
@@ -493,7 +588,7 @@
         </message>
         <message>
             <source>Copy level</source>
-            <translation>Copier le niveau</translation>
+            <translation>&amp;Copier le niveau</translation>
         </message>
         <message>
             <source>copy the level as it stands, as text</source>
@@ -557,7 +652,7 @@
         </message>
         <message>
             <source>'Thumbnail' mode...</source>
-            <translation>Mode '&amp;miniatures'...</translation>
+            <translation>Mo&amp;de 'miniatures'...</translation>
         </message>
         <message>
             <source>Show/Hide Toolbars</source>
@@ -573,7 +668,7 @@
         </message>
         <message>
             <source>Zoom to fit</source>
-            <translation>Zoom adapté</translation>
+            <translation>&amp;Zoom adapté</translation>
         </message>
         <message>
             <source>Game details...</source>
@@ -641,7 +736,7 @@
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
+            <translation>Ai&amp;de</translation>
         </message>
         <message>
             <source>choose a level</source>
@@ -669,7 +764,7 @@
         </message>
         <message>
             <source>Paste level</source>
-            <translation>Coller un niveau</translation>
+            <translation>C&amp;oller un niveau</translation>
         </message>
         <message>
             <source>open a level or a set from the clipboard</source>
@@ -677,7 +772,7 @@
         </message>
         <message>
             <source>Replay solution</source>
-            <translation>Rejouer la solution</translation>
+            <translation>&amp;Rejouer la solution</translation>
         </message>
         <message>
             <source>replay the best solution kept for this level</source>
@@ -685,7 +780,7 @@
         </message>
         <message>
             <source>Copy solution</source>
-            <translation>Copier la solution</translation>
+            <translation>Copier &amp;la solution</translation>
         </message>
         <message>
             <source>copy the best solution kept for this level</source>
@@ -693,7 +788,7 @@
         </message>
         <message>
             <source>Paste solution</source>
-            <translation>Coller une solution</translation>
+            <translation>Coller u&amp;ne solution</translation>
         </message>
         <message>
             <source>replay a solution from the clipboard</source>
@@ -701,7 +796,7 @@
         </message>
         <message>
             <source>Hint</source>
-            <translation>Indice</translation>
+            <translation>&amp;Indice</translation>
         </message>
         <message>
             <source>show the next push towards a solution</source>
@@ -709,7 +804,7 @@
         </message>
         <message>
             <source>Dead-end warnings</source>
-            <translation>Alertes d'impasse</translation>
+            <translation>&amp;Alertes d'impasse</translation>
         </message>
         <message>
             <source>mark crates that can no longer reach a store square</source>

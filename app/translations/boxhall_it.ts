@@ -58,6 +58,18 @@
             <translation>Nome della raccolta:</translation>
         </message>
         <message>
+            <source>Copyright:</source>
+            <translation>Copyright:</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>E-mail:</translation>
+        </message>
+        <message>
+            <source>Url:</source>
+            <translation>URL:</translation>
+        </message>
+        <message>
             <source>Description:</source>
             <translation>Descrizione:</translation>
         </message>
@@ -132,6 +144,89 @@
         <message>
             <source>Published by the Boxhall team.</source>
             <translation>Pubblicato dal team di Boxhall.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadErrors</name>
+        <message>
+            <source>too many XML elements and attributes (more than %1)</source>
+            <translation>troppi elementi e attributi XML (più di %1)</translation>
+        </message>
+        <message>
+            <source>the file is too large to read</source>
+            <translation>il file è troppo grande per essere letto</translation>
+        </message>
+        <message>
+            <source>not a well-formed XML file (%1)</source>
+            <translation>non è un file XML ben formato (%1)</translation>
+        </message>
+        <message>
+            <source>the file holds no XML element</source>
+            <translation>il file non contiene alcun elemento XML</translation>
+        </message>
+        <message>
+            <source>more than %1 levels</source>
+            <translation>più di %1 livelli</translation>
+        </message>
+        <message>
+            <source>more than %1 elements and texts that are not levels</source>
+            <translation>più di %1 elementi e testi che non sono livelli</translation>
+        </message>
+        <message>
+            <source>the run-length counts make the levels larger than %1 squares</source>
+            <translation>i conteggi di ripetizione rendono i livelli più grandi di %1 caselle</translation>
+        </message>
+        <message>
+            <source>too many levels and rows (more than %1)</source>
+            <translation>troppi livelli e righe (più di %1)</translation>
+        </message>
+        <message>
+            <source>the file holds no level</source>
+            <translation>il file non contiene alcun livello</translation>
+        </message>
+        <message>
+            <source>the levels could not be put in the collection</source>
+            <translation>non è stato possibile inserire i livelli nella raccolta</translation>
+        </message>
+        <message>
+            <source>there is no LevelCollection element</source>
+            <translation>manca l'elemento LevelCollection</translation>
+        </message>
+        <message>
+            <source>the LevelCollection element has no Copyright attribute</source>
+            <translation>l'elemento LevelCollection non ha l'attributo Copyright</translation>
+        </message>
+        <message>
+            <source>level %1 has no %2 attribute</source>
+            <translation>il livello %1 non ha l'attributo %2</translation>
+        </message>
+        <message>
+            <source>level %1: %2 &quot;%3&quot; is not a whole number</source>
+            <translation>livello %1: %2 «%3» non è un numero intero</translation>
+        </message>
+        <message>
+            <source>level %1: %2 must be at least 1</source>
+            <translation>livello %1: %2 deve essere almeno 1</translation>
+        </message>
+        <message>
+            <source>level %1 is too large (%2 x %3 squares; at most %4)</source>
+            <translation>il livello %1 è troppo grande (%2 x %3 caselle; al massimo %4)</translation>
+        </message>
+        <message>
+            <source>level %1 has no keeper</source>
+            <translation>il livello %1 non ha il guardiano</translation>
+        </message>
+        <message>
+            <source>level %1 has more than one keeper</source>
+            <translation>il livello %1 ha più di un guardiano</translation>
+        </message>
+        <message>
+            <source>level %1 has %2 crates but %3 store squares</source>
+            <translation>il livello %1 ha %2 casse ma %3 caselle di destinazione</translation>
+        </message>
+        <message>
+            <source>the text is larger than %1 bytes</source>
+            <translation>il testo supera i %1 byte</translation>
         </message>
     </context>
     <context>
@@ -477,7 +572,7 @@
         </message>
         <message>
             <source>Open skin...</source>
-            <translation>Apri &amp;aspetto...</translation>
+            <translation>Apri as&amp;petto...</translation>
         </message>
         <message>
             <source>select a skin</source>
@@ -493,7 +588,7 @@
         </message>
         <message>
             <source>Copy level</source>
-            <translation>Copia livello</translation>
+            <translation>&amp;Copia livello</translation>
         </message>
         <message>
             <source>copy the level as it stands, as text</source>
@@ -573,7 +668,7 @@
         </message>
         <message>
             <source>Zoom to fit</source>
-            <translation>Adatta alla finestra</translation>
+            <translation>Adatta alla &amp;finestra</translation>
         </message>
         <message>
             <source>Game details...</source>
@@ -581,7 +676,7 @@
         </message>
         <message>
             <source>Top score...</source>
-            <translation>&amp;Punteggi migliori...</translation>
+            <translation>Pu&amp;nteggi migliori...</translation>
         </message>
         <message>
             <source>Deutsch</source>
@@ -613,7 +708,7 @@
         </message>
         <message>
             <source>Check Update…</source>
-            <translation>Verifica &amp;aggiornamenti...</translation>
+            <translation>&amp;Verifica aggiornamenti...</translation>
         </message>
         <message>
             <source>About Boxhall...</source>
@@ -637,7 +732,7 @@
         </message>
         <message>
             <source>&amp;Language</source>
-            <translation>&amp;Lingua</translation>
+            <translation>L&amp;ingua</translation>
         </message>
         <message>
             <source>&amp;Help</source>
@@ -669,7 +764,7 @@
         </message>
         <message>
             <source>Paste level</source>
-            <translation>Incolla livello</translation>
+            <translation>&amp;Incolla livello</translation>
         </message>
         <message>
             <source>open a level or a set from the clipboard</source>
@@ -677,7 +772,7 @@
         </message>
         <message>
             <source>Replay solution</source>
-            <translation>Riproduci soluzione</translation>
+            <translation>&amp;Riproduci soluzione</translation>
         </message>
         <message>
             <source>replay the best solution kept for this level</source>
@@ -685,7 +780,7 @@
         </message>
         <message>
             <source>Copy solution</source>
-            <translation>Copia soluzione</translation>
+            <translation>C&amp;opia soluzione</translation>
         </message>
         <message>
             <source>copy the best solution kept for this level</source>
@@ -693,7 +788,7 @@
         </message>
         <message>
             <source>Paste solution</source>
-            <translation>Incolla soluzione</translation>
+            <translation>I&amp;ncolla soluzione</translation>
         </message>
         <message>
             <source>replay a solution from the clipboard</source>
@@ -701,7 +796,7 @@
         </message>
         <message>
             <source>Hint</source>
-            <translation>Suggerimento</translation>
+            <translation>Su&amp;ggerimento</translation>
         </message>
         <message>
             <source>show the next push towards a solution</source>
@@ -709,7 +804,7 @@
         </message>
         <message>
             <source>Dead-end warnings</source>
-            <translation>Avvisi di vicolo cieco</translation>
+            <translation>Avvisi di &amp;vicolo cieco</translation>
         </message>
         <message>
             <source>mark crates that can no longer reach a store square</source>

@@ -58,6 +58,18 @@
             <translation>Nome do conjunto:</translation>
         </message>
         <message>
+            <source>Copyright:</source>
+            <translation>Copyright:</translation>
+        </message>
+        <message>
+            <source>E-mail:</source>
+            <translation>E-mail:</translation>
+        </message>
+        <message>
+            <source>Url:</source>
+            <translation>Url:</translation>
+        </message>
+        <message>
             <source>Description:</source>
             <translation>Descrição:</translation>
         </message>
@@ -132,6 +144,89 @@
         <message>
             <source>Published by the Boxhall team.</source>
             <translation>Publicado pela equipa Boxhall.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadErrors</name>
+        <message>
+            <source>too many XML elements and attributes (more than %1)</source>
+            <translation>demasiados elementos e atributos XML (mais de %1)</translation>
+        </message>
+        <message>
+            <source>the file is too large to read</source>
+            <translation>o ficheiro é demasiado grande para ser lido</translation>
+        </message>
+        <message>
+            <source>not a well-formed XML file (%1)</source>
+            <translation>não é um ficheiro XML bem formado (%1)</translation>
+        </message>
+        <message>
+            <source>the file holds no XML element</source>
+            <translation>o ficheiro não contém nenhum elemento XML</translation>
+        </message>
+        <message>
+            <source>more than %1 levels</source>
+            <translation>mais de %1 níveis</translation>
+        </message>
+        <message>
+            <source>more than %1 elements and texts that are not levels</source>
+            <translation>mais de %1 elementos e textos que não são níveis</translation>
+        </message>
+        <message>
+            <source>the run-length counts make the levels larger than %1 squares</source>
+            <translation>as contagens de repetição tornam os níveis maiores do que %1 casas</translation>
+        </message>
+        <message>
+            <source>too many levels and rows (more than %1)</source>
+            <translation>demasiados níveis e linhas (mais de %1)</translation>
+        </message>
+        <message>
+            <source>the file holds no level</source>
+            <translation>o ficheiro não contém nenhum nível</translation>
+        </message>
+        <message>
+            <source>the levels could not be put in the collection</source>
+            <translation>não foi possível pôr os níveis no conjunto</translation>
+        </message>
+        <message>
+            <source>there is no LevelCollection element</source>
+            <translation>não há nenhum elemento LevelCollection</translation>
+        </message>
+        <message>
+            <source>the LevelCollection element has no Copyright attribute</source>
+            <translation>o elemento LevelCollection não tem o atributo Copyright</translation>
+        </message>
+        <message>
+            <source>level %1 has no %2 attribute</source>
+            <translation>o nível %1 não tem o atributo %2</translation>
+        </message>
+        <message>
+            <source>level %1: %2 &quot;%3&quot; is not a whole number</source>
+            <translation>nível %1: %2 &quot;%3&quot; não é um número inteiro</translation>
+        </message>
+        <message>
+            <source>level %1: %2 must be at least 1</source>
+            <translation>nível %1: %2 tem de ser pelo menos 1</translation>
+        </message>
+        <message>
+            <source>level %1 is too large (%2 x %3 squares; at most %4)</source>
+            <translation>o nível %1 é demasiado grande (%2 x %3 casas; no máximo %4)</translation>
+        </message>
+        <message>
+            <source>level %1 has no keeper</source>
+            <translation>o nível %1 não tem peão</translation>
+        </message>
+        <message>
+            <source>level %1 has more than one keeper</source>
+            <translation>o nível %1 tem mais de um peão</translation>
+        </message>
+        <message>
+            <source>level %1 has %2 crates but %3 store squares</source>
+            <translation>o nível %1 tem %2 caixas mas %3 lugares de arrumação</translation>
+        </message>
+        <message>
+            <source>the text is larger than %1 bytes</source>
+            <translation>o texto tem mais de %1 bytes</translation>
         </message>
     </context>
     <context>
@@ -493,7 +588,7 @@
         </message>
         <message>
             <source>Copy level</source>
-            <translation>Copiar nível</translation>
+            <translation>&amp;Copiar nível</translation>
         </message>
         <message>
             <source>copy the level as it stands, as text</source>
@@ -573,7 +668,7 @@
         </message>
         <message>
             <source>Zoom to fit</source>
-            <translation>Ajustar ao ecrã</translation>
+            <translation>&amp;Ajustar ao ecrã</translation>
         </message>
         <message>
             <source>Game details...</source>
@@ -669,7 +764,7 @@
         </message>
         <message>
             <source>Paste level</source>
-            <translation>Colar nível</translation>
+            <translation>Co&amp;lar nível</translation>
         </message>
         <message>
             <source>open a level or a set from the clipboard</source>
@@ -677,7 +772,7 @@
         </message>
         <message>
             <source>Replay solution</source>
-            <translation>Reproduzir solução</translation>
+            <translation>&amp;Reproduzir solução</translation>
         </message>
         <message>
             <source>replay the best solution kept for this level</source>
@@ -685,7 +780,7 @@
         </message>
         <message>
             <source>Copy solution</source>
-            <translation>Copiar solução</translation>
+            <translation>Cop&amp;iar solução</translation>
         </message>
         <message>
             <source>copy the best solution kept for this level</source>
@@ -693,7 +788,7 @@
         </message>
         <message>
             <source>Paste solution</source>
-            <translation>Colar solução</translation>
+            <translation>Colar s&amp;olução</translation>
         </message>
         <message>
             <source>replay a solution from the clipboard</source>
@@ -701,7 +796,7 @@
         </message>
         <message>
             <source>Hint</source>
-            <translation>Sugestão</translation>
+            <translation>Su&amp;gestão</translation>
         </message>
         <message>
             <source>show the next push towards a solution</source>
@@ -709,7 +804,7 @@
         </message>
         <message>
             <source>Dead-end warnings</source>
-            <translation>Avisos de beco sem saída</translation>
+            <translation>A&amp;visos de beco sem saída</translation>
         </message>
         <message>
             <source>mark crates that can no longer reach a store square</source>

@@ -17,6 +17,7 @@
 #include "app/frm_begin.h"
 #include "app/frm_main.h"
 #include "app/info_dialogs.h"
+#include "app/translations/translator.h"
 #include "skins/frm_thumbnails.h"
 #include "storage/frm_pontos.h"
 #include "storage/settings.h"
@@ -93,6 +94,8 @@ struct TShownInLanguage {
   std::set<QString> keys;
 
   explicit TShownInLanguage(int language) {
+    // The keys are named through Qt's own texts, as the game shows them: "Strg+L" in German.
+    i18n::UseStockTexts(language);
     values.ActiveLanguage = language;
     values.ProgramFolder = dir.path().string();
     main = std::make_unique<TfrmMain>(values, database);
@@ -123,6 +126,7 @@ struct TShownInLanguage {
       keys.insert(QKeySequence(key).toString(QKeySequence::NativeText));
     }
   }
+  ~TShownInLanguage() { i18n::UseStockTexts(langEnglish); }
 };
 
 TEST(HelpText, CaptionsAndKeysCompareLikeThePlayerReadsThem) {

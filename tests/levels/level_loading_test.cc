@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/translations/translator.h"
 #include "core/game.h"
 #include "core/recording_window.h"
 #include "levels/level_selection.h"
@@ -400,6 +401,53 @@ TEST(LoadPuzzle, TextLevelFaultsNameTheLine) {
     EXPECT_EQ(err, f.values.ActiveLevelSet + c.message);
     EXPECT_FALSE(f.game.FIsPlaying);
   }
+}
+
+// Given the player's language, a collection's fault should read in it after the file's name and
+// line: the reader's own faults, the level's, and those of a pasted text, whose name is the one
+// the window gives it. The copyright panel reads in the language too.
+TEST(LoadPuzzle, FaultsReadInThePlayersLanguage) {
+  struct TCase {
+    TLanguage language;
+    std::string text;
+    const char* file;     // empty: pasted under the name "Appunti"
+    const char* message;  // after the file's path or the pasted text's name
+  };
+  const TCase cases[] = {
+      {langGerman, CollectionXml({LevelXml(3, 1, {"@+."})}), "Set.xml",
+       ": Level 1 hat mehr als einen Lageristen"},
+      {langFrench, "<Collection><Title>x</Collection>", "Set.xml",
+       ":1:23: ce n'est pas un fichier XML bien formé (Start-end tags mismatch)"},
+      {langSpanish, "<Collection><Title>x</Title></Collection>", "Set.xml",
+       ": no hay ningún elemento LevelCollection"},
+      {langPortuguese, "#####|#@$..#|#####\n", "Rooms.xsb",
+       ":1: o nível 1 tem 1 caixas mas 2 lugares de arrumação"},
+      {langItalian, "Title: x\n\n#####\n#$. #\n#####\n", "",
+       ":3: il livello 1 non ha il guardiano"},
+      {langEnglish, CollectionXml({LevelXml(0, 3, {"@"})}), "Set.xml",
+       ": level 1: Width must be at least 1"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    Fixture f;
+    f.values.Translate = i18n::Translations();
+    f.values.ActiveLanguage = c.language;
+    std::string err;
+    if (*c.file == '\0') {
+      EXPECT_EQ(f.selection.OpenPasted(c.text, "Appunti", &err),
+                TLevelSelection::TPasteResult::Failed);
+      EXPECT_EQ(err, std::string("Appunti") + c.message);
+    } else {
+      EXPECT_FALSE(f.Load(c.text, 1, &err, c.file));
+      EXPECT_EQ(err, f.values.ActiveLevelSet + c.message);
+    }
+  }
+
+  Fixture f;
+  f.values.Translate = i18n::Translations();
+  f.values.ActiveLanguage = langFrench;
+  ASSERT_TRUE(f.Load(CollectionXml({kLevel2}), 1));
+  EXPECT_EQ(f.window.panels[5], "Copyright : Boxhall team");
 }
 
 TEST(OpenCollection, OpensATextCollectionAndReportsOneWithoutLevels) {
