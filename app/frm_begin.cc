@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/frm_main.h"
 #include "app/message_dialog.h"
@@ -32,7 +33,7 @@ TfrmBegin::TfrmBegin(TProgramValues& values, TGameDatabase& database, TfrmMain& 
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     auto* button = new QPushButton(caption, this);
-    button->setFixedSize(80, 24);
+    button->setFixedSize(std::max(80, button->sizeHint().width()), 24);
     rows->addWidget(label, row, 0);
     rows->addWidget(button, row, 1);
     return button;

@@ -1,5 +1,6 @@
 #include "app/frm_main.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +20,8 @@
 #include <QScreen>
 #include <QSizeGrip>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -29,6 +33,7 @@
 #include "app/play_assist.h"
 #include "app/translations/translator.h"
 #include "app/update_ui.h"
+#include "app/window_fit.h"
 #include "core/clock.h"
 #include "core/file_dialogs.h"
 #include "core/text.h"
@@ -46,6 +51,10 @@ namespace {
 constexpr int kLeastWidth = 1024;
 constexpr int kLeastHeight = 768;
 
+// The status bar's panels: the player, the level's three records, the solved light and the
+// collection's copyright. A window narrower than their sum narrows them all alike (FitBars).
+constexpr int kPanelWidths[6] = {200, 150, 150, 170, 30, 120};
+
 constexpr int kCelebrationWidth = 100;
 constexpr int kCelebrationHeight = 32;
 constexpr int kCelebrationFrameMs = 125;
@@ -54,13 +63,13 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 // A label whose text, when too long for it, ends in an ellipsis rather than mid-word; the whole
-// text is its tool tip.
+// text, or a longer form of it, is its tool tip.
 class TElidedLabel : public QLabel {
  public:
   using QLabel::QLabel;
-  void SetWholeText(const QString& text) {
+  void SetWholeText(const QString& text, const QString& toolTip) {
     FWhole = text;
-    setToolTip(text);
+    setToolTip(toolTip);
     Elide();
   }
 
@@ -132,6 +141,25 @@ class TSaveGameDialog : public QFileDialog {
  private:
   std::function<bool(const QString&)> FRefuse;
 };
+
+// Qt's own file dialog, in the player's language, wide enough for its filter and on the screen.
+void FitFileDialog(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo")) {
+    // The list of file types as wide as its longest entry, arrow and frame included.
+    int longest = 0;
+    for (int i = 0; i < types->count(); ++i) {
+      longest = std::max(longest, types->fontMetrics().horizontalAdvance(types->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(types);
+    const QSize need = types->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(longest, types->fontMetrics().height()), types);
+    types->setMinimumWidth(need.width() + 8);
+  }
+  dialog.adjustSize();
+  FitOnScreen(dialog);
+}
 
 // "Description (*.a;*.b)|*.a;*.b" as a Qt file dialog filter.
 QString QtFilter(const std::string& filter) {
@@ -342,6 +370,9 @@ TClientArea TfrmMain::ClientArea() const {
   area.width = FBoard->width();
   area.height = height() - (menuBar()->isVisible() ? menuBar()->height() : 0);
   area.toolbarHeight = StandardBar->isVisible() ? StandardBar->height() : 0;
+  if (FCountersBar->isVisible() && toolBarBreak(FCountersBar)) {
+    area.toolbarHeight += FCountersBar->height();
+  }
   area.statusBarHeight = statusBar()->height();
   area.statusBarVisible = statusBar()->isVisible();
   return area;
@@ -365,6 +396,15 @@ namespace {
 constexpr const char* kNoHint = "";
 // The translation context of the main window's own texts.
 constexpr const char* kContext = "TfrmMain";
+// The Language menu's commands and their languages.
+constexpr struct {
+  const char* command;
+  int language;
+} kLanguageCommands[] = {
+    {"DeutschAction", langGerman},  {"EnglishAction", langEnglish},
+    {"SpanishAction", langSpanish}, {"FrenchAction", langFrench},
+    {"ItalianAction", langItalian}, {"PortugueseAction", langPortuguese},
+};
 }  // namespace
 
 // Every command of the main window, in menu order.
@@ -470,6 +510,7 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
              return ShowMessageBox(&m, box, Q(m.FValues.Msg(31)), Q(m.FValues.Msg(32)));
            },
            &m);
+       FitOnScreen(window);
        window.exec();
      }},
     {"DeutschAction", QT_TRANSLATE_NOOP("TfrmMain", "Deutsch"), "", kNoHint, "flag-german", false,
@@ -539,6 +580,7 @@ void TfrmMain::RetranslateUi() {
       QT_TRANSLATE_NOOP("TfrmMain", "&Language"), QT_TRANSLATE_NOOP("TfrmMain", "&Help"),
   };
   for (int i = 0; i < 6; ++i) FMenus[i]->setTitle(text(kMenus[i]));
+  TickLanguage();
   LevelCB->setToolTip(text(QT_TRANSLATE_NOOP("TfrmMain", "choose a level")));
   // The counters read in the language from the start, not only from the first paint on.
   FGame.ShowCounters();
@@ -573,6 +615,13 @@ void TfrmMain::CreateMenusAndBars() {
   menu(4, {"DeutschAction", "", "EnglishAction", "", "SpanishAction", "", "FrenchAction", "",
            "ItalianAction", "", "PortugueseAction"});
   menu(5, {"HelpFileAction", "", "ActionUpdates", "", "AboutBoxAction"});
+  auto* languages = new QActionGroup(this);
+  languages->setExclusive(true);
+  for (const auto& l : kLanguageCommands) {
+    QAction* action = Command(l.command);
+    action->setCheckable(true);
+    languages->addAction(action);
+  }
 
   StandardBar = addToolBar("StandardBar");
   StandardBar->setMovable(false);
@@ -623,13 +672,23 @@ void TfrmMain::CreateMenusAndBars() {
     Report(FSelection.LevelCBSelect(index, &err), err);
     ActionManagerUpdate();
   });
+  // The counters have a bar of their own: beside the toolbar where the window is wide enough,
+  // on a second row below it where it is not (FitBars), so they never go into the toolbar's
+  // overflow menu. The toolbar commands show and hide both bars together.
+  FCountersBar = new QToolBar("CountersBar", this);
+  FCountersBar->setObjectName("CountersBar");
+  FCountersBar->setMovable(false);
+  FCountersBar->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FCountersBar, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowBarMenu(FCountersBar->mapToGlobal(at)); });
+  addToolBar(FCountersBar);
   auto panel = [this](int width) {
-    auto* label = new QLabel(StandardBar);
+    auto* label = new QLabel(FCountersBar);
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(width);  // wider where the font needs it
-    StandardBar->addSeparator();
-    StandardBar->addWidget(label);
+    if (!FCountersBar->actions().isEmpty()) FCountersBar->addSeparator();
+    FCountersBar->addWidget(label);
     return label;
   };
   pPeao = panel(110);
@@ -639,15 +698,14 @@ void TfrmMain::CreateMenusAndBars() {
 
   statusBar()->setSizeGripEnabled(false);
   new TGripPicture(statusBar());
-  const int widths[6] = {200, 150, 150, 170, 30, 120};
   for (int i = 0; i < 6; ++i) {
     FPanels[i] = new QLabel(statusBar());
     FPanels[i]->setTextFormat(Qt::PlainText);  // the player's name, the collection's copyright
-    FPanels[i]->setMinimumWidth(widths[i]);
+    FPanels[i]->setMinimumWidth(kPanelWidths[i]);
     statusBar()->addWidget(FPanels[i]);
   }
   // The solved light: a picture 3 pixels from the panel's left and 2 from its top.
-  FPanels[4]->setFixedWidth(widths[4]);
+  FPanels[4]->setFixedWidth(kPanelWidths[4]);
   FPanels[4]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FPanels[4]->setContentsMargins(3, 2, 0, 0);
   // The note on the state of play takes what room is left; cut, it shows whole as a tool tip.
@@ -657,11 +715,21 @@ void TfrmMain::CreateMenusAndBars() {
   FNotice->setMinimumWidth(0);
   FNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(FNotice, 1);
-  FAssist->ShowNotice = [notice](const QString& text) { notice->SetWholeText(text); };
+  FAssist->ShowNotice = [notice](const QString& shown, const QString& whole) {
+    notice->SetWholeText(shown, whole);
+  };
   RetranslateUi();
 }
 
+void TfrmMain::TickLanguage() {
+  // The language in use is the one ticked, also after a change the player did not confirm.
+  for (const auto& l : kLanguageCommands) {
+    Command(l.command)->setChecked(l.language == FValues.ActiveLanguage);
+  }
+}
+
 void TfrmMain::ActionManagerUpdate() {
+  TickLanguage();
   const bool moved = FGame.FGameData.FMoves > 0 || FGame.FGameData.FPushes > 0;
   Command("PrevLevelAction")->setEnabled(FValues.ActiveLevel > 1);
   Command("UndoMoveAction")->setEnabled(moved);
@@ -806,6 +874,7 @@ void TfrmMain::LoadThumbNailsActionExecute() {
   window.OnClosed = [this] { StartClock(); };
   window.OnLoadError = [this](const std::string& err) { Report(false, err); };
   window.LoadThumbnails();
+  FitOnScreen(window);
   window.exec();
 }
 
@@ -824,6 +893,7 @@ void TfrmMain::SaveLevelActionExecute() {
   dialog.setDefaultSuffix("slc");
   const QDir levels(QDir::current().filePath("Levels"));
   dialog.setDirectory(levels.exists() ? levels.path() : QDir::currentPath());
+  FitFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   FGame.StopAction();
   const QString chosen = dialog.selectedFiles().front();
@@ -879,6 +949,12 @@ void TfrmMain::showEvent(QShowEvent* event) {
   }
   FBoard->setFocus();
   QMainWindow::showEvent(event);
+  // Once the window manager has framed the window, its frame is known: a window that does not
+  // fit with it is fitted again.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible() || isMaximized() || isFullScreen()) return;
+    if (!AvailableArea(*this).contains(frameGeometry())) FitScreen();
+  });
 }
 
 void TfrmMain::StoreWithoutAsking() {
@@ -982,11 +1058,13 @@ TMsgResult TfrmMain::ShowMessage(const TMessageBox& box) {
 }
 std::optional<std::string> TfrmMain::ChooseFileToOpen(const TFileDialog& dialog) {
   // Qt's own dialog, so that its texts follow the player's language.
-  const QString path =
-      QFileDialog::getOpenFileName(this, Q(dialog.title), Q(dialog.folder), QtFilter(dialog.filter),
-                                   nullptr, QFileDialog::DontUseNativeDialog);
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  QFileDialog chooser(this, Q(dialog.title), Q(dialog.folder), QtFilter(dialog.filter));
+  chooser.setFileMode(QFileDialog::ExistingFile);
+  FitFileDialog(chooser);
+  if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return chooser.selectedFiles().front().toStdString();
 }
 void TfrmMain::Invalidate() {
   FBoard->update();
@@ -1002,9 +1080,45 @@ void TfrmMain::Alert() {
   if (FValues.SoundOn) QApplication::beep();
 }
 void TfrmMain::FitScreen() {
-  const QRect area = screen()->availableGeometry();
-  setMinimumSize(std::min(kLeastWidth, area.width()), std::min(kLeastHeight, area.height()));
-  setGeometry(area);
+  // The least size leaves room for a frame even before the window manager has said how large
+  // its frame is; a maximizing window manager then fits the window, frame and all.
+  const QRect area = AvailableArea(*this);
+  const QSize room = RoomOnScreen(*this);
+  setMinimumSize(std::min(kLeastWidth, room.width()), std::min(kLeastHeight, room.height()));
+  FitBars(room.width());
+  setGeometry(area.marginsRemoved(FrameMargins(*this)));
+}
+
+void TfrmMain::FitBars(int width) {
+  // The counters go on a row of their own when the toolbar and they do not fit side by side.
+  const int both = StandardBar->sizeHint().width() + FCountersBar->sizeHint().width();
+  const bool ownRow = width < both;
+  if (ownRow != toolBarBreak(FCountersBar)) {
+    if (ownRow) {
+      insertToolBarBreak(FCountersBar);
+    } else {
+      removeToolBarBreak(FCountersBar);
+    }
+    FGame.FMustDrawLevel = true;
+  }
+  // The status bar's panels share out a narrow window alike; the note beside them takes what
+  // is left, and the grip its corner.
+  int sum = 0;
+  for (const int w : kPanelWidths) sum += w;
+  const int spare = width - 19 - 6 * statusBar()->layout()->spacing() - 8;
+  for (int i = 0; i < 6; ++i) {
+    if (i == 4) continue;  // the solved light keeps its size
+    const int panel =
+        spare >= sum
+            ? kPanelWidths[i]
+            : std::max(0, (spare - kPanelWidths[4]) * kPanelWidths[i] / (sum - kPanelWidths[4]));
+    FPanels[i]->setMinimumWidth(panel);
+  }
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  FitBars(event->size().width());
+  QMainWindow::resizeEvent(event);
 }
 
 void TfrmMain::SetSoundOn(bool on) {
@@ -1028,6 +1142,7 @@ void TfrmMain::SetBarVisible(TBar bar, bool visible) {
     Command("StatusBarAction")->setChecked(visible);
   } else {
     StandardBar->setVisible(visible);
+    FCountersBar->setVisible(visible);
     Command("ShowHideStandardAction")->setChecked(visible);
   }
 }

@@ -55,9 +55,13 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void RestartProgram();
   // Switches every sound of the game on or off (the View menu's Sound command).
   void SetSoundOn(bool on);
-  // Fills the screen's available area. The usual least size of 1024 × 768 gives way on a smaller
-  // screen: the toolbar's overflow goes into its extension menu and the board is scaled to fit.
+  // Fills the screen's available area, frame included. The usual least size of 1024 × 768 gives
+  // way on a smaller screen: the counters take a second toolbar row, the status bar's panels
+  // narrow, the toolbar's overflow goes into its extension menu and the board is scaled to fit.
   void FitScreen();
+  // Lays the bars out for a window `width` pixels wide: the counters beside the toolbar or on
+  // a row of their own, the status bar's panels narrowed to fit.
+  void FitBars(int width);
   // Shows every board as large as the window allows, or only shrinks those too large for it
   // (the View menu's Zoom to fit command).
   void SetZoomToFit(bool on);
@@ -118,10 +122,13 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void Execute(const QString& name);
   // The enabling rules, applied after every command, key and click.
   void ActionManagerUpdate();
+  // Ticks the active language in the Language menu.
+  void TickLanguage();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class TBoardWidget;
@@ -161,6 +168,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   TBoardPainter FPainter;
   std::map<QString, QAction*> FCommands;
   QToolBar* StandardBar = nullptr;
+  QToolBar* FCountersBar = nullptr;  // the four counters: keeper, crates, clock, points
   QMenu* FMenus[6] = {};
   QMenu* FBoardMenu = nullptr;
   QComboBox* LevelCB = nullptr;

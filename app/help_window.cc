@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/window_fit.h"
+
 namespace boxhall::app {
 
 void ShowHelp(QWidget* parent, const QString& path, const QString& topic) {
@@ -13,7 +15,6 @@ void ShowHelp(QWidget* parent, const QString& path, const QString& topic) {
   static QTextBrowser* browser = nullptr;
   if (window.isNull()) {
     window = new QDialog(parent);
-    window->setWindowTitle("Boxhall");
     window->resize(720, 640);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -23,6 +24,10 @@ void ShowHelp(QWidget* parent, const QString& path, const QString& topic) {
   }
   browser->setSource(QUrl::fromLocalFile(path));
   browser->scrollToAnchor(topic);
+  const QString title = browser->documentTitle().simplified();
+  window->setWindowTitle(title.isEmpty() ? QString("Boxhall")
+                                         : QString("Boxhall \u2014 %1").arg(title));
+  if (!window->isVisible()) FitOnScreen(*window);
   window->show();
   window->raise();
   window->activateWindow();

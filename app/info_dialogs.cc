@@ -34,6 +34,17 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   return label;
 }
+// A label for a text from outside: however long the text, it never widens its window.
+QLabel* OutsideValue(QWidget* parent) {
+  auto* label = PlainLabel("---", parent);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  return label;
+}
+// Keeps the designed size of `window`, or more where its texts (in the window's language)
+// need it.
+void FixSize(QDialog& window, const QLayout& layout) {
+  window.setFixedSize(window.size().expandedTo(layout.totalMinimumSize()));
+}
 // The texts of one window in its language.
 struct TTexts {
   int language;
@@ -60,7 +71,7 @@ QLabel* TInfoWindow::AddRow(const QString& label) {
   const int row = FRows->rowCount();
   auto* name = PlainLabel(label, this);
   name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  auto* value = PlainLabel("---", this);
+  auto* value = OutsideValue(this);
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
   FRows->addWidget(name, row, 0);
   FRows->addWidget(value, row, 1);
@@ -93,6 +104,7 @@ void TInfoWindow::AddOkButton() {
     if (OnOk) OnOk();
     accept();
   });
+  FixSize(*this, *FLayout);
 }
 
 TfrmLevInfo::TfrmLevInfo(QWidget* parent, int language) : TInfoWindow(parent, 500, 342) {
@@ -202,10 +214,10 @@ TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) 
   layout->addWidget(credits);
   auto* rows = new QGridLayout;
   rows->addWidget(PlainLabel(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Active skin:")), this), 0, 0);
-  FSkinAuthor = PlainLabel("---", this);
+  FSkinAuthor = OutsideValue(this);
   rows->addWidget(FSkinAuthor, 0, 1);
   rows->addWidget(PlainLabel(Text(QT_TRANSLATE_NOOP("InfoDialogs", "Set in use:")), this), 1, 0);
-  FSetCopyright = PlainLabel("---", this);
+  FSetCopyright = OutsideValue(this);
   rows->addWidget(FSetCopyright, 1, 1);
   layout->addLayout(rows);
   auto* publisher =
@@ -220,6 +232,7 @@ TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) 
   okRow->addWidget(ok);
   layout->addLayout(okRow);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  FixSize(*this, *layout);
 }
 
 void TAboutBox::ShowSecond(bool second) {

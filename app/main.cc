@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <cstdio>
@@ -313,7 +314,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Boxhall");
   // The installed menu entry: the desktop groups the windows under it and shows its icon.
   QGuiApplication::setDesktopFileName("boxhall");
-  QApplication::setWindowIcon(QIcon(":/pictures/open-collection.png"));
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QString(":/icons/boxhall-%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(icon);
   TRun run;
   application.OnUnhandledError = [&run](const std::string& what) { CloseOnError(run, what); };
   try {

@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/window_fit.h"
 #include "core/text.h"
 
 namespace boxhall::app {
@@ -37,8 +40,26 @@ TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box, const QString
   text->setTextFormat(Qt::PlainText);
   text->setWordWrap(true);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The game asks for small boxes; the text decides if more room is needed.
+  const QSize room = RoomOnScreen(dialog);
+  const int width = std::min(std::max(box.width, 360), room.width() - 80);
+  text->setMinimumWidth(width);
   row->addWidget(icon);
-  row->addWidget(text, 1);
+  // A text taller than the screen scrolls.
+  const int buttonsAndMargins = 120;
+  if (text->heightForWidth(width) > room.height() - buttonsAndMargins) {
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setWidget(text);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(width + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setMinimumHeight(room.height() - buttonsAndMargins);
+    row->addWidget(scroll, 1);
+  } else {
+    row->addWidget(text, 1);
+  }
   layout->addLayout(row, 1);
 
   auto* buttons = new QDialogButtonBox(&dialog);
@@ -73,10 +94,10 @@ TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box, const QString
     }
   }
   layout->addWidget(buttons);
-  // The game asks for small boxes; the text decides if more room is needed.
-  text->setMinimumWidth(std::max(box.width, 360));
-  dialog.setMinimumHeight(box.height);
+  dialog.setMinimumHeight(std::min(box.height, room.height()));
+  dialog.setMinimumWidth(std::min(TitleWidth(dialog), room.width()));
   dialog.adjustSize();
+  FitOnScreen(dialog);
   dialog.exec();
   return result;
 }
@@ -89,6 +110,14 @@ QString AskForName(QWidget* parent, const QString& caption, const QString& promp
   if (maxLength > 0) {
     if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(maxLength);
   }
+  // Qt's own size leaves a long title cut in the title bar; its layout sizes the window from
+  // the widgets, so the entry field is widened.
+  if (auto* edit = dialog.findChild<QLineEdit*>()) {
+    const int margins = 2 * dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    edit->setMinimumWidth(std::min(TitleWidth(dialog), RoomOnScreen(dialog).width()) - margins);
+  }
+  dialog.adjustSize();
+  FitOnScreen(dialog);
   if (dialog.exec() != QDialog::Accepted) return {};
   QString name = dialog.textValue().trimmed();
   if (maxLength > 0) name.truncate(maxLength);

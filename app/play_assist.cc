@@ -22,6 +22,23 @@ namespace boxhall::app {
 
 namespace {
 constexpr const char* kContext = "TfrmMain";
+
+// A dead end's reason in a few words, for the status bar; its tool tip has the whole sentence.
+const char* ShortReasonText(solver::TDeadReason reason) {
+  switch (reason) {
+    case solver::TDeadReason::Corner:
+      return QT_TRANSLATE_NOOP("TfrmMain", "crate in a corner");
+    case solver::TDeadReason::Wall:
+      return QT_TRANSLATE_NOOP("TfrmMain", "crate stuck on a wall");
+    case solver::TDeadReason::DeadSquare:
+      return QT_TRANSLATE_NOOP("TfrmMain", "no way to a store square");
+    case solver::TDeadReason::Frozen:
+      return QT_TRANSLATE_NOOP("TfrmMain", "crates frozen together");
+    case solver::TDeadReason::Stranded:
+      return QT_TRANSLATE_NOOP("TfrmMain", "no way behind the crate");
+  }
+  return "";
+}
 }  // namespace
 
 TPlayAssist::TPlayAssist(QWidget& window, TProgramValues& values, TGame& game,
@@ -311,16 +328,20 @@ void TPlayAssist::Update() {
 void TPlayAssist::RefreshNotice() {
   if (!ShowNotice) return;
   if (FReplayNote) {
-    ShowNotice(
-        Text(QT_TRANSLATE_NOOP("TfrmMain", "Replaying the solution: press any key to stop.")));
+    const QString note =
+        Text(QT_TRANSLATE_NOOP("TfrmMain", "Replaying the solution: press any key to stop."));
+    ShowNotice(note, note);
   } else if (FNoDragWay) {
-    ShowNotice(Text(QT_TRANSLATE_NOOP("TfrmMain", "No way to push this crate there.")));
+    const QString note = Text(QT_TRANSLATE_NOOP("TfrmMain", "No way to push this crate there."));
+    ShowNotice(note, note);
   } else if (!FDeadCrates.empty()) {
-    ShowNotice(Text(QT_TRANSLATE_NOOP("TfrmMain", "Dead end: %1"))
-                   .arg(i18n::Tr(FValues.ActiveLanguage, "Deadlocks",
-                                 solver::DeadReasonText(FDeadCrates.front().reason))));
+    const solver::TDeadReason reason = FDeadCrates.front().reason;
+    const QString note = Text(QT_TRANSLATE_NOOP("TfrmMain", "Dead end: %1"));
+    ShowNotice(
+        note.arg(Text(ShortReasonText(reason))),
+        note.arg(i18n::Tr(FValues.ActiveLanguage, "Deadlocks", solver::DeadReasonText(reason))));
   } else {
-    ShowNotice(FHintNote);
+    ShowNotice(FHintNote, FHintNote);
   }
 }
 

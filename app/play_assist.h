@@ -29,8 +29,9 @@ class TPlayAssist : public QObject {
   TPlayAssist(const TPlayAssist&) = delete;
   TPlayAssist& operator=(const TPlayAssist&) = delete;
 
-  // Shows a short note about the state of play in the status bar (empty: none).
-  std::function<void(const QString&)> ShowNotice;
+  // Shows a short note about the state of play in the status bar (empty: none): `shown` in the
+  // bar, `whole` (the same or a longer form of it) as its tool tip.
+  std::function<void(const QString& shown, const QString& whole)> ShowNotice;
 
   // Levels menu: Paste level.
   void PasteLevel();

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/translations/translator.h"
@@ -21,11 +23,11 @@ namespace {
 // How many drawn pictures are kept: a few screens' worth, so scrolling back is quick.
 constexpr int kCachedPictures = 512;
 
+// The window's size where the screen has room for it; the list takes what the buttons leave.
 constexpr int kClientWidth = 809;
 constexpr int kClientHeight = 465;
-constexpr int kListWidth = 691;
-constexpr int kButtonLeft = 709;
-constexpr int kButtonWidth = 80;
+constexpr int kButtonMargin = 18;  // left and right of the buttons' column
+constexpr int kButtonWidth = 80;   // the least: a longer caption widens both buttons
 constexpr int kButtonHeight = 24;
 
 // Hands the heap's free pages back to the system, so that a closed window that drew thousands
@@ -115,13 +117,11 @@ TfrmThumbnails::TfrmThumbnails(TProgramValues& values, TLevelSelection& selectio
       FShowMessage(std::move(showMessage)) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
 
   FModel = new TThumbnailModel(this);
   FListView = new QListView(this);
   FListView->setModel(FModel);
-  FListView->setGeometry(0, 0, kListWidth, kClientHeight);
   FListView->setViewMode(QListView::IconMode);
   // Every item has the size of the first, so the view lays out a collection of any size
   // without asking for each picture.
@@ -144,11 +144,20 @@ TfrmThumbnails::TfrmThumbnails(TProgramValues& values, TLevelSelection& selectio
   FListView->setPalette(palette);
 
   LMDsbOpenLevel = new QPushButton(this);
-  LMDsbOpenLevel->setGeometry(kButtonLeft, 11, kButtonWidth, kButtonHeight);
   LMDsbOpenLevel->setAutoDefault(false);
   LMDsbClose = new QPushButton(this);
-  LMDsbClose->setGeometry(kButtonLeft, 51, kButtonWidth, kButtonHeight);
   LMDsbClose->setAutoDefault(false);
+  auto* buttons = new QVBoxLayout;
+  buttons->setContentsMargins(kButtonMargin, 11, kButtonMargin, 0);
+  buttons->setSpacing(16);
+  buttons->addWidget(LMDsbOpenLevel);
+  buttons->addWidget(LMDsbClose);
+  buttons->addStretch();
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(FListView, 1);
+  layout->addLayout(buttons);
   connect(LMDsbOpenLevel, &QPushButton::clicked, this, [this] { LMDsbOpenLevelClick(); });
   connect(LMDsbClose, &QPushButton::clicked, this, [this] { LMDsbCloseClick(); });
   // A double click on a picture opens its level, as "Open Level" does.
@@ -164,6 +173,19 @@ void TfrmThumbnails::ApplyTexts() {
   setWindowTitle(Text(QT_TRANSLATE_NOOP("TfrmThumbnails", "Thumbnail viewer")));
   LMDsbOpenLevel->setText(Text(QT_TRANSLATE_NOOP("TfrmThumbnails", "Open Level")));
   LMDsbClose->setText(Text(QT_TRANSLATE_NOOP("TfrmThumbnails", "Close")));
+  // Both buttons as wide as the longer caption needs.
+  int width = kButtonWidth;
+  for (QPushButton* b : {LMDsbOpenLevel, LMDsbClose})
+    width = std::max(width, b->sizeHint().width());
+  for (QPushButton* b : {LMDsbOpenLevel, LMDsbClose}) b->setFixedSize(width, kButtonHeight);
+  // The window's own size, or the screen's available area less a title bar where that is
+  // smaller.
+  QSize size(kClientWidth, kClientHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(0, titleBar));
+  }
+  setFixedSize(size);
 }
 
 bool TfrmThumbnails::LoadThumbnails() {

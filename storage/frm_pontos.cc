@@ -7,8 +7,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/translations/translator.h"
 #include "core/messages.h"
@@ -60,7 +62,6 @@ TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
                        std::function<TMsgResult(const TMessageBox&)> ask, QWidget* parent)
     : QDialog(parent), FDatabase(database), FLanguage(language), FAsk(std::move(ask)) {
   setWindowTitle(Text(QT_TRANSLATE_NOOP("TfrmPontos", "Top score")));
-  setFixedSize(454, 433);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(this);
   auto* frame = new QFrame(this);
@@ -73,13 +74,24 @@ TfrmPontos::TfrmPontos(TGameDatabase& database, int language,
                                       Text(QT_TRANSLATE_NOOP("TfrmPontos", "NAME")),
                                       Text(QT_TRANSLATE_NOOP("TfrmPontos", "DATE & TIME"))});
   tblPositions = MakeGrid(frame, FPositions);
-  tblPositions->setColumnWidth(0, 60);
-  tblPositions->setFixedWidth(62);
   tblScore = MakeGrid(frame, FScores);
   tblScore->setColumnHidden(0, true);
-  tblScore->setColumnWidth(1, 58);
-  tblScore->setColumnWidth(2, 176);
-  tblScore->setColumnWidth(3, 114);
+  // Each column as designed, or wider where its title needs it; the window widens with them.
+  int wider = 0;
+  auto column = [&wider](QTableView* grid, int index, int width) {
+    const QHeaderView* header = grid->horizontalHeader();
+    const QString title = grid->model()->headerData(index, Qt::Horizontal).toString();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int need = header->fontMetrics().horizontalAdvance(title) + 2 * margin + 2;
+    grid->setColumnWidth(index, std::max(width, need));
+    wider += std::max(0, need - width);
+    return std::max(width, need);
+  };
+  tblPositions->setFixedWidth(column(tblPositions, 0, 60) + 2);
+  column(tblScore, 1, 58);
+  column(tblScore, 2, 176);
+  column(tblScore, 3, 114);
+  setFixedSize(454 + wider, 433);
   grids->addWidget(tblPositions);
   grids->addWidget(tblScore, 1);
   layout->addWidget(frame);

@@ -874,6 +874,26 @@
             <source>Dead end: %1</source>
             <translation>Sackgasse: %1</translation>
         </message>
+        <message>
+            <source>crate in a corner</source>
+            <translation>Kiste in einer Ecke</translation>
+        </message>
+        <message>
+            <source>crate stuck on a wall</source>
+            <translation>Kiste klemmt an einer Wand</translation>
+        </message>
+        <message>
+            <source>no way to a store square</source>
+            <translation>kein Weg zu einem Zielfeld</translation>
+        </message>
+        <message>
+            <source>crates frozen together</source>
+            <translation>Kisten blockieren sich</translation>
+        </message>
+        <message>
+            <source>no way behind the crate</source>
+            <translation>kein Weg hinter die Kiste</translation>
+        </message>
     </context>
     <context>
         <name>TfrmPontos</name>

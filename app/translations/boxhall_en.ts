@@ -874,6 +874,26 @@
             <source>Dead end: %1</source>
             <translation>Dead end: %1</translation>
         </message>
+        <message>
+            <source>crate in a corner</source>
+            <translation>crate in a corner</translation>
+        </message>
+        <message>
+            <source>crate stuck on a wall</source>
+            <translation>crate stuck on a wall</translation>
+        </message>
+        <message>
+            <source>no way to a store square</source>
+            <translation>no way to a store square</translation>
+        </message>
+        <message>
+            <source>crates frozen together</source>
+            <translation>crates frozen together</translation>
+        </message>
+        <message>
+            <source>no way behind the crate</source>
+            <translation>no way behind the crate</translation>
+        </message>
     </context>
     <context>
         <name>TfrmPontos</name>

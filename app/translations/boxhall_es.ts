@@ -874,6 +874,26 @@
             <source>Dead end: %1</source>
             <translation>Callejón sin salida: %1</translation>
         </message>
+        <message>
+            <source>crate in a corner</source>
+            <translation>caja en una esquina</translation>
+        </message>
+        <message>
+            <source>crate stuck on a wall</source>
+            <translation>caja atascada contra una pared</translation>
+        </message>
+        <message>
+            <source>no way to a store square</source>
+            <translation>sin camino a una casilla de destino</translation>
+        </message>
+        <message>
+            <source>crates frozen together</source>
+            <translation>cajas bloqueadas entre sí</translation>
+        </message>
+        <message>
+            <source>no way behind the crate</source>
+            <translation>sin acceso detrás de la caja</translation>
+        </message>
     </context>
     <context>
         <name>TfrmPontos</name>

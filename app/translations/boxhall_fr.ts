@@ -874,6 +874,26 @@
             <source>Dead end: %1</source>
             <translation>Impasse : %1</translation>
         </message>
+        <message>
+            <source>crate in a corner</source>
+            <translation>caisse dans un coin</translation>
+        </message>
+        <message>
+            <source>crate stuck on a wall</source>
+            <translation>caisse bloquée contre un mur</translation>
+        </message>
+        <message>
+            <source>no way to a store square</source>
+            <translation>aucun chemin vers une case de rangement</translation>
+        </message>
+        <message>
+            <source>crates frozen together</source>
+            <translation>caisses bloquées ensemble</translation>
+        </message>
+        <message>
+            <source>no way behind the crate</source>
+            <translation>plus d'accès derrière la caisse</translation>
+        </message>
     </context>
     <context>
         <name>TfrmPontos</name>

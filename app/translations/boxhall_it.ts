@@ -874,6 +874,26 @@
             <source>Dead end: %1</source>
             <translation>Vicolo cieco: %1</translation>
         </message>
+        <message>
+            <source>crate in a corner</source>
+            <translation>cassa in un angolo</translation>
+        </message>
+        <message>
+            <source>crate stuck on a wall</source>
+            <translation>cassa bloccata contro un muro</translation>
+        </message>
+        <message>
+            <source>no way to a store square</source>
+            <translation>nessuna via verso una casella di destinazione</translation>
+        </message>
+        <message>
+            <source>crates frozen together</source>
+            <translation>casse bloccate insieme</translation>
+        </message>
+        <message>
+            <source>no way behind the crate</source>
+            <translation>nessun accesso dietro la cassa</translation>
+        </message>
     </context>
     <context>
         <name>TfrmPontos</name>

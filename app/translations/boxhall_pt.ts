@@ -874,6 +874,26 @@
             <source>Dead end: %1</source>
             <translation>Beco sem saída: %1</translation>
         </message>
+        <message>
+            <source>crate in a corner</source>
+            <translation>caixa num canto</translation>
+        </message>
+        <message>
+            <source>crate stuck on a wall</source>
+            <translation>caixa presa a uma parede</translation>
+        </message>
+        <message>
+            <source>no way to a store square</source>
+            <translation>sem caminho até um lugar de arrumação</translation>
+        </message>
+        <message>
+            <source>crates frozen together</source>
+            <translation>caixas presas umas às outras</translation>
+        </message>
+        <message>
+            <source>no way behind the crate</source>
+            <translation>sem acesso por trás da caixa</translation>
+        </message>
     </context>
     <context>
         <name>TfrmPontos</name>

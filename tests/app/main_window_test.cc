@@ -70,8 +70,10 @@ TEST(MainWindow, ARightClickAnywhereOnTheToolbarBandOffersTheToolbarCommand) {
   // bars' menu should open with the toolbar's show/hide command.
   MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
   auto* bar = f.main.findChild<QToolBar*>();
+  auto* counters = f.main.findChild<QToolBar*>("CountersBar");
   ASSERT_NE(bar, nullptr);
-  QWidget* places[] = {bar->findChild<QComboBox*>(), bar->findChild<QLabel*>(), bar};
+  ASSERT_NE(counters, nullptr);
+  QWidget* places[] = {bar->findChild<QComboBox*>(), counters->findChild<QLabel*>(), bar, counters};
   for (QWidget* place : places) {
     ASSERT_NE(place, nullptr);
     std::vector<QString> offered;
@@ -181,14 +183,19 @@ TEST(MainWindow, TheKeysGoBackToTheBoardAfterACommand) {
 
 TEST(MainWindow, FitsAScreenSmallerThanItsUsualLeastSize) {
   // Given the test platform's screen (smaller than 1024 x 768), the window should take the
-  // screen's available area, its least size lowered to fit it.
+  // screen's available area, its least size lowered to fit it with room left for a title bar.
   MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
   const QRect area = f.main.screen()->availableGeometry();
   f.main.FitScreen();
-  EXPECT_EQ(f.main.minimumSize(),
-            QSize(std::min(1024, area.width()), std::min(768, area.height())));
-  EXPECT_LE(f.main.width(), area.width());
-  EXPECT_LE(f.main.height(), area.height());
+  const QRect frame = f.main.frameGeometry();
+  const QRect inner = f.main.geometry();
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  const QSize least = f.main.minimumSize();
+  EXPECT_TRUE(area.contains(frame));
+  EXPECT_LE(least.width() + margins.left() + margins.right(), area.width());
+  EXPECT_LE(least.height() + margins.top() + margins.bottom(), area.height());
+  EXPECT_EQ(least.width(), area.width() - margins.left() - margins.right());
 }
 
 TEST(MainWindow, TheThumbnailsWindowOpensOnTheLevelInPlay) {
