@@ -48,6 +48,35 @@ constexpr const char* kInstalled = QT_TRANSLATE_NOOP(
     "points are kept.");
 constexpr const char* kRestartTitle = QT_TRANSLATE_NOOP("TUpdateUi", "Restart");
 
+// Why the server could not be reached, in the player's words, before the details (which name the
+// address and may come in the system's words).
+QString FailureReason(const std::function<QString(const char*)>& text, update::TNetworkFault fault,
+                      const std::string& detail) {
+  const char* reason = nullptr;
+  switch (fault) {
+    case update::TNetworkFault::HostNotFound:
+      reason = QT_TRANSLATE_NOOP(
+          "TUpdateUi", "The update server was not found: check the connection to the internet.");
+      break;
+    case update::TNetworkFault::Refused:
+      reason = QT_TRANSLATE_NOOP("TUpdateUi",
+                                 "The update server refused the connection: try again later.");
+      break;
+    case update::TNetworkFault::TimedOut:
+      reason = QT_TRANSLATE_NOOP("TUpdateUi",
+                                 "The update server did not answer in time: try again later.");
+      break;
+    case update::TNetworkFault::Secure:
+      reason = QT_TRANSLATE_NOOP("TUpdateUi",
+                                 "No secure connection to the update server could be made.");
+      break;
+    case update::TNetworkFault::None:
+    case update::TNetworkFault::Other:
+      break;
+  }
+  return reason == nullptr ? Q(detail) : text(reason) + "\n" + Q(detail);
+}
+
 // The caption of the wizard, the same in every language.
 constexpr const char* kWizardCaption = "New version available";
 
@@ -123,7 +152,8 @@ class TDownloadPage : public QWizardPage {
             emit completeChanged();
           } else if (result.status == update::TInstallStatus::Failed) {
             FBar->setValue(0);
-            FStatus->setText(FText(kInstallFailed) + "\n" + Q(result.error));
+            FStatus->setText(FText(kInstallFailed) + "\n" +
+                             FailureReason(FText, result.fault, result.error));
           }
         });
   }
@@ -225,7 +255,7 @@ void TUpdateUi::InstallWithProgress() {
   if (outcome.status == update::TInstallStatus::Installed) {
     FMain.RestartProgram();
   } else if (outcome.status == update::TInstallStatus::Failed) {
-    ShowFailure(Text(kInstallFailed).toStdString() + "\n" + outcome.error);
+    ShowFailure(Text(kInstallFailed) + "\n" + Reason(outcome.fault, outcome.error));
   }
 }
 
@@ -254,7 +284,7 @@ void TUpdateUi::CheckCommand() {
   if (cancelled) return;
 
   if (outcome.status == update::TCheckStatus::Failed) {
-    ShowFailure(Text(kCheckFailed).toStdString() + "\n" + outcome.error);
+    ShowFailure(Text(kCheckFailed) + "\n" + Reason(outcome.fault, outcome.error));
     return;
   }
   if (outcome.status == update::TCheckStatus::NothingNewer) {
@@ -272,7 +302,7 @@ void TUpdateUi::CheckCommand() {
   for (int i = 0; i < 2; ++i) {
     texts[i] = Updater().FetchTextNow(kinds[i], code);
     if (!texts[i].ok) {
-      ShowFailure(Text(kCheckFailed).toStdString() + "\n" + texts[i].error);
+      ShowFailure(Text(kCheckFailed) + "\n" + Reason(texts[i].fault, texts[i].error));
       return;
     }
   }
@@ -281,7 +311,7 @@ void TUpdateUi::CheckCommand() {
 
 void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licence) {
   if (!Updater().CanInstall()) {
-    ShowFailure(Text(kSystemCopy).toStdString());
+    ShowFailure(Text(kSystemCopy));
     return;
   }
   const std::string version = Updater().LastCheck().version;
@@ -328,10 +358,14 @@ void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licenc
   if (download->Done()) FMain.RestartProgram();
 }
 
-void TUpdateUi::ShowFailure(const std::string& reason) {
+QString TUpdateUi::Reason(update::TNetworkFault fault, const std::string& detail) const {
+  return FailureReason([this](const char* source) { return Text(source); }, fault, detail);
+}
+
+void TUpdateUi::ShowFailure(const QString& reason) {
   TMessageBox box;
   box.title = FValues.Msg(26);
-  box.text = reason;
+  box.text = reason.toStdString();
   box.sound = TSound::Oooh;
   FMain.ShowMessage(box);
 }

@@ -43,7 +43,9 @@ class TUpdateUi : public QObject {
   void AskWhenIdle();
   void InstallWithProgress();
   void RunWizard(const std::string& whatsNew, const std::string& licence);
-  void ShowFailure(const std::string& reason);
+  void ShowFailure(const QString& reason);
+  // The player's words for a fault reaching the server, then the details.
+  QString Reason(update::TNetworkFault fault, const std::string& detail) const;
   // `source` of this window's texts in its language.
   QString Text(const char* source) const;
 

@@ -17,6 +17,13 @@ enum TLanguage : int {
   langItalian = 6,
 };
 inline constexpr int kLanguageCount = 6;
+
+// The code of a language (1..6): "pt", "en", "fr", "es", "de", "it"; English's for any other
+// number. It names the language's catalogues and the texts a skin or collection gives in it.
+inline const char* LanguageCode(int language) {
+  static constexpr const char* kCodes[kLanguageCount] = {"pt", "en", "fr", "es", "de", "it"};
+  return kCodes[(language >= 1 && language <= kLanguageCount ? language : langEnglish) - 1];
+}
 inline constexpr int kMainMessageCount = 38;
 
 // The address players are asked to write to when something goes wrong.

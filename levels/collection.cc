@@ -161,6 +161,19 @@ bool TCollectionFile::Accept(pugi::xml_document& document, std::vector<int> leve
   return true;
 }
 
+std::string TCollectionFile::RootText(const char* name, const char* language) const {
+  pugi::xml_node plain;
+  for (pugi::xml_node child : Root().children(name)) {
+    const pugi::xml_attribute lang = child.attribute("lang");
+    if (!lang) {
+      if (!plain) plain = child;
+    } else if (std::string_view(lang.value()) == language) {
+      return NodeText(child);
+    }
+  }
+  return NodeText(plain);
+}
+
 std::vector<pugi::xml_node> TCollectionFile::ChildNodes(pugi::xml_node parent) {
   return ChildNodes(parent, static_cast<std::size_t>(-1));
 }

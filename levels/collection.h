@@ -74,6 +74,9 @@ class TCollectionFile {
   const std::vector<pugi::xml_node>& Levels() const { return FLevels; }
   // The text of the root's first child element of that name, empty when there is none.
   std::string RootText(const char* name) const { return NodeText(Root().child(name)); }
+  // The same in a language: the first such child whose "lang" attribute is `language` ("fr"),
+  // else the first one without a "lang" attribute.
+  std::string RootText(const char* name, const char* language) const;
 
   // The child nodes that count as rows of a level: elements and text that is not only blanks.
   static std::vector<pugi::xml_node> ChildNodes(pugi::xml_node parent);

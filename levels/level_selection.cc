@@ -122,7 +122,7 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   if (window.LevelListCount() == 0) {
     TPuzzleCollectionData& texts = FGame.FPuzzleCollectionData;
     texts.FTitle = FDocument.RootText("Title");
-    texts.FDescription = FDocument.RootText("Description");
+    texts.FDescription = FDocument.RootText("Description", LanguageCode(values.ActiveLanguage));
     texts.FEmail = FDocument.RootText("Email");
     const pugi::xml_attribute copyright = levelCollection.attribute("Copyright");
     if (!copyright) {

@@ -41,9 +41,19 @@ gen x8.txt 208 2 8 12 11 --walls 0.28 --clustered 1 --min-pushes 45 --states 300
   --out data/Sets/Davudevov.xml --solutions data/Solutions/Davudevov.solutions
 "$G" assemble "$pool"/h*.txt --count 12 --hardest --append \
   --description "The Boxhall collection: seventy-two rooms from a first lesson to long puzzles." \
+  --description-in pt "O conjunto do Boxhall: setenta e duas salas, de uma primeira lição a quebra-cabeças longos." \
+  --description-in fr "La série Boxhall : soixante-douze salles, d'une première leçon à de longs casse-tête." \
+  --description-in es "La colección de Boxhall: setenta y dos salas, desde una primera lección hasta largos rompecabezas." \
+  --description-in de "Die Boxhall-Sammlung: zweiundsiebzig Räume, von einer ersten Lektion bis zu langen Rätseln." \
+  --description-in it "La raccolta di Boxhall: settantadue stanze, da una prima lezione a lunghi rompicapi." \
   --out data/Sets/Davudevov.xml --solutions data/Solutions/Davudevov.solutions
 "$G" assemble "$pool"/x*.txt --count 25 --title "Boxhall Expert" \
   --description "Twenty-five crowded store rooms for players who have finished Davudevov." \
+  --description-in pt "Vinte e cinco armazéns apinhados para quem já terminou o Davudevov." \
+  --description-in fr "Vingt-cinq entrepôts encombrés pour les joueurs qui ont terminé Davudevov." \
+  --description-in es "Veinticinco almacenes abarrotados para quienes ya han terminado Davudevov." \
+  --description-in de "Fünfundzwanzig vollgestellte Lagerräume für alle, die Davudevov geschafft haben." \
+  --description-in it "Venticinque magazzini affollati per chi ha già finito Davudevov." \
   --out "data/Sets/Boxhall Expert.xml" --solutions "data/Solutions/Boxhall Expert.solutions"
 "$G" grade data/Sets/Davudevov.xml --time 10
 "$G" grade "data/Sets/Boxhall Expert.xml" --time 10

@@ -117,7 +117,11 @@ TSkinLoader::TFailure TSkinLoader::ReadSkin(const std::string& path, std::string
   skin.FName = ini.ReadString("header", "name", "");
   skin.FAuthor = ini.ReadString("header", "author", "");
   skin.FCopyright = ini.ReadString("header", "copyright", "");
-  skin.FDescription = ini.ReadString("header", "description", "");
+  // A description may come in the player's language too ("description_fr="), else the one
+  // without a language.
+  skin.FDescription = ini.ReadString(
+      "header", std::string("description_") + LanguageCode(FGame.Values().ActiveLanguage),
+      ini.ReadString("header", "description", ""));
   skin.FWebsite = ini.ReadString("header", "website", "");
   skin.FEmail = ini.ReadString("header", "email", "");
 

@@ -32,8 +32,7 @@ QNetworkReply* Fetch(QNetworkAccessManager& network, const QUrl& url, qint64 max
   // Adding certificates turns off Qt's loading of the system's on demand, so the system's are
   // listed with them; without extra ones the default configuration is left as it is.
   if (!transport.extraCertificates.isEmpty()) {
-    ssl.setCaCertificates(QSslConfiguration::systemCaCertificates() +
-                          transport.extraCertificates);
+    ssl.setCaCertificates(QSslConfiguration::systemCaCertificates() + transport.extraCertificates);
   }
   request.setSslConfiguration(ssl);
 
@@ -89,15 +88,37 @@ QNetworkReply* Fetch(QNetworkAccessManager& network, const QUrl& url, qint64 max
       result.error = address + ": cancelled";
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
       result.error = address + ": no answer in time";
+      result.fault = TNetworkFault::TimedOut;
     } else if (status >= 400) {
       result.error = address + ": the server answered " + QString::number(status) + " " +
                      reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     } else if (reply->error() != QNetworkReply::NoError) {
       result.error = address + ": " + reply->errorString();
+      switch (reply->error()) {
+        case QNetworkReply::HostNotFoundError:
+          result.fault = TNetworkFault::HostNotFound;
+          break;
+        case QNetworkReply::ConnectionRefusedError:
+          result.fault = TNetworkFault::Refused;
+          break;
+        case QNetworkReply::TimeoutError:
+          result.fault = TNetworkFault::TimedOut;
+          break;
+        case QNetworkReply::SslHandshakeFailedError:
+        case QNetworkReply::InsecureRedirectError:
+          result.fault = TNetworkFault::Secure;
+          break;
+        default:
+          result.fault = TNetworkFault::Other;
+          break;
+      }
     } else {
       result.ok = true;
     }
     if (!result.ok) result.body.clear();
+    if (!result.ok && !result.cancelled && result.fault == TNetworkFault::None) {
+      result.fault = TNetworkFault::Other;
+    }
     reply->deleteLater();
     done(result);
   });

@@ -20,11 +20,16 @@ struct TTransport {
   int timeoutMs = 30000;                     // the longest wait for the next bytes
 };
 
+// What kept a fetch from the server, where a player can do something about it; Other for the
+// rest (a refused redirect, a file larger than expected, a server error).
+enum class TNetworkFault { None, HostNotFound, Refused, TimedOut, Secure, Other };
+
 struct TFetchResult {
   bool ok = false;
   bool cancelled = false;
   QByteArray body;
   QString error;  // what went wrong, naming the address
+  TNetworkFault fault = TNetworkFault::None;
 };
 
 // Starts fetching `url`; `done` is called once, from the event loop. `progress` (may be empty)

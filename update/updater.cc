@@ -24,15 +24,17 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-TCheckResult CheckFailure(const std::string& error) {
+TCheckResult CheckFailure(const std::string& error, TNetworkFault fault = TNetworkFault::None) {
   TCheckResult result;
   result.error = error;
+  result.fault = fault;
   return result;
 }
 
-TInstallResult InstallFailure(const std::string& error) {
+TInstallResult InstallFailure(const std::string& error, TNetworkFault fault = TNetworkFault::None) {
   TInstallResult result;
   result.error = error;
+  result.fault = fault;
   return result;
 }
 
@@ -114,17 +116,20 @@ void TUpdater::Check(std::function<void(const TCheckResult&)> done) {
                  [this, alive, control, transport](const TFetchResult& file) {
                    if (!*alive) return;
                    FReply = nullptr;
-                   if (!file.ok) return FinishCheck(CheckFailure(file.error.toStdString()));
+                   if (!file.ok) {
+                     return FinishCheck(CheckFailure(file.error.toStdString(), file.fault));
+                   }
                    const QUrl signature(control.toString() + ".minisig");
-                   FReply = Fetch(*FNetwork, signature, kMaxSignatureFileSize, transport, {},
-                                  [this, alive, body = file.body](const TFetchResult& sig) {
-                                    if (!*alive) return;
-                                    FReply = nullptr;
-                                    if (!sig.ok) {
-                                      return FinishCheck(CheckFailure(sig.error.toStdString()));
-                                    }
-                                    VerifyControlFile(body, sig.body);
-                                  });
+                   FReply = Fetch(
+                       *FNetwork, signature, kMaxSignatureFileSize, transport, {},
+                       [this, alive, body = file.body](const TFetchResult& sig) {
+                         if (!*alive) return;
+                         FReply = nullptr;
+                         if (!sig.ok) {
+                           return FinishCheck(CheckFailure(sig.error.toStdString(), sig.fault));
+                         }
+                         VerifyControlFile(body, sig.body);
+                       });
                  });
 }
 
@@ -170,33 +175,35 @@ void TUpdater::FinishCheck(TCheckResult result) {
   done(result);
 }
 
-void TUpdater::FetchListed(
-    const TListedFile& file, std::function<void(qint64, qint64)> progress,
-    std::function<void(bool, bool, const QByteArray&, const std::string&)> done) {
+void TUpdater::FetchListed(const TListedFile& file, std::function<void(qint64, qint64)> progress,
+                           std::function<void(const TFetchResult&)> done) {
   const QUrl url = FileUrl(file.name);
   Log("download " + url.toString().toStdString() + " (" + std::to_string(file.size) + " bytes)");
   auto alive = FAlive;
-  FReply = Fetch(*FNetwork, url, static_cast<qint64>(file.size),
-                 {FOptions.extraCertificates, FOptions.timeoutMs}, progress,
-                 [this, alive, file, done](const TFetchResult& fetched) {
-                   if (!*alive) return;
-                   FReply = nullptr;
-                   if (!fetched.ok)
-                     return done(false, fetched.cancelled, {}, fetched.error.toStdString());
-                   if (static_cast<std::uint64_t>(fetched.body.size()) != file.size) {
-                     return done(false, false, {},
-                                 file.name + " has " + std::to_string(fetched.body.size()) +
-                                     " bytes, not the " + std::to_string(file.size) +
-                                     " the control file lists");
-                   }
-                   const QByteArray hash =
-                       QCryptographicHash::hash(fetched.body, QCryptographicHash::Sha256).toHex();
-                   if (hash.toStdString() != file.sha256) {
-                     return done(false, false, {},
-                                 file.name + " does not match the SHA-256 the control file lists");
-                   }
-                   done(true, false, fetched.body, "");
-                 });
+  FReply = Fetch(
+      *FNetwork, url, static_cast<qint64>(file.size),
+      {FOptions.extraCertificates, FOptions.timeoutMs}, progress,
+      [this, alive, file, done](const TFetchResult& fetched) {
+        if (!*alive) return;
+        FReply = nullptr;
+        if (!fetched.ok) return done(fetched);
+        auto refuse = [&done](const std::string& why) {
+          TFetchResult refused;
+          refused.error = Q(why);
+          refused.fault = TNetworkFault::Other;
+          done(refused);
+        };
+        if (static_cast<std::uint64_t>(fetched.body.size()) != file.size) {
+          return refuse(file.name + " has " + std::to_string(fetched.body.size()) +
+                        " bytes, not the " + std::to_string(file.size) + " the control file lists");
+        }
+        const QByteArray hash =
+            QCryptographicHash::hash(fetched.body, QCryptographicHash::Sha256).toHex();
+        if (hash.toStdString() != file.sha256) {
+          return refuse(file.name + " does not match the SHA-256 the control file lists");
+        }
+        done(fetched);
+      });
 }
 
 void TUpdater::FetchText(TTextKind kind, const std::string& languageCode,
@@ -213,12 +220,13 @@ void TUpdater::FetchText(TTextKind kind, const std::string& languageCode,
     return;
   }
   FBusy = true;
-  FetchListed(*file, {},
-              [this, done](bool ok, bool, const QByteArray& body, const std::string& error) {
-                FBusy = false;
-                if (!ok) Log("download failed: " + error);
-                done(TTextResult{ok, ok ? body.toStdString() : std::string(), error});
-              });
+  FetchListed(*file, {}, [this, done](const TFetchResult& fetched) {
+    FBusy = false;
+    const std::string error = fetched.error.toStdString();
+    if (!fetched.ok) Log("download failed: " + error);
+    done(TTextResult{fetched.ok, fetched.ok ? fetched.body.toStdString() : std::string(), error,
+                     fetched.ok ? TNetworkFault::None : fetched.fault});
+  });
 }
 
 void TUpdater::Install(std::function<void(qint64, qint64)> progress,
@@ -240,16 +248,18 @@ void TUpdater::Install(std::function<void(qint64, qint64)> progress,
   FBusy = true;
   FInstallDone = std::move(done);
   Log("install version " + FLastCheck.version + " into " + FOptions.programFolder);
-  FetchListed(FLastCheck.control.package, std::move(progress),
-              [this](bool ok, bool cancelled, const QByteArray& body, const std::string& error) {
-                if (cancelled) {
-                  TInstallResult result;
-                  result.status = TInstallStatus::Cancelled;
-                  return FinishInstall(result);
-                }
-                if (!ok) return FinishInstall(InstallFailure("the download is refused: " + error));
-                InstallPackage(body);
-              });
+  FetchListed(FLastCheck.control.package, std::move(progress), [this](const TFetchResult& fetched) {
+    if (fetched.cancelled) {
+      TInstallResult result;
+      result.status = TInstallStatus::Cancelled;
+      return FinishInstall(result);
+    }
+    if (!fetched.ok) {
+      return FinishInstall(
+          InstallFailure("the download is refused: " + fetched.error.toStdString(), fetched.fault));
+    }
+    InstallPackage(fetched.body);
+  });
 }
 
 void TUpdater::InstallPackage(const QByteArray& package) {

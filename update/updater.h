@@ -13,6 +13,7 @@
 
 #include "update/control_file.h"
 #include "update/minisign.h"
+#include "update/transport.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -45,15 +46,17 @@ enum class TCheckStatus { Newer, NothingNewer, Failed };
 
 struct TCheckResult {
   TCheckStatus status = TCheckStatus::Failed;
-  std::string version;   // the version offered (Newer, NothingNewer)
-  std::string error;     // why the check could not be completed (Failed)
-  TControlFile control;  // the verified control file (Newer, NothingNewer)
+  std::string version;                        // the version offered (Newer, NothingNewer)
+  std::string error;                          // why the check could not be completed (Failed)
+  TNetworkFault fault = TNetworkFault::None;  // Failed because the server could not be reached
+  TControlFile control;                       // the verified control file (Newer, NothingNewer)
 };
 
 struct TTextResult {
   bool ok = false;
   std::string text;   // empty with ok: the control file offers no such text
   std::string error;  // !ok
+  TNetworkFault fault = TNetworkFault::None;
 };
 
 enum class TInstallStatus { Installed, Failed, Cancelled };
@@ -62,6 +65,7 @@ struct TInstallResult {
   TInstallStatus status = TInstallStatus::Failed;
   std::string version;  // installed
   std::string error;    // Failed: the reason; the program folder is as it was
+  TNetworkFault fault = TNetworkFault::None;
 };
 
 class TUpdater {
@@ -100,9 +104,10 @@ class TUpdater {
  private:
   void Log(const std::string& line) const;
   QUrl FileUrl(const std::string& name) const;
-  // Fetches a listed file and checks its size and hash.
+  // Fetches a listed file and checks its size and hash; a file that fails them is refused as a
+  // fetch that failed.
   void FetchListed(const TListedFile& file, std::function<void(qint64, qint64)> progress,
-                   std::function<void(bool, bool, const QByteArray&, const std::string&)> done);
+                   std::function<void(const TFetchResult&)> done);
   void VerifyControlFile(const QByteArray& control, const QByteArray& signature);
   void FinishCheck(TCheckResult result);
   void FinishInstall(TInstallResult result);

@@ -149,6 +149,10 @@
     <context>
         <name>LoadErrors</name>
         <message>
+            <source>there is no level %1</source>
+            <translation>es gibt kein Level %1</translation>
+        </message>
+        <message>
             <source>too many XML elements and attributes (more than %1)</source>
             <translation>zu viele XML-Elemente und -Attribute (mehr als %1)</translation>
         </message>
@@ -448,6 +452,22 @@
     </context>
     <context>
         <name>TUpdateUi</name>
+        <message>
+            <source>No secure connection to the update server could be made.</source>
+            <translation>Es konnte keine sichere Verbindung zum Update-Server hergestellt werden.</translation>
+        </message>
+        <message>
+            <source>The update server did not answer in time: try again later.</source>
+            <translation>Der Update-Server hat nicht rechtzeitig geantwortet: Versuchen Sie es später erneut.</translation>
+        </message>
+        <message>
+            <source>The update server refused the connection: try again later.</source>
+            <translation>Der Update-Server hat die Verbindung abgelehnt: Versuchen Sie es später erneut.</translation>
+        </message>
+        <message>
+            <source>The update server was not found: check the connection to the internet.</source>
+            <translation>Der Update-Server wurde nicht gefunden: Prüfen Sie die Internetverbindung.</translation>
+        </message>
         <message>
             <source>The check for a new version could not be completed:</source>
             <translation>Die Suche nach einer neuen Version konnte nicht abgeschlossen werden:</translation>

@@ -149,6 +149,10 @@
     <context>
         <name>LoadErrors</name>
         <message>
+            <source>there is no level %1</source>
+            <translation>there is no level %1</translation>
+        </message>
+        <message>
             <source>too many XML elements and attributes (more than %1)</source>
             <translation>too many XML elements and attributes (more than %1)</translation>
         </message>
@@ -448,6 +452,22 @@
     </context>
     <context>
         <name>TUpdateUi</name>
+        <message>
+            <source>No secure connection to the update server could be made.</source>
+            <translation>No secure connection to the update server could be made.</translation>
+        </message>
+        <message>
+            <source>The update server did not answer in time: try again later.</source>
+            <translation>The update server did not answer in time: try again later.</translation>
+        </message>
+        <message>
+            <source>The update server refused the connection: try again later.</source>
+            <translation>The update server refused the connection: try again later.</translation>
+        </message>
+        <message>
+            <source>The update server was not found: check the connection to the internet.</source>
+            <translation>The update server was not found: check the connection to the internet.</translation>
+        </message>
         <message>
             <source>The check for a new version could not be completed:</source>
             <translation>The check for a new version could not be completed:</translation>

@@ -149,6 +149,10 @@
     <context>
         <name>LoadErrors</name>
         <message>
+            <source>there is no level %1</source>
+            <translation>no existe el nivel %1</translation>
+        </message>
+        <message>
             <source>too many XML elements and attributes (more than %1)</source>
             <translation>demasiados elementos y atributos XML (más de %1)</translation>
         </message>
@@ -448,6 +452,22 @@
     </context>
     <context>
         <name>TUpdateUi</name>
+        <message>
+            <source>No secure connection to the update server could be made.</source>
+            <translation>No se pudo establecer una conexión segura con el servidor de actualizaciones.</translation>
+        </message>
+        <message>
+            <source>The update server did not answer in time: try again later.</source>
+            <translation>El servidor de actualizaciones no respondió a tiempo: inténtelo más tarde.</translation>
+        </message>
+        <message>
+            <source>The update server refused the connection: try again later.</source>
+            <translation>El servidor de actualizaciones rechazó la conexión: inténtelo más tarde.</translation>
+        </message>
+        <message>
+            <source>The update server was not found: check the connection to the internet.</source>
+            <translation>No se encontró el servidor de actualizaciones: compruebe la conexión a Internet.</translation>
+        </message>
         <message>
             <source>The check for a new version could not be completed:</source>
             <translation>No se pudo completar la búsqueda de una nueva versión:</translation>

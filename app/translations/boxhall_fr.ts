@@ -149,6 +149,10 @@
     <context>
         <name>LoadErrors</name>
         <message>
+            <source>there is no level %1</source>
+            <translation>il n&apos;y a pas de niveau %1</translation>
+        </message>
+        <message>
             <source>too many XML elements and attributes (more than %1)</source>
             <translation>trop d'éléments et d'attributs XML (plus de %1)</translation>
         </message>
@@ -448,6 +452,22 @@
     </context>
     <context>
         <name>TUpdateUi</name>
+        <message>
+            <source>No secure connection to the update server could be made.</source>
+            <translation>Aucune connexion sécurisée au serveur de mises à jour n&apos;a pu être établie.</translation>
+        </message>
+        <message>
+            <source>The update server did not answer in time: try again later.</source>
+            <translation>Le serveur de mises à jour n&apos;a pas répondu à temps : réessayez plus tard.</translation>
+        </message>
+        <message>
+            <source>The update server refused the connection: try again later.</source>
+            <translation>Le serveur de mises à jour a refusé la connexion : réessayez plus tard.</translation>
+        </message>
+        <message>
+            <source>The update server was not found: check the connection to the internet.</source>
+            <translation>Le serveur de mises à jour est introuvable : vérifiez la connexion à Internet.</translation>
+        </message>
         <message>
             <source>The check for a new version could not be completed:</source>
             <translation>La recherche d'une nouvelle version n'a pas pu aboutir :</translation>

@@ -149,6 +149,10 @@
     <context>
         <name>LoadErrors</name>
         <message>
+            <source>there is no level %1</source>
+            <translation>non esiste il livello %1</translation>
+        </message>
+        <message>
             <source>too many XML elements and attributes (more than %1)</source>
             <translation>troppi elementi e attributi XML (più di %1)</translation>
         </message>
@@ -448,6 +452,22 @@
     </context>
     <context>
         <name>TUpdateUi</name>
+        <message>
+            <source>No secure connection to the update server could be made.</source>
+            <translation>Non è stato possibile stabilire una connessione sicura con il server degli aggiornamenti.</translation>
+        </message>
+        <message>
+            <source>The update server did not answer in time: try again later.</source>
+            <translation>Il server degli aggiornamenti non ha risposto in tempo: riprovi più tardi.</translation>
+        </message>
+        <message>
+            <source>The update server refused the connection: try again later.</source>
+            <translation>Il server degli aggiornamenti ha rifiutato la connessione: riprovi più tardi.</translation>
+        </message>
+        <message>
+            <source>The update server was not found: check the connection to the internet.</source>
+            <translation>Il server degli aggiornamenti non è stato trovato: controlli la connessione a Internet.</translation>
+        </message>
         <message>
             <source>The check for a new version could not be completed:</source>
             <translation>Non è stato possibile completare la ricerca di una nuova versione:</translation>

@@ -149,6 +149,10 @@
     <context>
         <name>LoadErrors</name>
         <message>
+            <source>there is no level %1</source>
+            <translation>não existe o nível %1</translation>
+        </message>
+        <message>
             <source>too many XML elements and attributes (more than %1)</source>
             <translation>demasiados elementos e atributos XML (mais de %1)</translation>
         </message>
@@ -448,6 +452,22 @@
     </context>
     <context>
         <name>TUpdateUi</name>
+        <message>
+            <source>No secure connection to the update server could be made.</source>
+            <translation>Não foi possível estabelecer uma ligação segura ao servidor de atualizações.</translation>
+        </message>
+        <message>
+            <source>The update server did not answer in time: try again later.</source>
+            <translation>O servidor de atualizações não respondeu a tempo: tente mais tarde.</translation>
+        </message>
+        <message>
+            <source>The update server refused the connection: try again later.</source>
+            <translation>O servidor de atualizações recusou a ligação: tente mais tarde.</translation>
+        </message>
+        <message>
+            <source>The update server was not found: check the connection to the internet.</source>
+            <translation>O servidor de atualizações não foi encontrado: verifique a ligação à internet.</translation>
+        </message>
         <message>
             <source>The check for a new version could not be completed:</source>
             <translation>Não foi possível concluir a verificação de uma nova versão:</translation>

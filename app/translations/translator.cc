@@ -32,11 +32,6 @@ const QTranslator* Catalogue(int language) {
 
 }  // namespace
 
-const char* LanguageCode(int language) {
-  static constexpr const char* kCodes[kLanguageCount] = {"pt", "en", "fr", "es", "de", "it"};
-  return kCodes[(Known(language) ? language : langEnglish) - 1];
-}
-
 QString Tr(int language, const char* context, const char* source) {
   if (const QTranslator* catalogue = Catalogue(language)) {
     QString text = catalogue->translate(context, source);

@@ -8,10 +8,6 @@
 
 namespace boxhall::i18n {
 
-// The code that names the language's catalogues: "pt", "en", "fr", "es", "de", "it"; English's
-// for a number outside 1..6.
-const char* LanguageCode(int language);
-
 // `source`, the English text of `context`, in `language`. Catalogues are loaded at their first
 // use and kept for the run. A text without a translation (or an unknown language) reads as the
 // source text.

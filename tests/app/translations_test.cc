@@ -81,7 +81,7 @@ TEST(Catalogues, EveryLanguageHasEveryTextFinishedWithTheSourcePlaceholders) {
   const TCatalogue portuguese = ReadCatalogue(kCatalogues + "boxhall_pt.ts");
   ASSERT_FALSE(portuguese.empty());
   for (int language = 1; language <= kLanguageCount; ++language) {
-    const QString file = QString("boxhall_%1.ts").arg(i18n::LanguageCode(language));
+    const QString file = QString("boxhall_%1.ts").arg(LanguageCode(language));
     SCOPED_TRACE(file.toStdString());
     const TCatalogue catalogue = ReadCatalogue(kCatalogues + file);
     EXPECT_EQ(Keys(catalogue), Keys(portuguese));

@@ -126,6 +126,11 @@ TEST(UpdateUi, NothingNewerSaysUpToDateAndAFailureSaysWhy) {
                                                 : "could not be completed"),
               std::string::npos)
         << shown;
+    // Why, in the player's words: nothing listens on that port.
+    EXPECT_NE(shown.find(language == langGerman ? "Der Update-Server hat die Verbindung abgelehnt"
+                                                : "The update server refused the connection"),
+              std::string::npos)
+        << shown;
   }
 }
 

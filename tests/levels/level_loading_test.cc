@@ -77,6 +77,26 @@ TEST(LoadPuzzle, ALevelsOwnTitleAndAuthorAreKept) {
   }
 }
 
+// Given a collection with its description in several languages, the player's should be kept,
+// else the one without a language.
+TEST(LoadPuzzle, TheDescriptionFollowsThePlayersLanguage) {
+  std::string xml = CollectionXml({kLevel1});
+  const std::string close = "</Title>\n";
+  xml.insert(
+      xml.find(close) + close.size(),
+      "<Description lang=\"de\">Auf Deutsch</Description>\n<Description>Plain</Description>\n"
+      "<Description lang=\"fr\">En français</Description>\n");
+  for (const auto& [language, expected] : {std::pair{langFrench, "En français"},
+                                           {langGerman, "Auf Deutsch"},
+                                           {langItalian, "Plain"}}) {
+    Fixture f;
+    f.values.ActiveLanguage = language;
+    std::string err;
+    ASSERT_TRUE(f.Load(xml, 1, &err)) << err;
+    EXPECT_EQ(f.game.FPuzzleCollectionData.FDescription, expected) << language;
+  }
+}
+
 TEST(LoadPuzzle, PutsTheLevelInPlayWithTheWindowCallsInOrder) {
   // Given a fresh start, loading level 1 should clear the state, write the settings, start the
   // clock, fill the level list, show the caption and panels, and ask for a redraw, in that order.

@@ -118,6 +118,16 @@ TEST(LoadSkinTest, ReadsSizesHeaderAndColours) {
   ASSERT_TRUE(f.loader.LoadSkin(tiny.Write(f.dir, "second")));
   EXPECT_EQ(skin.FBackgroundColor, 0u);
   EXPECT_EQ(skin.FTransparentColor, 0x00010000u);
+
+  // The description in the player's language where the skin gives one, else the plain one.
+  tiny.ini["header"]["description"] = "Plain";
+  tiny.ini["header"]["description_fr"] = "Sobre";
+  for (const auto& [language, expected] :
+       {std::pair{langFrench, "Sobre"}, {langEnglish, "Plain"}, {langGerman, "Plain"}}) {
+    f.values.ActiveLanguage = language;
+    ASSERT_TRUE(f.loader.LoadSkin(tiny.Write(f.dir, "third")));
+    EXPECT_EQ(skin.FDescription, expected) << language;
+  }
 }
 
 // Given a position anywhere in the tile picture, the tile should be cut from there; where the

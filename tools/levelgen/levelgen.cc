@@ -11,13 +11,14 @@
 //       pushes a level must need (three per crate), --clustered 1 packs the store squares
 //       together, --time the solver's limit per level (4 seconds).
 //   assemble POOL... --count N --title T --description D --out FILE --solutions FILE [--append]
-//            [--hardest]
+//            [--hardest] [--description-in CODE TEXT]...
 //       Reads blocks, drops levels that repeat another up to rotation and mirroring, picks N of
 //       them spread evenly from the easiest to the hardest (with --hardest the N hardest) and
 //       writes a collection file and a solutions file (one line per level, in order). With
 //       --append the levels go after those already in FILE and in the solutions file, numbered on
 //       from them, and levels that repeat one already there are left out; the title and
-//       description stay unless given.
+//       description stay unless given. --description-in gives the description in the language of
+//       CODE ("fr"), which the game shows to players of that language.
 //   grade COLLECTION [--time SECONDS]
 //       Solves every level of a collection and prints pushes, moves, positions and seconds;
 //       exit status 1 when a level is not solved within the time limit.
@@ -579,6 +580,24 @@ bool ReplaceElementText(std::string& xml, const std::string& name, const std::st
   return true;
 }
 
+// Sets the collection's description in language `code` ("fr"): the text of its Description
+// element of that lang, added after the plain Description when there is none yet.
+bool SetDescriptionIn(std::string& xml, const std::string& code, const std::string& text) {
+  const std::string open = "<Description lang=\"" + code + "\">";
+  const std::string close = "</Description>";
+  const auto from = xml.find(open);
+  if (from != std::string::npos) {
+    const auto to = xml.find(close, from);
+    if (to == std::string::npos) return false;
+    xml.replace(from + open.size(), to - from - open.size(), Escape(text));
+    return true;
+  }
+  const auto plain = xml.find(close);
+  if (plain == std::string::npos) return false;
+  xml.insert(plain + close.size(), "\n  " + open + Escape(text) + close);
+  return true;
+}
+
 void WriteLevel(std::ostream& xml, std::size_t id, const std::vector<std::string>& rows) {
   std::size_t width = 0;
   for (const auto& row : rows) width = std::max(width, row.size());
@@ -592,6 +611,7 @@ int Assemble(const std::vector<std::string>& args) {
   std::vector<std::string> pools;
   std::size_t count = 0;
   std::string title, description, out, solutionsPath;
+  std::vector<std::pair<std::string, std::string>> descriptionsIn;
   bool append = false;
   bool hardest = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -606,7 +626,10 @@ int Assemble(const std::vector<std::string>& args) {
       title = value();
     else if (args[i] == "--description")
       description = value();
-    else if (args[i] == "--out")
+    else if (args[i] == "--description-in" && i + 2 < args.size()) {
+      descriptionsIn.emplace_back(args[i + 1], args[i + 2]);
+      i += 2;
+    } else if (args[i] == "--out")
       out = value();
     else if (args[i] == "--solutions")
       solutionsPath = value();
@@ -697,6 +720,9 @@ int Assemble(const std::vector<std::string>& args) {
               "</Description>\n  <Email>team@boxhall.example</Email>\n" +
               "  <LevelCollection Copyright=\"Boxhall team\">\n" + levels.str() + closing +
               "\n</BoxhallLevels>\n";
+  }
+  for (const auto& [code, text] : descriptionsIn) {
+    if (!SetDescriptionIn(xmlText, code, text)) return Fail(out + ": has no Description");
   }
   std::ofstream xml(out, std::ios::binary);
   xml << xmlText;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "skins/skin.h"
@@ -34,6 +35,8 @@ struct TPalette {
 
 struct TSkinStyle {
   std::string folder, file, name, description;
+  // The description in other languages, by language code ("fr").
+  std::map<std::string, std::string> descriptions;
   int pitch = 40;               // grid pitch, both ways
   int realHeight = 40;          // tile height; larger than the pitch for walls with visible tops
   std::string backgroundColor;  // RRGGBB, or empty for a background picture
@@ -451,9 +454,10 @@ bool PaintSkin(const TSkinStyle& style, const std::filesystem::path& root) {
   std::string ini = "[header]\nname=" + style.name +
                     "\nauthor=Boxhall team\ncopyright=(c) Boxhall team, free to share with the "
                     "game\ndescription=" +
-                    style.description +
-                    "\nwebsite=https://boxhall.example/skins\nemail=skins@boxhall.example\n\n"
-                    "[background]\n";
+                    style.description + "\n";
+  for (const auto& [code, text] : style.descriptions)
+    ini += "description_" + code + "=" + text + "\n";
+  ini += "website=https://boxhall.example/skins\nemail=skins@boxhall.example\n\n[background]\n";
   if (style.waterBackground) {
     const std::string backName = style.file + "_water.bmp";
     if (!PaintWater(s).save(QString::fromStdString((folder / backName).string()), "BMP")) {
@@ -476,6 +480,16 @@ std::vector<TSkinStyle> Styles() {
   classic.file = "New_Original MSDOS";
   classic.name = "Classic";
   classic.description = "Red bricks, grey slabs and sturdy wooden crates: the standard look.";
+  classic.descriptions["pt"] =
+      "Tijolos vermelhos, lajes cinzentas e caixas de madeira robustas: o aspeto clássico.";
+  classic.descriptions["fr"] =
+      "Briques rouges, dalles grises et solides caisses en bois : l'habillage standard.";
+  classic.descriptions["es"] =
+      "Ladrillos rojos, losas grises y robustas cajas de madera: la apariencia estándar.";
+  classic.descriptions["de"] =
+      "Rote Ziegel, graue Platten und stabile Holzkisten: das Standarddesign.";
+  classic.descriptions["it"] =
+      "Mattoni rossi, lastre grigie e robuste casse di legno: l'aspetto standard.";
   classic.backgroundColor = "101820";
   classic.palette = {
       QColor(92, 96, 104),   QColor(70, 73, 80),   QColor(250, 200, 40), QColor(250, 200, 40, 90),
@@ -491,6 +505,20 @@ std::vector<TSkinStyle> Styles() {
   harbour.name = "Harbour";
   harbour.description =
       "Large tiles for large screens: stone quays and sea-blue cargo crates on the water.";
+  harbour.descriptions["pt"] =
+      "Casas grandes para ecrãs grandes: cais de pedra e caixas de carga azul-mar sobre a água.";
+  harbour.descriptions["fr"] =
+      "De grandes cases pour les grands écrans : quais de pierre et caisses de fret bleu marine "
+      "sur l'eau.";
+  harbour.descriptions["es"] =
+      "Casillas grandes para pantallas grandes: muelles de piedra y cajas de carga azul mar sobre "
+      "el agua.";
+  harbour.descriptions["de"] =
+      "Große Felder für große Bildschirme: steinerne Kais und meerblaue Frachtkisten auf dem "
+      "Wasser.";
+  harbour.descriptions["it"] =
+      "Caselle grandi per schermi grandi: banchine di pietra e casse da carico blu mare "
+      "sull'acqua.";
   harbour.pitch = 64;
   harbour.realHeight = 64;
   harbour.waterBackground = true;
@@ -517,6 +545,17 @@ std::vector<TSkinStyle> Styles() {
   brickworks.name = "Brickworks";
   brickworks.description =
       "Raised walls whose tops stand above the squares behind them, on a sandy yard.";
+  brickworks.descriptions["pt"] =
+      "Paredes altas cujo topo se ergue sobre as casas atrás delas, num pátio de areia.";
+  brickworks.descriptions["fr"] =
+      "Des murs hauts dont le sommet dépasse les cases derrière eux, sur une cour de sable.";
+  brickworks.descriptions["es"] =
+      "Paredes altas cuya parte superior sobresale de las casillas de detrás, en un patio de "
+      "arena.";
+  brickworks.descriptions["de"] =
+      "Hohe Wände, deren Krone über die Felder dahinter ragt, auf einem sandigen Hof.";
+  brickworks.descriptions["it"] =
+      "Muri alti la cui cima sovrasta le caselle dietro di loro, in un cortile sabbioso.";
   brickworks.realHeight = 52;
   brickworks.backgroundColor = "2A2018";
   brickworks.palette.floor = QColor(200, 178, 130);
