@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/move_check.h"
 #include "platform/outside_file.h"
 
 namespace boxhall {
@@ -24,8 +25,10 @@ std::string ShippedSolution(const std::string& solutionsFolder, const std::strin
   }
   std::size_t end = text.find('\n', start);
   if (end == std::string::npos) end = text.size();
-  if (end > start && text[end - 1] == '\r') --end;
-  return text.substr(start, end - start);
+  // Read as every solution is: blanks dropped, run lengths ("3r") written out.
+  std::string moves;
+  return ExtractMoves(std::string_view(text).substr(start, end - start), moves) ? moves
+                                                                                  : std::string();
 }
 
 }  // namespace boxhall

@@ -8,8 +8,8 @@
 namespace boxhall {
 
 // The shipped solution of level `level` (from 1) of `collection` (a file path), read from the
-// folder `solutionsFolder`; empty when there is none. Nothing here checks that the moves solve
-// the level: whoever uses them must.
+// folder `solutionsFolder`, run lengths written out; empty when there is none or the line is no
+// move string. Nothing here checks that the moves solve the level: whoever uses them must.
 std::string ShippedSolution(const std::string& solutionsFolder, const std::string& collection,
                             int level);
 

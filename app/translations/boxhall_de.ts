@@ -624,7 +624,7 @@
         </message>
         <message>
             <source>Next</source>
-            <translation>&amp;Nächstes</translation>
+            <translation>Nä&amp;chstes</translation>
         </message>
         <message>
             <source>load next level</source>

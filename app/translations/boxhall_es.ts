@@ -616,7 +616,7 @@
         </message>
         <message>
             <source>Previous</source>
-            <translation>&amp;Anterior</translation>
+            <translation>Ant&amp;erior</translation>
         </message>
         <message>
             <source>load previous level</source>
@@ -624,7 +624,7 @@
         </message>
         <message>
             <source>Next</source>
-            <translation>&amp;Siguiente</translation>
+            <translation>Si&amp;guiente</translation>
         </message>
         <message>
             <source>load next level</source>

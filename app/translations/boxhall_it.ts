@@ -616,7 +616,7 @@
         </message>
         <message>
             <source>Previous</source>
-            <translation>&amp;Precedente</translation>
+            <translation>Prece&amp;dente</translation>
         </message>
         <message>
             <source>load previous level</source>
@@ -632,7 +632,7 @@
         </message>
         <message>
             <source>Undo</source>
-            <translation>&amp;Annulla</translation>
+            <translation>A&amp;nnulla</translation>
         </message>
         <message>
             <source>undo a move</source>

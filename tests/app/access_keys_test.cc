@@ -119,6 +119,31 @@ TEST(AccessKeys, NoTwoItemsOfTheMenuBarOrOfOneMenuShareAKeyInAnyLanguage) {
   }
 }
 
+// The board's right-click menu: the main window's own menu that is no menu of the menu bar.
+const QMenu* BoardMenu(const TfrmMain& main) {
+  for (const QMenu* menu : main.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+    bool inBar = false;
+    for (const QAction* title : main.menuBar()->actions()) inBar = inBar || title->menu() == menu;
+    if (!inBar && menu->actions().size() > 10) return menu;
+  }
+  return nullptr;
+}
+
+TEST(AccessKeys, TheBoardsMenuHasNoClashInFrenchSpanishGermanAndItalian) {
+  // Given the board's right-click menu, which gathers commands of several menus, no two of them
+  // should share a key in the languages that mark one on every command. (Portuguese keeps the
+  // keys its menus always had, which repeat there.)
+  for (const int language : {langFrench, langSpanish, langGerman, langItalian}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    const TMainInLanguage shown(language);
+    const QMenu* menu = BoardMenu(*shown.main);
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> clashes;
+    AddClashes("board menu", menu->actions(), clashes);
+    EXPECT_EQ(clashes, std::vector<std::string>{});
+  }
+}
+
 TEST(AccessKeys, EveryMenuAndCommandHasOneInFrenchSpanishGermanAndItalian) {
   // Given the main window in French, Spanish, German and Italian, every menu title and every
   // command of the menus should mark an access key; Portuguese and English keep the captions

@@ -10,7 +10,7 @@ namespace {
 
 TEST(ShippedSolutions, ALineEachLevelOfTheFileNamedAfterTheCollection) {
   test::TTempDir dir;
-  dir.Write("Solutions/Mine.solutions", "rRRR\r\nuLLd\n\nlU");
+  dir.Write("Solutions/Mine.solutions", "rRRR\r\nuLLd\n\nlU\n3r2U\nnot moves");
   const std::string folder = dir.File("Solutions");
   const struct {
     const char* collection;
@@ -20,8 +20,10 @@ TEST(ShippedSolutions, ALineEachLevelOfTheFileNamedAfterTheCollection) {
       {"/anywhere/Mine.xml", 1, "rRRR"},  // a Windows line end is not part of the moves
       {"Mine.txt", 2, "uLLd"},            // any extension: the name decides
       {"Mine.xml", 3, ""},
-      {"Mine.xml", 4, "lU"},  // the last line needs no line end
-      {"Mine.xml", 5, ""},
+      {"Mine.xml", 4, "lU"},
+      {"Mine.xml", 5, "rrrUU"},  // run lengths written out
+      {"Mine.xml", 6, ""},       // a line that is no solution is none
+      {"Mine.xml", 7, ""},
       {"Mine.xml", 0, ""},
       {"Other.xml", 1, ""},
       {"", 1, ""},
