@@ -31,8 +31,11 @@ while (($#)); do
     *) die "unknown option $1" ;;
   esac
 done
+if [[ -z $version && -f $folder/VERSION ]]; then
+  version=$(head -n 1 "$folder/VERSION")
+fi
 if [[ -z $version ]]; then
-  [[ -x $folder/boxhall-cli ]] || die "no --version and no $folder/boxhall-cli to ask"
+  [[ -x $folder/boxhall-cli ]] || die "no --version, no $folder/VERSION and no $folder/boxhall-cli to ask"
   version=$("$folder/boxhall-cli" --version | sed -n 's/^boxhall //p')
 fi
 [[ $version =~ ^[0-9]+(\.[0-9]+){0,3}$ ]] || die "\"$version\" is not a version like 1.2.0"
@@ -45,9 +48,12 @@ package=boxhall-$version.tar.gz
 
 # Player data and the updater's own places never go into a package; links are refused by the
 # game, so they must not be there either.
+# The package says which version it is: the updater reads a folder's version from VERSION.
+echo "$version" >"$folder/VERSION"
 cd "$folder"
-exclude=(-path ./@ -o -path './@*' -o -path ./settings.dat -o -path ./stowbox.dll
-         -o -path ./WUPDATE.LOG -o -path './damaged-*' -o -path ./.update-new -o -path ./.update-old)
+exclude=(-path ./@ -o -path './@*' -o -path ./settings.dat -o -path './settings.dat.*'
+         -o -path ./stowbox.dll -o -path './stowbox.dll.*' -o -ipath './WUPDATE.*'
+         -o -path './damaged-*' -o -path './.update-*')
 links=$(find . -mindepth 1 \( "${exclude[@]}" \) -prune -o -type l -print)
 [[ -z $links ]] || die "the program folder holds links, which a package cannot: $links"
 find . -mindepth 1 \( "${exclude[@]}" \) -prune -o \( -type f -o -type d \) -print | sed 's|^\./||' |

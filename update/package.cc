@@ -28,12 +28,21 @@ bool Fail(std::string* err, const std::string& reason) {
   return false;
 }
 
-// First path parts that belong to the player or to the install itself.
+// First path parts that the game itself writes beside the program: the player's data and its
+// temporary names, the working folder and its lock, the update log and what the updater
+// remembers, and the updater's own folders. Compared without regard to case: a file system that
+// ignores case would take "STOWBOX.DLL" for the player's file.
 bool IsReservedName(const std::string& first) {
   const std::string name = LowerCase(first);
-  return name == "settings.dat" || name == "stowbox.dll" || name == "wupdate.log" ||
-         name.front() == '@' || name.rfind("damaged-", 0) == 0 || name == ".update-new" ||
-         name == ".update-old";
+  for (const char* exact : {"settings.dat", "stowbox.dll", "wupdate.log"}) {
+    if (name == exact) return true;
+  }
+  // "stowbox.dll.tmp-4711", "WUPDATE.SEEN", "@.lock", "damaged-20261213-1530", ".update-old".
+  for (const char* prefix :
+       {"settings.dat.", "stowbox.dll.", "wupdate.", "damaged-", "@", ".update-"}) {
+    if (name.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
 }
 
 // The entry's path without leading "./" and a trailing "/", or false when it is not a plain
@@ -43,6 +52,14 @@ bool CleanPath(std::string path, std::string& clean, std::string* err) {
   while (!path.empty() && path.back() == '/') path.pop_back();
   const std::string shown = "\"" + path + "\"";
   if (path.empty()) return Fail(err, "the package has an entry without a name");
+  if (path.size() > kMaxPathBytes) {
+    return Fail(err, "the package has an entry whose path is longer than " +
+                         std::to_string(kMaxPathBytes) + " bytes");
+  }
+  if (static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) >= kMaxPathParts) {
+    return Fail(err, "the package entry " + shown + " is nested more than " +
+                         std::to_string(kMaxPathParts) + " folders deep");
+  }
   if (path.front() == '/') return Fail(err, "the package entry " + shown + " is an absolute path");
   for (const char c : path) {
     if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == 0x7f) {
@@ -75,49 +92,129 @@ struct TArchiveDeleter {
   void operator()(archive* a) const { archive_read_free(a); }
 };
 
-// Writes the entry's data to a new file; the file must not exist yet.
-bool WriteEntry(archive* a, const std::string& path, int mode, std::uint64_t& total,
-                std::string* err) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (fd < 0) return Fail(err, path + ": " + std::strerror(errno));
+// The bytes of an ELF header that say which machines run the file: its class (32 or 64 bits),
+// its byte order and its machine.
+struct TElfKind {
+  unsigned char elfClass = 0, byteOrder = 0;
+  unsigned machine = 0;
+  friend bool operator==(const TElfKind&, const TElfKind&) = default;
+};
+
+// The kind of the ELF file whose first bytes are `header`; false when it is no ELF file.
+bool ElfKindOf(std::string_view header, TElfKind& kind) {
+  if (header.size() < 20 || header.substr(0, 4) !=
+                                "\x7f"
+                                "ELF")
+    return false;
+  kind.elfClass = static_cast<unsigned char>(header[4]);
+  kind.byteOrder = static_cast<unsigned char>(header[5]);
+  const auto low = static_cast<unsigned char>(header[kind.byteOrder == 2 ? 19 : 18]);
+  const auto high = static_cast<unsigned char>(header[kind.byteOrder == 2 ? 18 : 19]);
+  kind.machine = low | (high << 8);
+  return true;
+}
+
+// The kind of the running program: what a program installed here must be.
+const TElfKind& ThisMachine() {
+  static const TElfKind kind = [] {
+    TElfKind found;
+    std::ifstream self("/proc/self/exe", std::ios::binary);
+    char header[20] = {};
+    self.read(header, sizeof header);
+    ElfKindOf(std::string_view(header, static_cast<std::size_t>(self.gcount())), found);
+    return found;
+  }();
+  return kind;
+}
+
+// The names of the game's own programs, which must be programs of this machine.
+bool IsProgramName(const std::string& path) {
+  const std::string name = LowerCase(path);
+  return name == "boxhall" || name == "boxhall-cli";
+}
+
+// Reads the entry's data, writing it to `fd` when that is open (a new file of the staging
+// folder), and keeps its first bytes in `header`.
+bool ReadEntry(archive* a, int fd, const std::string& path, std::string& header,
+               std::uint64_t& total, std::string* err) {
   char buffer[64 * 1024];
-  bool ok = true;
   for (;;) {
     const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      ok = Fail(err, "the package is damaged: " + ArchiveError(a));
-      break;
-    }
+    if (n == 0) return true;
+    if (n < 0) return Fail(err, "the package is damaged: " + ArchiveError(a));
     total += static_cast<std::uint64_t>(n);
-    if (total > kMaxUnpackedSize) {
-      ok = Fail(err, "the package unpacks to more than allowed");
-      break;
+    if (total > kMaxUnpackedSize) return Fail(err, "the package unpacks to more than allowed");
+    if (header.size() < 20) {
+      header.append(buffer, std::min<std::size_t>(20 - header.size(), static_cast<std::size_t>(n)));
     }
-    if (::write(fd, buffer, static_cast<std::size_t>(n)) != n) {
-      ok = Fail(err, path + ": " + std::strerror(errno));
-      break;
+    if (fd >= 0 && ::write(fd, buffer, static_cast<std::size_t>(n)) != n) {
+      return Fail(err, path + ": " + std::strerror(errno));
     }
   }
-  if (::close(fd) != 0 && ok) ok = Fail(err, path + ": " + std::strerror(errno));
-  ::chmod(path.c_str(), static_cast<mode_t>(mode));  // the process's umask must not narrow it
+}
+
+// Reads a file entry, into a new file at `path` when that is not empty, and checks what kind of
+// file it is: a program must be one of this machine, and is then made runnable by its owner.
+bool TakeFileEntry(archive* a, const std::string& entry, const std::string& path, int mode,
+                   std::uint64_t& total, std::string* err) {
+  int fd = -1;
+  if (!path.empty()) {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return Fail(err, path + ": " + std::strerror(errno));
+  }
+  std::string header;
+  bool ok = ReadEntry(a, fd, path, header, total, err);
+  TElfKind kind;
+  if (ok && ElfKindOf(header, kind)) {
+    if (!(kind == ThisMachine())) {
+      ok =
+          Fail(err, "the package entry \"" + entry + "\" is a program for another kind of machine");
+    }
+    mode |= 0700;
+  } else if (ok && IsProgramName(entry)) {
+    ok = Fail(err, "the package entry \"" + entry + "\" is not a program");
+  }
+  if (fd >= 0) {
+    // On the disk before the journal can call the install complete.
+    if (ok && ::fsync(fd) != 0) ok = Fail(err, path + ": " + std::strerror(errno));
+    if (::close(fd) != 0 && ok) ok = Fail(err, path + ": " + std::strerror(errno));
+    ::chmod(path.c_str(), static_cast<mode_t>(mode));  // the process's umask must not narrow it
+  }
   return ok;
 }
 
-// Records `path` among the package's paths; false when it clashes with one seen before.
-bool NotePath(std::map<std::string, bool>& seen, const std::string& path, bool folder,
-              std::string* err) {
-  for (std::size_t slash = path.find('/'); slash != std::string::npos;
-       slash = path.find('/', slash + 1)) {
-    auto [it, added] = seen.emplace(path.substr(0, slash), true);
-    if (!it->second)
-      return Fail(err, "the package has \"" + it->first + "\" as a file and a folder");
+// The package's paths as a tree of their parts, so that what it keeps grows with the paths'
+// length, not with its square.
+struct TPathNode {
+  bool folder = true;
+  std::map<std::string, std::unique_ptr<TPathNode>, std::less<>> children;
+};
+
+// Records `path` in the tree; false when it clashes with one seen before (a file and a folder of
+// one name, or one file twice).
+bool NotePath(TPathNode& root, const std::string& path, bool folder, std::string* err) {
+  TPathNode* node = &root;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t slash = path.find('/', start);
+    const std::string_view part =
+        std::string_view(path).substr(start, slash == std::string::npos ? slash : slash - start);
+    const bool last = slash == std::string::npos;
+    auto found = node->children.find(part);
+    if (found == node->children.end()) {
+      auto added = std::make_unique<TPathNode>();
+      added->folder = !last || folder;
+      found = node->children.emplace(std::string(part), std::move(added)).first;
+    } else if (last && !(found->second->folder && folder)) {
+      return Fail(err, "the package has \"" + path + "\" more than once");
+    }
+    if (last) return true;
+    if (!found->second->folder) {
+      return Fail(err, "the package has \"" + path.substr(0, slash) + "\" as a file and a folder");
+    }
+    node = found->second.get();
+    start = slash + 1;
   }
-  auto [it, added] = seen.emplace(path, folder);
-  if (!added && !(it->second && folder)) {
-    return Fail(err, "the package has \"" + path + "\" more than once");
-  }
-  return true;
 }
 
 bool ReadPackage(std::string_view bytes, const std::string& staging,
@@ -128,12 +225,13 @@ bool ReadPackage(std::string_view bytes, const std::string& staging,
   if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) {
     return Fail(err, "the package is not a .tar.gz: " + ArchiveError(a.get()));
   }
-  std::map<std::string, bool> seen;
+  TPathNode seen;
+  std::size_t entries = 0;
   std::uint64_t total = 0;
   archive_entry* entry = nullptr;
   int r = ARCHIVE_OK;
   while ((r = archive_read_next_header(a.get(), &entry)) == ARCHIVE_OK) {
-    if (seen.size() >= kMaxPackageEntries) return Fail(err, "the package has too many entries");
+    if (++entries > kMaxPackageEntries) return Fail(err, "the package has too many entries");
     const char* name = archive_entry_pathname(entry);
     const auto type = archive_entry_filetype(entry);
     if (type == AE_IFDIR && name && (std::strcmp(name, ".") == 0 || std::strcmp(name, "./") == 0)) {
@@ -147,13 +245,16 @@ bool ReadPackage(std::string_view bytes, const std::string& staging,
     const bool folder = type == AE_IFDIR;
     if (!NotePath(seen, path, folder, err)) return false;
     if (!folder) files.push_back(path);
-    if (staging.empty()) continue;
+    const int mode = static_cast<int>((archive_entry_perm(entry) & 0755) | 0600);
+    if (staging.empty()) {
+      if (!folder && !TakeFileEntry(a.get(), path, "", mode, total, err)) return false;
+      continue;
+    }
     const fs::path target = fs::path(staging) / path;
     std::error_code ec;
     fs::create_directories(folder ? target : target.parent_path(), ec);
     if (ec) return Fail(err, target.string() + ": " + ec.message());
-    const int mode = static_cast<int>((archive_entry_perm(entry) & 0755) | 0600);
-    if (!folder && !WriteEntry(a.get(), target.string(), mode, total, err)) return false;
+    if (!folder && !TakeFileEntry(a.get(), path, target.string(), mode, total, err)) return false;
   }
   if (r != ARCHIVE_EOF) {
     return Fail(err, "the package is damaged: " + ArchiveError(a.get()));
@@ -164,10 +265,14 @@ bool ReadPackage(std::string_view bytes, const std::string& staging,
 
 // --- The journal of an install, in the backup folder. ---
 
+// The journal and the kept files live apart: the kept files in a folder of their own, so that no
+// path of a package can land on the journal. Installs by earlier versions kept the files beside
+// the journal ("layout 1"); their journals have no layout line.
 struct TJournal {
   std::string state;  // installing, installed, started
   std::string oldVersion;
   std::string newVersion;
+  int layout = 2;
   std::vector<std::string> folders;   // created in the program folder, in order
   std::vector<std::string> replaced;  // kept in the backup folder
   std::vector<std::string> added;
@@ -177,9 +282,16 @@ std::string JournalPath(const std::string& programFolder) {
   return BackupFolder(programFolder) + "/journal";
 }
 
+// Where the journal's install keeps the previous version of `file`.
+fs::path KeptPath(const std::string& programFolder, const TJournal& journal,
+                  const std::string& file) {
+  const fs::path backup(BackupFolder(programFolder));
+  return journal.layout >= 2 ? backup / "files" / file : backup / file;
+}
+
 bool WriteJournal(const std::string& programFolder, const TJournal& journal, std::string* err) {
   std::string text = "state " + journal.state + "\nold " + journal.oldVersion + "\nnew " +
-                     journal.newVersion + "\n";
+                     journal.newVersion + "\nlayout " + std::to_string(journal.layout) + "\n";
   for (const std::string& f : journal.folders) text += "folder " + f + "\n";
   for (const std::string& f : journal.replaced) text += "replace " + f + "\n";
   for (const std::string& f : journal.added) text += "add " + f + "\n";
@@ -189,6 +301,7 @@ bool WriteJournal(const std::string& programFolder, const TJournal& journal, std
 bool ReadJournal(const std::string& programFolder, TJournal& journal) {
   std::ifstream in(JournalPath(programFolder));
   if (!in) return false;
+  journal.layout = 1;
   std::string line;
   while (std::getline(in, line)) {
     const std::size_t blank = line.find(' ');
@@ -197,6 +310,7 @@ bool ReadJournal(const std::string& programFolder, TJournal& journal) {
     if (word == "state") journal.state = rest;
     if (word == "old") journal.oldVersion = rest;
     if (word == "new") journal.newVersion = rest;
+    if (word == "layout") journal.layout = rest == "2" ? 2 : 1;
     if (word == "folder") journal.folders.push_back(rest);
     if (word == "replace") journal.replaced.push_back(rest);
     if (word == "add") journal.added.push_back(rest);
@@ -209,32 +323,62 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
-bool MoveMaking(const TMoveFile& move, const fs::path& from, const fs::path& to, std::string* err) {
+// Flushes a file or folder to the disk: a rename is durable once its folder is.
+void Sync(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Removes the journal, which ends the install's life: what is left of the backup folder is then
+// only to be cleared away. Durable before it returns.
+bool RemoveJournal(const std::string& programFolder, std::string* err) {
+  std::error_code ec;
+  fs::remove(JournalPath(programFolder), ec);
+  if (ec) return Fail(err, JournalPath(programFolder) + ": " + ec.message());
+  Sync(BackupFolder(programFolder));
+  return true;
+}
+
+// Keeps the file `from` also as `to` without a moment in which `from` is missing: a second name
+// for it (a copy, flushed, where the file system has no links).
+bool Keep(const fs::path& from, const fs::path& to, std::string* err) {
   std::error_code ec;
   fs::create_directories(to.parent_path(), ec);
   if (ec) return Fail(err, to.parent_path().string() + ": " + ec.message());
-  return move(from.string(), to.string(), err);
+  if (::link(from.c_str(), to.c_str()) == 0) return true;
+  if (!fs::copy_file(from, to, ec) || ec) {
+    return Fail(err, "could not keep " + from.string() + " in " + to.string() + ": " +
+                         (ec ? ec.message() : "copy failed"));
+  }
+  Sync(to);
+  return true;
 }
 
-// Puts back what the journal says was done, as far as it was done.
+// Puts back what the journal says was done, as far as it was done, then ends the install: the
+// kept files go back by renames over the new ones (a file is never missing), the journal is
+// removed first and the backup folder after it. Run again after a kill, it finishes the work.
 bool Undo(const std::string& programFolder, const TJournal& journal, std::string* err) {
-  const fs::path program(programFolder), backup(BackupFolder(programFolder));
+  const fs::path program(programFolder);
   bool ok = true;
   std::error_code ec;
+  for (const std::string& f : journal.replaced) {
+    const fs::path kept = KeptPath(programFolder, journal, f);
+    if (Exists(kept) && !MoveFile(kept.string(), (program / f).string(), err)) ok = false;
+    Sync((program / f).parent_path());
+  }
   for (const std::string& f : journal.added) {
     fs::remove(program / f, ec);
     if (ec) ok = Fail(err, (program / f).string() + ": " + ec.message());
   }
-  for (const std::string& f : journal.replaced) {
-    if (Exists(backup / f) && !MoveFile((backup / f).string(), (program / f).string(), err)) {
-      ok = false;
-    }
-  }
   for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
     fs::remove(program / *it, ec);  // only when empty: the player may have put files there
   }
+  Sync(program);
   if (!ok) return false;  // the backup stays for another try
-  fs::remove_all(backup, ec);
+  if (!RemoveJournal(programFolder, err)) return false;
+  fs::remove_all(BackupFolder(programFolder), ec);
   fs::remove_all(StagingFolder(programFolder), ec);
   return true;
 }
@@ -271,7 +415,7 @@ bool PlanFolders(const fs::path& program, const std::vector<std::string>& files,
 namespace {
 bool SwapIn(const std::string& programFolder, const std::vector<std::string>& files,
             const std::string& oldVersion, const std::string& newVersion, std::string* err,
-            const TMoveFile& move);
+            const TMoveFile& move, const TStep& step);
 }  // namespace
 
 std::string StagingFolder(const std::string& programFolder) {
@@ -305,8 +449,8 @@ bool MoveFile(const std::string& from, const std::string& to, std::string* err) 
 
 bool SwapInPackage(const std::string& programFolder, const std::vector<std::string>& files,
                    const std::string& oldVersion, const std::string& newVersion, std::string* err,
-                   const TMoveFile& move) {
-  if (SwapIn(programFolder, files, oldVersion, newVersion, err, move)) return true;
+                   const TMoveFile& move, const TStep& step) {
+  if (SwapIn(programFolder, files, oldVersion, newVersion, err, move, step)) return true;
   std::error_code ec;
   fs::remove_all(StagingFolder(programFolder), ec);
   return false;
@@ -316,7 +460,10 @@ namespace {
 
 bool SwapIn(const std::string& programFolder, const std::vector<std::string>& files,
             const std::string& oldVersion, const std::string& newVersion, std::string* err,
-            const TMoveFile& move) {
+            const TMoveFile& move, const TStep& step) {
+  auto next = [&step] {
+    if (step) step();
+  };
   const fs::path program(programFolder), backup(BackupFolder(programFolder)),
       staging(StagingFolder(programFolder));
   TJournal journal;
@@ -325,37 +472,61 @@ bool SwapIn(const std::string& programFolder, const std::vector<std::string>& fi
                          " has not been confirmed by a start of the program yet");
   }
   std::error_code ec;
+  next();
   fs::remove_all(backup, ec);  // a confirmed install whose removal was cut short
-  journal = TJournal{"installing", oldVersion, newVersion, {}, {}, {}};
+  journal = TJournal{"installing", oldVersion, newVersion, 2, {}, {}, {}};
   if (!PlanFolders(program, files, journal.folders, err)) return false;
   for (const std::string& f : files) {
     (Exists(program / f) ? journal.replaced : journal.added).push_back(f);
   }
+  next();
   if (!fs::create_directory(backup, ec) || !WriteJournal(programFolder, journal, err)) {
     if (ec) Fail(err, backup.string() + ": " + ec.message());
     fs::remove_all(backup, ec);
     return false;
   }
+  Sync(program);
   bool ok = true;
   for (const std::string& f : journal.folders) {
+    next();
     if (!fs::create_directory(program / f, ec) && ec) {
       ok = Fail(err, (program / f).string() + ": " + ec.message());
       break;
     }
   }
+  // Each file: the old one is kept under a second name first, then the new one is renamed over
+  // it, so the program folder never lacks the file, whenever the install is cut short.
+  std::vector<fs::path> touched;
   for (std::size_t i = 0; ok && i < files.size(); ++i) {
     const std::string& f = files[i];
-    if (Exists(program / f) && !MoveMaking(move, program / f, backup / f, err)) ok = false;
+    next();
+    if (Exists(program / f) && !Keep(program / f, KeptPath(programFolder, journal, f), err)) {
+      ok = false;
+    }
+    next();
     if (ok && !move((staging / f).string(), (program / f).string(), err)) ok = false;
+    touched.push_back((program / f).parent_path());
   }
-  journal.state = "installed";
-  if (ok && !WriteJournal(programFolder, journal, err)) ok = false;
+  if (ok) {
+    // Everything on the disk before the journal calls the install complete.
+    for (const fs::path& folder : touched) Sync(folder);
+    for (auto it = fs::recursive_directory_iterator(backup, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      if (it->is_directory(ec)) Sync(it->path());
+    }
+    Sync(backup);
+    Sync(program);
+    journal.state = "installed";
+    next();
+    if (!WriteJournal(programFolder, journal, err)) ok = false;
+  }
   if (!ok) {
     std::string undoErr;
     if (!Undo(programFolder, journal, &undoErr) && err)
       *err += "; putting it back failed: " + undoErr;
     return false;
   }
+  next();
   fs::remove_all(staging, ec);
   return true;
 }
@@ -372,6 +543,7 @@ TStartCheck CheckInstallAtStart(const std::string& programFolder, std::string* m
     return TStartCheck::Nothing;
   }
   if (journal.state == "installed") {
+    fs::remove_all(StagingFolder(programFolder), ec);  // emptied, but killed before it went
     journal.state = "started";
     std::string err;
     if (WriteJournal(programFolder, journal, &err)) {
@@ -391,11 +563,33 @@ TStartCheck CheckInstallAtStart(const std::string& programFolder, std::string* m
   return TStartCheck::RolledBack;
 }
 
-bool ConfirmInstall(const std::string& programFolder, std::string* err) {
+bool ConfirmInstall(const std::string& programFolder, std::string* err, const TStep& step) {
+  // The journal goes first: killed after it, the next start finds no install to undo and only
+  // clears the kept files away; killed before it, the install is still whole.
   std::error_code ec;
+  if (step) step();
+  if (Exists(JournalPath(programFolder)) && !RemoveJournal(programFolder, err)) return false;
+  if (step) step();
   fs::remove_all(BackupFolder(programFolder), ec);
   if (ec) return Fail(err, BackupFolder(programFolder) + ": " + ec.message());
   return true;
+}
+
+std::string FolderVersion(const std::string& programFolder) {
+  TJournal journal;
+  if (ReadJournal(programFolder, journal) && journal.state != "installing") {
+    return journal.newVersion;
+  }
+  std::string text;
+  std::ifstream in(fs::path(programFolder) / kVersionFileName);
+  std::getline(in, text);
+  while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
+  // A version is digits and dots, short: anything else is no version file of ours.
+  if (text.empty() || text.size() > 32 ||
+      text.find_first_not_of("0123456789.") != std::string::npos) {
+    return {};
+  }
+  return text;
 }
 
 bool RollBackInstall(const std::string& programFolder, std::string* err) {

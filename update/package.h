@@ -16,9 +16,12 @@ namespace boxhall::update {
 std::string StagingFolder(const std::string& programFolder);  // the unpacked package
 std::string BackupFolder(const std::string& programFolder);   // the replaced files, a journal
 
-// The largest unpacked package and the most entries it may have.
+// The largest unpacked package and the most entries it may have; the longest path of an entry,
+// in bytes and in parts.
 inline constexpr std::uint64_t kMaxUnpackedSize = 1024ull * 1024 * 1024;
 inline constexpr std::size_t kMaxPackageEntries = 100000;
+inline constexpr std::size_t kMaxPathBytes = 1024;
+inline constexpr std::size_t kMaxPathParts = 32;
 
 // Reads a .tar.gz held in memory and checks every entry: a regular file or a folder, a relative
 // path without "..", no player data (the protected data files, the working folder "@" and what
@@ -35,15 +38,19 @@ using TMoveFile =
 bool MoveFile(const std::string& from, const std::string& to, std::string* err);
 
 // Swaps the unpacked `files` from the staging folder into the program folder. Before the first
-// move the backup folder receives a journal of the whole plan; each replaced file is moved
-// there. On success the journal says "installed" (awaiting the new version's start) and the
-// staging folder is gone. On failure everything is moved back, the staging folder and the
-// backup folder of this install are removed and false comes with the reason. Refused before
-// anything moves: a backup folder of an install that has not been confirmed, and a package path
-// that is a folder in the program folder where the package has a file (or the reverse).
+// change the backup folder receives a journal of the whole plan; each replaced file is first
+// kept under a second name in the backup folder's "files", then the new one is renamed over it,
+// so no file of the program is ever missing. Once everything is on the disk the journal says
+// "installed" (awaiting the new version's start) and the staging folder is gone. On failure
+// everything is moved back, the staging folder and the backup folder of this install are removed
+// and false comes with the reason. Refused before anything moves: a backup folder of an install
+// that has not been confirmed, and a package path that is a folder in the program folder where the
+// package has a file (or the reverse). `step`, when given, is called before each change on the disk
+// (tests stop the process there).
+using TStep = std::function<void()>;
 bool SwapInPackage(const std::string& programFolder, const std::vector<std::string>& files,
                    const std::string& oldVersion, const std::string& newVersion, std::string* err,
-                   const TMoveFile& move = MoveFile);
+                   const TMoveFile& move = MoveFile, const TStep& step = {});
 
 // What the start of the program found of an install.
 enum class TStartCheck {
@@ -54,13 +61,21 @@ enum class TStartCheck {
   Failed,      // an unconfirmed install could not be rolled back (see the message)
 };
 
+// The file beside the programs that names their version; the build writes it and packages carry
+// it.
+inline constexpr const char* kVersionFileName = "VERSION";
+// The version of the game in `programFolder`: the one an install awaiting its first start (or
+// its confirmation) put there, else the one its VERSION file names; empty for a folder with
+// neither, which is no game folder. Never found by running a program of that folder.
+std::string FolderVersion(const std::string& programFolder);
+
 // To be called at start-up before anything else touches the program folder. `message` says what
 // was done (for the log and, after a roll-back, for the player).
 TStartCheck CheckInstallAtStart(const std::string& programFolder, std::string* message);
 
-// Called by a new version once it is up: removes the kept previous version. True when there was
-// nothing to confirm.
-bool ConfirmInstall(const std::string& programFolder, std::string* err);
+// Called by a new version once it is up: removes the kept previous version, the journal first.
+// True when there was nothing to confirm.
+bool ConfirmInstall(const std::string& programFolder, std::string* err, const TStep& step = {});
 
 // Puts the kept previous version back, whatever the journal's state. True when there was nothing
 // to roll back.

@@ -81,7 +81,8 @@ struct TUpdateFixture {
 
   explicit TUpdateFixture(int language) {
     test::WriteProgramFolder(program);
-    release.package = test::MakeTarGz({{TTarEntry::File, "boxhall", "program 9.0.0", 0755}});
+    release.package =
+        test::MakeTarGz({{TTarEntry::File, "boxhall", test::ProgramFile("program 9.0.0"), 0755}});
     release.texts = {{"whatsnew-en.txt", "Twelve new rooms."},
                      {"whatsnew-ge.txt", "Zwölf neue Räume."},
                      {"eula-en.txt", "Play fair."}};
@@ -171,7 +172,7 @@ TEST(UpdateUi, TheWizardLeadsThroughWhatsNewLicenceAndDownloadToTheRestart) {
   EXPECT_NE(pages[0].find("Neu in Version 9.0.0"), std::string::npos) << pages[0];
   EXPECT_NE(pages[1].find("Play fair."), std::string::npos) << pages[1];
   EXPECT_NE(pages[1].find("Lizenzvereinbarung"), std::string::npos) << pages[1];
-  EXPECT_EQ(test::ReadFile(f.program.File("boxhall")), "program 9.0.0");
+  EXPECT_EQ(test::ReadFile(f.program.File("boxhall")), test::ProgramFile("program 9.0.0"));
   EXPECT_EQ(test::ReadFile(f.program.File("stowbox.dll")), "records");
   EXPECT_EQ(f.started.size(), 1u);
 }
@@ -200,7 +201,7 @@ TEST(UpdateUi, TheStartupQuestionWaitsForTheWindowAndNoInstallsNothing) {
     }
     EXPECT_NE(asked.find(f.values.Msg(33)), std::string::npos) << asked;
     EXPECT_NE(asked.find(f.values.Msg(34)), std::string::npos) << asked;
-    EXPECT_EQ(test::ReadFile(f.program.File("boxhall")), "program 1");
+    EXPECT_EQ(test::ReadFile(f.program.File("boxhall")), test::ProgramFile("program 1"));
     EXPECT_TRUE(f.started.empty());
   }
 }

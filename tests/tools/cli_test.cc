@@ -437,7 +437,7 @@ class CliUpdate : public testing::Test {
 
   void Publish(const std::string& version) {
     test::TTempDir source;
-    source.Write("boxhall", "program " + version);
+    source.Write("boxhall", test::ProgramFile("program " + version));
     source.Write("Sets/Davudevov.xml", "levels " + version);
     ASSERT_TRUE(test::Shell("../scripts/publish-release.sh " + test::Quoted(source.path()) + " " +
                             test::Quoted(served.path()) + " " + test::Quoted(key.SecretFile()) +
@@ -479,9 +479,9 @@ TEST_F(CliUpdate, ChecksInstallsAndConfirmsAPublishedRelease) {
   run = RunCli(RunUpdate, Args("install"));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "installed: 99.0.0\n");
-  EXPECT_EQ(test::ReadFile(program.File("boxhall")), "program 99.0.0");
+  EXPECT_EQ(test::ReadFile(program.File("boxhall")), test::ProgramFile("program 99.0.0"));
   EXPECT_EQ(test::ReadFile(program.File("stowbox.dll")), "records");
-  EXPECT_TRUE(std::filesystem::exists(program.File(".update-old/boxhall")));
+  EXPECT_TRUE(std::filesystem::exists(program.File(".update-old/files/boxhall")));
 
   run = RunCli(RunUpdate, {"confirm", "--program-folder", program.path().string()});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -497,6 +497,29 @@ TEST_F(CliUpdate, TheAddressComesFromTheEnvironmentWithoutUrl) {
   ::unsetenv("BOXHALL_UPDATE_URL");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "newer: 99.0.0\n");
+}
+
+TEST_F(CliUpdate, AnOfferIsComparedWithTheFoldersVersion) {
+  // Given a folder already at 100.0.0, an offer of 99.0.0 is nothing newer for it; a folder that
+  // holds no game, and one that does not exist, are refused with "error:" and left untouched.
+  Publish("99.0.0");
+  program.Write("VERSION", "100.0.0\n");
+  TRun run = RunCli(RunUpdate, Args("install"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "current: 99.0.0\n");
+  EXPECT_EQ(test::ReadFile(program.File("boxhall")), test::ProgramFile("program 1"));
+
+  test::TTempDir unrelated;
+  unrelated.Write("notes.txt", "mine");
+  for (const std::string& folder : {unrelated.path().string(), unrelated.File("missing")}) {
+    TArgs args = Args("install", false);
+    args.insert(args.end(), {"--program-folder", folder});
+    run = RunCli(RunUpdate, args);
+    EXPECT_EQ(run.status, 1) << folder;
+    EXPECT_EQ(run.err.rfind("error: " + folder + ": ", 0), 0u) << run.err;
+  }
+  EXPECT_EQ(test::Snapshot(unrelated.path().string()),
+            (std::map<std::string, std::string>{{"notes.txt", "mine"}}));
 }
 
 TEST_F(CliUpdate, NothingNewerAndFailuresAreReported) {

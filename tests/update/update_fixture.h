@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "test_util.h"
 
 namespace boxhall::test {
@@ -44,10 +45,20 @@ inline std::map<std::string, std::string> Snapshot(const std::string& folder) {
   return files;
 }
 
+// A program file of this machine as a package carries one: the header of the running program
+// (which tells the machine it runs on), then `marker`, which tells one version from another.
+inline std::string ProgramFile(const std::string& marker) {
+  std::ifstream self("/proc/self/exe", std::ios::binary);
+  char header[64] = {};
+  self.read(header, sizeof header);
+  return std::string(header, sizeof header) + marker;
+}
+
 // Version 1 of a program folder, with the player's data beside it: the protected files, the
 // working folder and a collection of the player's own.
 inline void WriteProgramFolder(const TTempDir& dir) {
-  dir.Write("boxhall", "program 1");
+  dir.Write("boxhall", ProgramFile("program 1"));
+  dir.Write("VERSION", std::string(kProgramVersion) + "\n");
   dir.Write("Sets/Davudevov.xml", "levels 1");
   dir.Write("Sets/Mine.xml", "the player's own levels");
   dir.Write("stowbox.dll", "records");

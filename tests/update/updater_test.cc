@@ -27,8 +27,9 @@ class UpdaterTest : public testing::Test {
  public:
   UpdaterTest() {
     test::WriteProgramFolder(program);
-    release.package = test::MakeTarGz({{TTarEntry::File, "boxhall", "program 9.0.0", 0755},
-                                       {TTarEntry::File, "Sets/Davudevov.xml", "levels 9"}});
+    release.package =
+        test::MakeTarGz({{TTarEntry::File, "boxhall", test::ProgramFile("program 9.0.0"), 0755},
+                         {TTarEntry::File, "Sets/Davudevov.xml", "levels 9"}});
   }
 
   TUpdateOptions Options() const {
@@ -57,8 +58,8 @@ TEST_F(UpdaterTest, APublishedReleaseIsFoundInstalledAndStarted) {
   // for the player's language (English where that language has none), install it over version
   // 1.0.0 without touching player data, log each step, and start the new program.
   test::TTempDir source, texts;
-  source.Write("boxhall", "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/started.txt\"\n");
-  fs::permissions(source.File("boxhall"), fs::perms(0755));
+  // The game's program must be a program of this machine; this one notes how it was started.
+  fs::copy_file(FAKE_PROGRAM, source.File("boxhall"));
   source.Write("Sets/Davudevov.xml", "levels 9");
   source.Write("stowbox.dll", "the maintainer's own records");
   source.Write("@/settings.ini", "the maintainer's working copy");
@@ -213,7 +214,8 @@ TEST_F(UpdaterTest, ACheckThatCannotBeTrustedFailsWithItsReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     release = test::TRelease();
-    release.package = test::MakeTarGz({{TTarEntry::File, "boxhall", "program 9.0.0"}});
+    release.package =
+        test::MakeTarGz({{TTarEntry::File, "boxhall", test::ProgramFile("program 9.0.0")}});
     Publish();
     server.ClearAnswers();
     TUpdateOptions options = Options();
@@ -265,15 +267,17 @@ TEST_F(UpdaterTest, ARefusedDownloadLeavesTheProgramAsItWas) {
        "larger than the"},
       {"a path out of the folder",
        [](UpdaterTest& t) {
-         t.release.package = test::MakeTarGz(
-             {{TTarEntry::File, "boxhall", "program 9.0.0"}, {TTarEntry::File, "../evil", "x"}});
+         t.release.package =
+             test::MakeTarGz({{TTarEntry::File, "boxhall", test::ProgramFile("program 9.0.0")},
+                              {TTarEntry::File, "../evil", "x"}});
          t.Publish();
        },
        "leads out of its folder"},
       {"an absolute path",
        [](UpdaterTest& t) {
-         t.release.package = test::MakeTarGz(
-             {{TTarEntry::File, "boxhall", "program 9.0.0"}, {TTarEntry::File, "/tmp/evil", "x"}});
+         t.release.package =
+             test::MakeTarGz({{TTarEntry::File, "boxhall", test::ProgramFile("program 9.0.0")},
+                              {TTarEntry::File, "/tmp/evil", "x"}});
          t.Publish();
        },
        "is an absolute path"},

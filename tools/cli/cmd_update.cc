@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSslCertificate>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -92,6 +93,19 @@ int RunUpdate(const TArgs& args) {
   }
   if (action == "rollback") {
     return update::RollBackInstall(options.programFolder, &err) ? 0 : Error(err, 1);
+  }
+  if (!options.programFolder.empty()) {
+    // Offers are compared with the folder's version, never with this program's.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.programFolder, ec)) {
+      return Error(options.programFolder + ": there is no such folder", 1);
+    }
+    options.programVersion = update::FolderVersion(options.programFolder);
+    if (options.programVersion.empty()) {
+      return Error(options.programFolder + ": not a Boxhall program folder (it has no " +
+                       update::kVersionFileName + " file)",
+                   1);
+    }
   }
   EnsureApplication();
   update::TUpdater updater(options);
