@@ -205,6 +205,7 @@ void TUpdater::VerifyControlFile(const QByteArray& control, const QByteArray& si
 bool TUpdater::NotOlderThanSeen(const TControlFile& control, std::string* err) const {
   if (FOptions.seenFile.empty()) return true;
   const platform::TIniFile seen(FOptions.seenFile);
+  if (!seen.Error().empty()) Log("the control files seen before are not known: " + seen.Error());
   const std::string section = SeenSection(FOptions.programFolder);
   const std::string version = seen.ReadString(section, "Version", "");
   bool ok = false;
