@@ -34,6 +34,8 @@ constexpr const char* kSystemCopy = QT_TRANSLATE_NOOP(
     "TUpdateUi",
     "This copy of Boxhall was installed by the system: update it with the system's package "
     "manager.");
+constexpr const char* kNoReleaseKey = QT_TRANSLATE_NOOP(
+    "TUpdateUi", "This copy of Boxhall has no release key and cannot update itself.");
 constexpr const char* kChecking = QT_TRANSLATE_NOOP("TUpdateUi", "Looking for a new version...");
 constexpr const char* kDownloading =
     QT_TRANSLATE_NOOP("TUpdateUi", "Downloading and installing version %1...");
@@ -210,6 +212,7 @@ QString TUpdateUi::Text(const char* source) const {
 }
 
 void TUpdateUi::StartupCheck() {
+  // Without a release key the check only logs that this copy cannot update itself.
   if (!FCheckAtStart || !Updater().CanInstall() || Updater().Busy()) return;
   Updater().Check([this](const update::TCheckResult& result) {
     if (result.status == update::TCheckStatus::Newer) FIdleTimer.start();
@@ -260,7 +263,8 @@ void TUpdateUi::InstallWithProgress() {
 }
 
 void TUpdateUi::CheckCommand() {
-  if (Updater().Busy()) return;
+  // A check already running (the start-up one) is waited for like a new one, and its outcome
+  // shown.
   QProgressDialog waiting(Text(kChecking), Text(kCancel), 0, 0, &FMain);
   waiting.setWindowTitle(Q(FValues.Msg(21)));
   waiting.setWindowModality(Qt::WindowModal);
@@ -281,8 +285,14 @@ void TUpdateUi::CheckCommand() {
   });
   while (!finished) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   waiting.close();
+  // The player has the answer now: the start-up check asks no question of its own.
+  FIdleTimer.stop();
   if (cancelled) return;
 
+  if (outcome.noReleaseKey) {
+    ShowFailure(Text(kCheckFailed) + "\n" + Text(kNoReleaseKey));
+    return;
+  }
   if (outcome.status == update::TCheckStatus::Failed) {
     ShowFailure(Text(kCheckFailed) + "\n" + Reason(outcome.fault, outcome.error));
     return;

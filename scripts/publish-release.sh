@@ -7,8 +7,12 @@
 #   --version V          the version offered (default: what PROGRAM_FOLDER/boxhall-cli --version says)
 #   --texts DIR          what's-new and licence texts: whatsnew-XX.txt and eula-XX.txt, XX one of
 #                        pt en fr sp ge it
-#   --expires-days N     the control file is refused N days from today (default 90)
-#   --expires DD/MM/YYYY the same as a date
+#   --expires-days N     the control file is refused N days from today (default 90, at most 365;
+#                        the game refuses one that expires more than 366 days after its date)
+#   --expires DD/MM/YYYY the same as a date (UTC), within the same limit
+#
+# Dates are UTC calendar days. A bad release is withdrawn by publishing a higher version: the game
+# never takes a control file older (by version or date) than one it has seen.
 #   --arch ARCH          only for programs built for ARCH (such as x86_64)
 #   --legacy             a legacy (not prehashed) minisign signature
 set -euo pipefail
@@ -39,7 +43,19 @@ if [[ -z $version ]]; then
   version=$("$folder/boxhall-cli" --version | sed -n 's/^boxhall //p')
 fi
 [[ $version =~ ^[0-9]+(\.[0-9]+){0,3}$ ]] || die "\"$version\" is not a version like 1.2.0"
-[[ -n $expires ]] || expires=$(date -d "+$days days" +%d/%m/%Y)
+[[ $days =~ ^[0-9]+$ ]] && ((10#$days <= 365)) ||
+  die "--expires-days must be a whole number of days from 0 to 365, not \"$days\""
+today=$(date -u +%d/%m/%Y)
+if [[ -n $expires ]]; then
+  [[ $expires =~ ^([0-9]{2})/([0-9]{2})/([0-9]{4})$ ]] || die "--expires needs DD/MM/YYYY, not \"$expires\""
+  until=$(date -u -d "${BASH_REMATCH[3]}-${BASH_REMATCH[2]}-${BASH_REMATCH[1]}" +%s 2>/dev/null) ||
+    die "--expires $expires is not a day"
+  now=$(date -u -d "$(date -u +%Y-%m-%d)" +%s)
+  ((until >= now && until - now <= 365 * 86400)) ||
+    die "--expires $expires must be from today to 365 days from today (UTC)"
+else
+  expires=$(date -u -d "+$((10#$days)) days" +%d/%m/%Y)
+fi
 command -v minisign >/dev/null || die "minisign is missing (apt-get install minisign)"
 
 mkdir -p "$out"
@@ -80,7 +96,7 @@ fi
 {
   echo "[Update]"
   echo "Version=$version"
-  echo "Date=$(date +%d/%m/%Y)"
+  echo "Date=$today"
   echo "Expires=$expires"
   echo "Package=$package"
   [[ -z $arch ]] || echo "Arch=$arch"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "core/text.h"
@@ -111,6 +112,28 @@ bool ParseDate(std::string_view text, TDate& date) {
   return true;
 }
 
+std::string FormatDate(const TDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day, date.month, date.year);
+  return text;
+}
+
+TDate AddDays(const TDate& date, int days) {
+  const std::chrono::sys_days from{std::chrono::year(date.year) /
+                                   std::chrono::month(static_cast<unsigned>(date.month)) /
+                                   std::chrono::day(static_cast<unsigned>(date.day))};
+  const std::chrono::year_month_day to{from + std::chrono::days(days)};
+  return {static_cast<int>(to.year()), static_cast<int>(static_cast<unsigned>(to.month())),
+          static_cast<int>(static_cast<unsigned>(to.day()))};
+}
+
+TDate TodayUtc() {
+  const std::chrono::year_month_day today{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  return {static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
+          static_cast<int>(static_cast<unsigned>(today.day()))};
+}
+
 int CompareVersions(std::string_view a, std::string_view b, bool& ok) {
   std::vector<unsigned long> left, right;
   ok = VersionParts(a, left) && VersionParts(b, right);
@@ -156,6 +179,19 @@ bool AcceptControlFile(const TControlFile& control, const std::string& trustedCo
   if (trustedComment != "boxhall " + control.version) {
     return Fail(
         err, "the signature is for \"" + trustedComment + "\", not for boxhall " + control.version);
+  }
+  if (control.date > AddDays(today, 1)) {
+    return Fail(err, "the control file is dated " + FormatDate(control.date) + ", after today (" +
+                         FormatDate(today) + ")");
+  }
+  if (control.expires < control.date) {
+    return Fail(err, "the control file expires (" + FormatDate(control.expires) +
+                         ") before its date (" + FormatDate(control.date) + ")");
+  }
+  if (control.expires > AddDays(control.date, kMaxOfferDays)) {
+    return Fail(err, "the control file expires (" + FormatDate(control.expires) + ") more than " +
+                         std::to_string(kMaxOfferDays) + " days after its date (" +
+                         FormatDate(control.date) + ")");
   }
   if (control.expires < today) return Fail(err, "the control file has expired");
   if (!control.arch.empty() && LowerCase(control.arch) != LowerCase(programArch)) {

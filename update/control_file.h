@@ -20,6 +20,16 @@ struct TDate {
 
 // "dd/mm/yyyy" to a valid day. False for anything else.
 bool ParseDate(std::string_view text, TDate& date);
+// The day as "dd/mm/yyyy".
+std::string FormatDate(const TDate& date);
+// The day `days` after `date` (before it when negative).
+TDate AddDays(const TDate& date, int days);
+// Today in UTC, the calendar the control file's dates are written in.
+TDate TodayUtc();
+
+// The longest a control file may be offered for: its Expires is at most this many days after its
+// Date.
+inline constexpr int kMaxOfferDays = 366;
 
 // Compares versions made of one to four dot-separated whole numbers ("1.2", "1.10.0"); missing
 // parts count as 0. Returns <0, 0 or >0. `ok` is false when either is not such a version.
@@ -63,8 +73,10 @@ inline constexpr std::uint64_t kMaxSignatureFileSize = 4 * 1024;
 bool ParseControlFile(std::string_view text, TControlFile& control, std::string* err);
 
 // Whether a parsed control file may be used: its trusted comment reads "boxhall VERSION" for its
-// own version, it has not expired by `today`, and its Arch (when given) is `programArch`. False
-// with the reason otherwise.
+// own version; its Date is no later than tomorrow (a clock a day behind still takes a file
+// published today); its Expires is no earlier than its Date, at most kMaxOfferDays after it, and
+// not before `today`; and its Arch (when given) is `programArch`. Dates are UTC calendar days.
+// False with the reason otherwise.
 bool AcceptControlFile(const TControlFile& control, const std::string& trustedComment,
                        const TDate& today, const std::string& programArch, std::string* err);
 

@@ -67,8 +67,11 @@ bool ParsePublicKey(std::string_view text, TPublicKey& key, std::string* err) {
     return Fail(err, "the public key is not a minisign key");
   }
   if (bytes[0] != 'E' || bytes[1] != 'd') return Fail(err, "the public key is not an Ed25519 key");
-  std::memcpy(key.keyId.data(), bytes + 2, 8);
-  std::memcpy(key.key.data(), bytes + 10, 32);
+  TPublicKey parsed;
+  std::memcpy(parsed.keyId.data(), bytes + 2, 8);
+  std::memcpy(parsed.key.data(), bytes + 10, 32);
+  if (!parsed.IsSet()) return Fail(err, "the public key is empty");
+  key = parsed;
   return true;
 }
 
@@ -98,6 +101,7 @@ bool ParseSignature(std::string_view text, TSignature& signature, std::string* e
 bool VerifySignature(std::string_view message, std::string_view signatureText,
                      const TPublicKey& key, std::string& trustedComment, std::string* err) {
   if (!SodiumReady()) return Fail(err, "the signature library could not be started");
+  if (!key.IsSet()) return Fail(err, "no key is trusted");
   TSignature signature;
   if (!ParseSignature(signatureText, signature, err)) return false;
   if (signature.keyId != key.keyId) return Fail(err, "the signature was made with another key");
@@ -125,7 +129,7 @@ bool VerifySignature(std::string_view message, std::string_view signatureText,
 const TPublicKey& ReleaseKey() {
   static const TPublicKey key = [] {
     TPublicKey parsed;
-    ParsePublicKey(kReleasePublicKey, parsed, nullptr);
+    if (kReleasePublicKey[0] != '\0') ParsePublicKey(kReleasePublicKey, parsed, nullptr);
     return parsed;
   }();
   return key;

@@ -10,9 +10,11 @@
 
 namespace boxhall::update {
 
+// A key left as made (all zero) is no key: nothing verifies with it.
 struct TPublicKey {
   std::array<std::uint8_t, 8> keyId{};
   std::array<std::uint8_t, 32> key{};
+  bool IsSet() const { return key != decltype(key){}; }
 };
 
 // Reads a public key: the text of a key file ("untrusted comment:" line, then the key in base64)
@@ -36,7 +38,7 @@ bool ParseSignature(std::string_view text, TSignature& signature, std::string* e
 bool VerifySignature(std::string_view message, std::string_view signatureText,
                      const TPublicKey& key, std::string& trustedComment, std::string* err);
 
-// The key the game trusts for its own releases.
+// The key the game trusts for its own releases: the one the build was given, else no key.
 const TPublicKey& ReleaseKey();
 
 }  // namespace boxhall::update

@@ -4,6 +4,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QTimer>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -38,7 +41,8 @@ QNetworkReply* Fetch(QNetworkAccessManager& network, const QUrl& url, qint64 max
 
   struct TState {
     TFetchResult result;
-    QString refused;  // why the transfer was cut off
+    QString refused;    // why the transfer was cut off
+    bool late = false;  // cut off at the deadline
   };
   auto state = std::make_shared<TState>();
   const QString address = url.toString();
@@ -54,6 +58,16 @@ QNetworkReply* Fetch(QNetworkAccessManager& network, const QUrl& url, qint64 max
     if (state->refused.isEmpty()) state->refused = reason;
     reply->abort();
   };
+  if (!transport.deadline.isForever()) {
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [state, reply] {
+      state->late = true;
+      reply->abort();
+    });
+    timer->start(static_cast<int>(std::clamp<qint64>(transport.deadline.remainingTime(), 0,
+                                                     std::numeric_limits<int>::max())));
+  }
   QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, refuse](const QUrl& to) {
     if (to.scheme() == "https") {
       emit reply->redirectAllowed();
@@ -83,6 +97,9 @@ QNetworkReply* Fetch(QNetworkAccessManager& network, const QUrl& url, qint64 max
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!state->refused.isEmpty()) {
       result.error = state->refused;
+    } else if (state->late) {
+      result.error = address + ": the answer was not complete in the time allowed";
+      result.fault = TNetworkFault::TimedOut;
     } else if (reply->property(kCancelledProperty).toBool()) {
       result.cancelled = true;
       result.error = address + ": cancelled";

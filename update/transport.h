@@ -1,9 +1,11 @@
 // Fetching one file over HTTPS for the updater: https: addresses only (a redirect elsewhere is
-// refused), the game's user agent, a time-out while nothing arrives, and a size limit that cuts
-// a body off as soon as it is exceeded.
+// refused), the game's user agent, a time-out while nothing arrives, a deadline for the whole
+// fetch (however slowly the bytes come), and a size limit that cuts a body off as soon as it is
+// exceeded.
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
@@ -18,6 +20,8 @@ namespace boxhall::update {
 struct TTransport {
   QList<QSslCertificate> extraCertificates;  // trusted besides the system's
   int timeoutMs = 30000;                     // the longest wait for the next bytes
+  // When the whole answer must be in: a fetch still running then ends as TimedOut.
+  QDeadlineTimer deadline{QDeadlineTimer::Forever};
 };
 
 // What kept a fetch from the server, where a player can do something about it; Other for the

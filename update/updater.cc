@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "core/version.h"
+#include "platform/ini_file.h"
 #include "update/package.h"
 #include "update/transport.h"
 
@@ -54,9 +55,28 @@ TResult Wait(TStart start) {
 }
 
 constexpr char kBusy[] = "another update step is still running";
+constexpr std::uint64_t kQuarterMiB = 256 * 1024;
+
+// The section of the seen file for a program folder: its absolute path, with the characters that
+// would end a section name read as '_' (two such folders then share one memory, which only ever
+// refuses more).
+std::string SeenSection(const std::string& programFolder) {
+  if (programFolder.empty()) return "(no program folder)";
+  std::string name = std::filesystem::absolute(programFolder).lexically_normal().string();
+  while (name.size() > 1 && name.back() == '/') name.pop_back();
+  for (char& c : name) {
+    if (c == ']' || c == '\n' || c == '\r') c = '_';
+  }
+  return name;
+}
 constexpr char kNothingNewer[] = "no newer version has been found";
 
 }  // namespace
+
+qint64 DownloadDeadlineMs(const TUpdateOptions& options, std::uint64_t size) {
+  const std::uint64_t quarters = size / kQuarterMiB + (size % kQuarterMiB != 0 ? 1 : 0);
+  return options.fileDeadlineMs + static_cast<qint64>(quarters) * options.msPerQuarterMiB;
+}
 
 std::string UpdateBaseUrl(const std::string& settingsValue) {
   const QByteArray variable = qgetenv(kUpdateUrlVariable);
@@ -74,6 +94,14 @@ TUpdater::TUpdater(TUpdateOptions options)
     FOptions.programArch = QSysInfo::buildCpuArchitecture().toStdString();
   }
   while (!FOptions.baseUrl.empty() && FOptions.baseUrl.back() == '/') FOptions.baseUrl.pop_back();
+  if (FOptions.seenFile.empty()) {
+    if (!FOptions.logFile.empty()) {
+      FOptions.seenFile =
+          (std::filesystem::path(FOptions.logFile).parent_path() / kSeenFileName).string();
+    } else if (!FOptions.programFolder.empty()) {
+      FOptions.seenFile = (std::filesystem::path(FOptions.programFolder) / kSeenFileName).string();
+    }
+  }
 }
 
 TUpdater::~TUpdater() {
@@ -100,18 +128,37 @@ QUrl TUpdater::FileUrl(const std::string& name) const {
 }
 
 void TUpdater::Check(std::function<void(const TCheckResult&)> done) {
+  if (FChecking) {
+    FCheckDone.push_back(std::move(done));
+    return;
+  }
   if (FBusy) {
     QMetaObject::invokeMethod(
         FNetwork.get(), [done] { done(CheckFailure(kBusy)); }, Qt::QueuedConnection);
     return;
   }
   FBusy = true;
-  FCheckDone = std::move(done);
+  FChecking = true;
+  FCheckDone.push_back(std::move(done));
+  auto alive = FAlive;
+  if (!FOptions.trustedKey.IsSet()) {
+    QMetaObject::invokeMethod(
+        FNetwork.get(),
+        [this, alive] {
+          if (!*alive) return;
+          TCheckResult result = CheckFailure(kNoReleaseKeyMessage);
+          result.noReleaseKey = true;
+          FinishCheck(result);
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   const QUrl control(Q(FOptions.baseUrl + kControlFilePath));
   Log("check " + control.toString().toStdString() + " for a version newer than " +
       FOptions.programVersion);
-  const TTransport transport{FOptions.extraCertificates, FOptions.timeoutMs};
-  auto alive = FAlive;
+  // One deadline for the control file and its signature together.
+  const TTransport transport{FOptions.extraCertificates, FOptions.timeoutMs,
+                             QDeadlineTimer(FOptions.checkDeadlineMs)};
   FReply = Fetch(*FNetwork, control, kMaxControlFileSize, transport, {},
                  [this, alive, control, transport](const TFetchResult& file) {
                    if (!*alive) return;
@@ -141,22 +188,63 @@ void TUpdater::VerifyControlFile(const QByteArray& control, const QByteArray& si
     return FinishCheck(CheckFailure("the control file's signature is refused: " + err));
   }
   TCheckResult result;
-  const QDate now = QDate::currentDate();
   if (!ParseControlFile(text, result.control, &err) ||
-      !AcceptControlFile(result.control, comment, {now.year(), now.month(), now.day()},
-                         FOptions.programArch, &err)) {
+      !AcceptControlFile(result.control, comment, TodayUtc(), FOptions.programArch, &err) ||
+      !NotOlderThanSeen(result.control, &err)) {
     return FinishCheck(CheckFailure("the control file is refused: " + err));
   }
   bool ok = false;
   const int order = CompareVersions(result.control.version, FOptions.programVersion, ok);
   if (!ok) return FinishCheck(CheckFailure("this program's version is not comparable"));
+  RememberSeen(result.control);
   result.status = order > 0 ? TCheckStatus::Newer : TCheckStatus::NothingNewer;
   result.version = result.control.version;
   FinishCheck(result);
 }
 
+bool TUpdater::NotOlderThanSeen(const TControlFile& control, std::string* err) const {
+  if (FOptions.seenFile.empty()) return true;
+  const platform::TIniFile seen(FOptions.seenFile);
+  if (!seen.Error().empty()) Log("the control files seen before are not known: " + seen.Error());
+  const std::string section = SeenSection(FOptions.programFolder);
+  const std::string version = seen.ReadString(section, "Version", "");
+  bool ok = false;
+  if (CompareVersions(control.version, version, ok) < 0 && ok) {
+    *err = "it offers version " + control.version + ", older than version " + version +
+           " offered before";
+    return false;
+  }
+  TDate date;
+  if (ParseDate(seen.ReadString(section, "Date", ""), date) && control.date < date) {
+    *err = "it is dated " + FormatDate(control.date) + ", before the control file of " +
+           FormatDate(date) + " read before";
+    return false;
+  }
+  return true;
+}
+
+void TUpdater::RememberSeen(const TControlFile& control) const {
+  if (FOptions.seenFile.empty()) return;
+  platform::TIniFile seen(FOptions.seenFile);
+  const std::string section = SeenSection(FOptions.programFolder);
+  bool changed = false;
+  bool ok = false;
+  if (CompareVersions(control.version, seen.ReadString(section, "Version", ""), ok) > 0 || !ok) {
+    seen.WriteString(section, "Version", control.version);
+    changed = true;
+  }
+  TDate date;
+  if (!ParseDate(seen.ReadString(section, "Date", ""), date) || control.date > date) {
+    seen.WriteString(section, "Date", FormatDate(control.date));
+    changed = true;
+  }
+  std::string err;
+  if (changed && !seen.Save(&err)) Log("the newest control file could not be remembered: " + err);
+}
+
 void TUpdater::FinishCheck(TCheckResult result) {
   FBusy = false;
+  FChecking = false;
   FLastCheck = result;
   switch (result.status) {
     case TCheckStatus::Newer:
@@ -170,9 +258,9 @@ void TUpdater::FinishCheck(TCheckResult result) {
       Log("check failed: " + result.error);
       break;
   }
-  auto done = std::move(FCheckDone);
-  FCheckDone = nullptr;
-  done(result);
+  const auto waiting = std::move(FCheckDone);
+  FCheckDone.clear();
+  for (const auto& done : waiting) done(result);
 }
 
 void TUpdater::FetchListed(const TListedFile& file, std::function<void(qint64, qint64)> progress,
@@ -180,9 +268,10 @@ void TUpdater::FetchListed(const TListedFile& file, std::function<void(qint64, q
   const QUrl url = FileUrl(file.name);
   Log("download " + url.toString().toStdString() + " (" + std::to_string(file.size) + " bytes)");
   auto alive = FAlive;
+  const TTransport transport{FOptions.extraCertificates, FOptions.timeoutMs,
+                             QDeadlineTimer(DownloadDeadlineMs(FOptions, file.size))};
   FReply = Fetch(
-      *FNetwork, url, static_cast<qint64>(file.size),
-      {FOptions.extraCertificates, FOptions.timeoutMs}, progress,
+      *FNetwork, url, static_cast<qint64>(file.size), transport, progress,
       [this, alive, file, done](const TFetchResult& fetched) {
         if (!*alive) return;
         FReply = nullptr;

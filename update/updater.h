@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "update/control_file.h"
 #include "update/minisign.h"
@@ -26,6 +27,10 @@ inline constexpr char kControlFilePath[] = "/wuTestWU/TestWU.INF";
 inline constexpr char kUpdateUrlVariable[] = "BOXHALL_UPDATE_URL";
 // The update log's name, in the folder of the data files.
 inline constexpr char kUpdateLogName[] = "WUPDATE.LOG";
+// Beside the update log: the newest version and date verified so far for each program folder,
+// so that an older control file (replayed, or held back by someone between us and the server)
+// is refused. Without a log it is kept in the program folder. A package must never hold it.
+inline constexpr char kSeenFileName[] = "WUPDATE.SEEN";
 
 // The update address: the environment variable when set, else `settingsValue` (the settings key
 // UpdateUrl) when not empty, else the address the build was made with.
@@ -37,10 +42,20 @@ struct TUpdateOptions {
   QList<QSslCertificate> extraCertificates;  // trusted besides the system's
   std::string programFolder;                 // where an install goes
   std::string logFile;                       // empty: no log
-  std::string programVersion;                // empty: this program's version
-  std::string programArch;                   // empty: this program's processor architecture
-  int timeoutMs = 30000;                     // the longest wait for the next bytes
+  std::string seenFile;        // empty: kSeenFileName beside the log, else in the program folder
+  std::string programVersion;  // empty: this program's version
+  std::string programArch;     // empty: this program's processor architecture
+  int timeoutMs = 30000;       // the longest wait for the next bytes
+  // However slowly a server answers, a check (control file and signature together) ends after
+  // checkDeadlineMs, and the download of a listed file after fileDeadlineMs plus msPerQuarterMiB
+  // for every 256 KiB of its listed size.
+  int checkDeadlineMs = 60000;
+  int fileDeadlineMs = 60000;
+  int msPerQuarterMiB = 1000;
 };
+
+// How long the download of a listed file of `size` bytes may take, in milliseconds.
+qint64 DownloadDeadlineMs(const TUpdateOptions& options, std::uint64_t size);
 
 enum class TCheckStatus { Newer, NothingNewer, Failed };
 
@@ -49,7 +64,8 @@ struct TCheckResult {
   std::string version;                        // the version offered (Newer, NothingNewer)
   std::string error;                          // why the check could not be completed (Failed)
   TNetworkFault fault = TNetworkFault::None;  // Failed because the server could not be reached
-  TControlFile control;                       // the verified control file (Newer, NothingNewer)
+  bool noReleaseKey = false;  // Failed because this copy trusts no key (see kNoReleaseKeyMessage)
+  TControlFile control;       // the verified control file (Newer, NothingNewer)
 };
 
 struct TTextResult {
@@ -82,7 +98,9 @@ class TUpdater {
   bool Busy() const;
   const TCheckResult& LastCheck() const { return FLastCheck; }
 
-  // Fetches the control file and its signature, verifies them and compares the versions.
+  // Fetches the control file and its signature, verifies them and compares the versions. A check
+  // asked for while another runs gets that check's result. Without a trusted key it fails at
+  // once, asking nothing of the server.
   void Check(std::function<void(const TCheckResult&)> done);
   // Fetches the what's-new or licence text for a language code (falling back to EN), after a
   // check that found something newer, and checks its size and SHA-256.
@@ -109,6 +127,10 @@ class TUpdater {
   void FetchListed(const TListedFile& file, std::function<void(qint64, qint64)> progress,
                    std::function<void(const TFetchResult&)> done);
   void VerifyControlFile(const QByteArray& control, const QByteArray& signature);
+  // Refuses a control file older than the newest one verified before for this program folder,
+  // else remembers this one. False with the reason when refused.
+  bool NotOlderThanSeen(const TControlFile& control, std::string* err) const;
+  void RememberSeen(const TControlFile& control) const;
   void FinishCheck(TCheckResult result);
   void FinishInstall(TInstallResult result);
   void InstallPackage(const QByteArray& package);
@@ -118,10 +140,15 @@ class TUpdater {
   QNetworkReply* FReply = nullptr;  // the running fetch
   bool FBusy = false;
   TCheckResult FLastCheck;
-  std::function<void(const TCheckResult&)> FCheckDone;
+  std::vector<std::function<void(const TCheckResult&)>> FCheckDone;
+  bool FChecking = false;
   std::function<void(const TInstallResult&)> FInstallDone;
   std::shared_ptr<bool> FAlive;  // false once destroyed, for callbacks still queued
 };
+
+// Why a copy built without a release key (and given none) does not check.
+inline constexpr char kNoReleaseKeyMessage[] =
+    "this copy has no release key and cannot update itself";
 
 // What installing into a copy the system installed says.
 inline constexpr char kSystemCopyMessage[] =

@@ -481,6 +481,10 @@
             <translation>Diese Kopie von Boxhall wurde vom System installiert: Aktualisieren Sie sie mit der Paketverwaltung des Systems.</translation>
         </message>
         <message>
+            <source>This copy of Boxhall has no release key and cannot update itself.</source>
+            <translation>Diese Kopie von Boxhall hat keinen Veröffentlichungsschlüssel und kann sich nicht selbst aktualisieren.</translation>
+        </message>
+        <message>
             <source>Looking for a new version...</source>
             <translation>Suche nach einer neuen Version...</translation>
         </message>

@@ -481,6 +481,10 @@
             <translation>This copy of Boxhall was installed by the system: update it with the system's package manager.</translation>
         </message>
         <message>
+            <source>This copy of Boxhall has no release key and cannot update itself.</source>
+            <translation>This copy of Boxhall has no release key and cannot update itself.</translation>
+        </message>
+        <message>
             <source>Looking for a new version...</source>
             <translation>Looking for a new version...</translation>
         </message>

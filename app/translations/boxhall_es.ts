@@ -481,6 +481,10 @@
             <translation>Esta copia de Boxhall la instaló el sistema: actualícela con el gestor de paquetes del sistema.</translation>
         </message>
         <message>
+            <source>This copy of Boxhall has no release key and cannot update itself.</source>
+            <translation>Esta copia de Boxhall no tiene clave de publicación y no puede actualizarse por sí misma.</translation>
+        </message>
+        <message>
             <source>Looking for a new version...</source>
             <translation>Buscando una nueva versión...</translation>
         </message>

@@ -481,6 +481,10 @@
             <translation>Cette copie de Boxhall a été installée par le système : mettez-la à jour avec le gestionnaire de paquets du système.</translation>
         </message>
         <message>
+            <source>This copy of Boxhall has no release key and cannot update itself.</source>
+            <translation>Cette copie de Boxhall n&apos;a pas de clé de publication et ne peut pas se mettre à jour elle-même.</translation>
+        </message>
+        <message>
             <source>Looking for a new version...</source>
             <translation>Recherche d'une nouvelle version...</translation>
         </message>

@@ -481,6 +481,10 @@
             <translation>Questa copia di Boxhall è stata installata dal sistema: aggiornala con il gestore di pacchetti del sistema.</translation>
         </message>
         <message>
+            <source>This copy of Boxhall has no release key and cannot update itself.</source>
+            <translation>Questa copia di Boxhall non ha una chiave di pubblicazione e non può aggiornarsi da sola.</translation>
+        </message>
+        <message>
             <source>Looking for a new version...</source>
             <translation>Ricerca di una nuova versione...</translation>
         </message>

@@ -481,6 +481,10 @@
             <translation>Esta cópia do Boxhall foi instalada pelo sistema: atualize-a com o gestor de pacotes do sistema.</translation>
         </message>
         <message>
+            <source>This copy of Boxhall has no release key and cannot update itself.</source>
+            <translation>Esta cópia do Boxhall não tem chave de publicação e não se pode atualizar a si própria.</translation>
+        </message>
+        <message>
             <source>Looking for a new version...</source>
             <translation>A procurar uma nova versão...</translation>
         </message>

@@ -120,6 +120,7 @@ TEST(UpdateUi, NothingNewerSaysUpToDateAndAFailureSaysWhy) {
     update::TUpdateOptions unreachable;
     unreachable.baseUrl = "https://127.0.0.1:" + std::to_string(test::ClosedPort());
     unreachable.programFolder = f.program.path().string();
+    update::ParsePublicKey(f.key.PublicText(), unreachable.trustedKey, nullptr);
     f.main.Updates().SetOptions(unreachable);
     shown = BoxOfCheckCommand(f.main);
     EXPECT_EQ(shown.find(f.values.Msg(37)), std::string::npos) << shown;
@@ -203,6 +204,60 @@ TEST(UpdateUi, TheStartupQuestionWaitsForTheWindowAndNoInstallsNothing) {
     EXPECT_NE(asked.find(f.values.Msg(34)), std::string::npos) << asked;
     EXPECT_EQ(test::ReadFile(f.program.File("boxhall")), test::ProgramFile("program 1"));
     EXPECT_TRUE(f.started.empty());
+  }
+}
+
+TEST(UpdateUi, TheCommandDuringTheStartupCheckWaitsForItAndShowsItsOutcome) {
+  // Given the start-up check still running, the Help menu's check should wait for it and show
+  // what it found (here: nothing newer), not return without a word.
+  TUpdateFixture f(langGerman);
+  f.release.version = "1.0.0";
+  f.Publish();
+  f.main.Updates().Configure("", true);
+  f.main.Updates().StartupCheck();
+  ASSERT_TRUE(f.main.Updates().Updater().Busy());
+  const std::string shown = BoxOfCheckCommand(f.main);
+  EXPECT_NE(shown.find(f.values.Msg(37)), std::string::npos) << shown;
+  EXPECT_FALSE(f.main.Updates().Updater().Busy());
+}
+
+TEST(UpdateUi, WithoutAReleaseKeyTheCommandSaysSoAndTheStartupCheckOnlyLogs) {
+  // Given a copy that trusts no key, the Help menu's check should say, in the player's language,
+  // that it cannot update itself; the start-up check should show nothing and leave a line in the
+  // log.
+  for (const int language : {langEnglish, langFrench}) {
+    TUpdateFixture f(language);
+    f.Publish();
+    update::TUpdateOptions options;
+    options.baseUrl = f.server.BaseUrl();
+    options.extraCertificates = test::THttpsServer::TestCa();
+    options.programFolder = f.program.path().string();
+    options.logFile = f.data.File("WUPDATE.LOG");
+    f.main.Updates().SetOptions(options);
+
+    const std::string shown = BoxOfCheckCommand(f.main);
+    EXPECT_NE(shown.find(language == langFrench
+                             ? "Cette copie de Boxhall n'a pas de clé de publication"
+                             : "This copy of Boxhall has no release key and cannot update itself."),
+              std::string::npos)
+        << shown;
+
+    std::string asked;
+    OnEveryDialog(f.main, [&](QWidget& box) {
+      asked = Texts(box);
+      box.close();
+      return false;
+    });
+    f.main.Updates().Configure("", true);
+    f.main.Updates().StartupCheck();
+    while (f.main.Updates().Updater().Busy()) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(asked, "") << "no box at start";
+    EXPECT_TRUE(f.server.UserAgents().empty());
+    const std::string log = test::ReadFile(f.data.File("WUPDATE.LOG"));
+    EXPECT_NE(log.find("no release key"), std::string::npos) << log;
   }
 }
 

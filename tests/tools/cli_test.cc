@@ -488,6 +488,24 @@ TEST_F(CliUpdate, ChecksInstallsAndConfirmsAPublishedRelease) {
   EXPECT_FALSE(std::filesystem::exists(program.File(".update-old")));
 }
 
+TEST_F(CliUpdate, AnOlderReleaseThanOneSeenIsRefusedAndABuildWithoutAKeyNeedsTrustKey) {
+  Publish("99.0.0");
+  TRun run = RunCli(RunUpdate, Args("check"));
+  EXPECT_EQ(run.out, "newer: 99.0.0\n") << run.err;
+  Publish("98.0.0");
+  run = RunCli(RunUpdate, Args("install"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("older than version 99.0.0"), std::string::npos) << run.err;
+  EXPECT_EQ(test::ReadFile(program.File("boxhall")), "program 1");
+#ifndef BOXHALL_RELEASE_KEY
+  TArgs untrusting = Args("check");
+  untrusting.erase(untrusting.begin() + 3, untrusting.begin() + 5);  // without --trust-key
+  run = RunCli(RunUpdate, untrusting);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "error: this copy has no release key and cannot update itself\n");
+#endif
+}
+
 TEST_F(CliUpdate, TheAddressComesFromTheEnvironmentWithoutUrl) {
   Publish("99.0.0");
   ::setenv("BOXHALL_UPDATE_URL", server.BaseUrl().c_str(), 1);
@@ -533,12 +551,19 @@ TEST_F(CliUpdate, NothingNewerAndFailuresAreReported) {
   }
   Publish("99.0.0");
   std::ofstream(served.File("boxhall-99.0.0.tar.gz"), std::ios::app) << "x";
-  const auto before = test::Snapshot(program.path().string());
+  // Without --log the newest control file seen is remembered in the program folder; that memory
+  // is not part of the program.
+  auto programFiles = [this] {
+    auto files = test::Snapshot(program.path().string());
+    files.erase("WUPDATE.SEEN");
+    return files;
+  };
+  const auto before = programFiles();
   TRun run = RunCli(RunUpdate, Args("install"));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.rfind("error: the download is refused: ", 0), 0u) << run.err;
-  EXPECT_EQ(test::Snapshot(program.path().string()), before);
+  EXPECT_EQ(programFiles(), before);
 
   TArgs untrusted = Args("check", false);
   untrusted.resize(5);  // without --ca-file

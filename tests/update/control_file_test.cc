@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include "update/minisign.h"
 #include "update_fixture.h"
 
@@ -48,20 +50,40 @@ TEST(Minisign, VerifiesTheToolsSignaturesAndRefusesEveryChange) {
 }
 
 TEST(Minisign, MalformedKeysAndSignaturesAreRefused) {
-  TPublicKey key;
+  // Given a key and a signature made by the minisign tool, each should parse; each kind of damage
+  // should be refused with its reason.
+  const test::TMinisignKey key;
+  ASSERT_TRUE(key.ok()) << "the minisign tool is needed";
+  const std::string keyText = key.PublicText();
+  const std::string keyLine = keyText.substr(keyText.find('\n') + 1, 56);
+  TPublicKey parsed;
   std::string err;
-  EXPECT_TRUE(
-      ParsePublicKey("RWSD1CB6GLnOWBYJ1t4IZuWTv3PxYU5Dq62IrQ9QQGy0n19n7/Uajoan", key, &err));
-  for (const char* text : {"", "untrusted comment: x\n", "RWSD1CB6GLnOWBYJ", "not base64 at all!",
-                           "RWSD1CB6GLnOWBYJ1t4IZuWTv3PxYU5Dq62IrQ9QQGy0n19n7/Uajoan\nmore\n"}) {
-    EXPECT_FALSE(ParsePublicKey(text, key, &err)) << text;
+  EXPECT_TRUE(ParsePublicKey(keyLine, parsed, &err)) << err;
+  EXPECT_TRUE(parsed.IsSet());
+  const std::string zeroKey = (QByteArray("Ed") + QByteArray(40, '\0')).toBase64().toStdString();
+  const std::pair<std::string, std::string> badKeys[] = {
+      {"", "not a minisign key"},
+      {"untrusted comment: x\n", "not a minisign key"},
+      {keyLine.substr(0, 16), "not a minisign key"},
+      {"not base64 at all!", "not a minisign key"},
+      {keyLine + "\nmore\n", "not a minisign key"},
+      {"Q" + keyLine.substr(1), "not an Ed25519 key"},
+      {zeroKey, "empty"},
+  };
+  for (const auto& [text, fault] : badKeys) {
+    TPublicKey untouched = parsed;
+    EXPECT_FALSE(ParsePublicKey(text, untouched, &err)) << text;
+    EXPECT_NE(err.find(fault), std::string::npos) << text << ": " << err;
+    EXPECT_EQ(untouched.key, parsed.key) << "a refused key leaves the one given as it was";
   }
-  const std::string good =
-      "untrusted comment: signature from minisign secret key\n"
-      "RUSD1CB6GLnOWAm91SJSf0uKqAefWAU8vm/Hn53jHVEqJOG7/GQWjDbu35XM1QijFkgJ2wym50K//"
-      "pbxnA2evnVurKwy9S2+Xgk=\n"
-      "trusted comment: boxhall 1.0\n"
-      "o/HC/3p86NcrqYiLhupEzSs0bEX7M3/zFPp1ua2vu86NBzL8lKqoH0IT7BSkBkzLJkZBFn7dyFOO0Q7JWMIZAg==\n";
+  std::string comment;
+  EXPECT_FALSE(VerifySignature("x", "", TPublicKey(), comment, &err));
+  EXPECT_EQ(err, "no key is trusted");
+
+  test::TTempDir dir;
+  ASSERT_TRUE(key.Sign(dir.Write("TestWU.INF", "[Update]\nVersion=1.0\n"), "boxhall 1.0"));
+  const std::string good = test::ReadFile(dir.File("TestWU.INF.minisig"));
+  const std::string sigLine = good.substr(good.find('\n') + 1, 8);
   TSignature signature;
   ASSERT_TRUE(ParseSignature(good, signature, &err)) << err;
   EXPECT_TRUE(signature.prehashed);
@@ -70,9 +92,9 @@ TEST(Minisign, MalformedKeysAndSignaturesAreRefused) {
       {"", "malformed"},
       {Replaced(good, "trusted comment: ", "comment: "), "malformed"},
       {Replaced(good, "untrusted comment:", "comment:"), "malformed"},
-      {Replaced(good, "RUSD1CB6", "RUSD1CB"), "malformed"},           // too short
-      {Replaced(good, "RUSD1CB6", "QUSD1CB6"), "unknown algorithm"},  // "A" for "E"
-      {Replaced(good, "Ag==\n", "Ag==\nextra\n"), "malformed"},
+      {Replaced(good, sigLine, sigLine.substr(0, 7)), "malformed"},             // too short
+      {Replaced(good, sigLine, "Q" + sigLine.substr(1)), "unknown algorithm"},  // "A" for "E"
+      {good + "extra\n", "malformed"},
   };
   for (const auto& [text, fault] : bad) {
     EXPECT_FALSE(ParseSignature(text, signature, &err)) << text;
@@ -183,6 +205,54 @@ TEST(ControlFile, AcceptedOnlyForItsOwnVersionUnexpiredAndForThisMachine) {
     EXPECT_FALSE(AcceptControlFile(control, c.comment, c.today, c.arch, &err)) << c.fault;
     EXPECT_NE(err.find(c.fault), std::string::npos) << err;
   }
+}
+
+TEST(ControlFile, DatesAreRecentAndTheOfferShort) {
+  // Given today 12/12/2026 (UTC), a control file dated up to tomorrow should be taken (a clock a
+  // day behind); one dated later, one that expires before its date or more than a year after it
+  // (31/12/9999, say) should be refused.
+  const TDate today{2026, 12, 12};
+  const struct {
+    const char* date;
+    const char* expires;
+    const char* fault;  // nullptr: accepted
+  } cases[] = {
+      {"12/12/2026", "12/03/2027", nullptr},
+      {"13/12/2026", "13/03/2027", nullptr},
+      {"14/12/2026", "14/03/2027", "after today (12/12/2026)"},
+      {"01/01/2030", "01/02/2030", "after today"},
+      {"12/12/2026", "31/12/9999", "more than 366 days after its date"},
+      {"12/12/2026", "13/12/2027", nullptr},  // 366 days
+      {"12/12/2026", "14/12/2027", "more than 366 days"},
+      {"12/12/2026", "11/12/2026", "before its date"},
+      {"12/12/2026", "12/12/2026", nullptr},
+      {"01/10/2026", "11/12/2026", "has expired"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + " to " + c.expires);
+    TControlFile control;
+    std::string err;
+    ASSERT_TRUE(ParseControlFile(
+        Replaced(Replaced(kControl, "Date=12/12/2026", std::string("Date=") + c.date),
+                 "Expires=12/03/2027", std::string("Expires=") + c.expires),
+        control, &err))
+        << err;
+    const bool accepted = AcceptControlFile(control, "boxhall 1.2.0", today, "x86_64", &err);
+    if (c.fault == nullptr) {
+      EXPECT_TRUE(accepted) << err;
+    } else {
+      EXPECT_FALSE(accepted);
+      EXPECT_NE(err.find(c.fault), std::string::npos) << err;
+    }
+  }
+}
+
+TEST(ControlFile, DaysAreCountedAcrossMonthsYearsAndLeapDays) {
+  EXPECT_EQ(AddDays({2027, 12, 31}, 1), (TDate{2028, 1, 1}));
+  EXPECT_EQ(AddDays({2028, 2, 28}, 1), (TDate{2028, 2, 29}));
+  EXPECT_EQ(AddDays({2028, 3, 1}, -1), (TDate{2028, 2, 29}));
+  EXPECT_EQ(AddDays({2026, 12, 12}, 366), (TDate{2027, 12, 13}));
+  EXPECT_EQ(FormatDate({2027, 3, 5}), "05/03/2027");
 }
 
 }  // namespace

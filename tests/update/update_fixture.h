@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -17,6 +18,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -160,8 +162,9 @@ inline std::string Sha256Hex(const std::string& bytes) {
 // A release as the server offers it: the folder that is served as "/wuTestWU/".
 struct TRelease {
   std::string version = "9.0.0";
-  std::string package;  // the .tar.gz bytes
-  std::string expires = "01/01/2099";
+  std::string package;                       // the .tar.gz bytes
+  std::string date;                          // empty: today (UTC)
+  std::string expires;                       // empty: 90 days after today (UTC)
   std::string comment;                       // empty: "boxhall VERSION"
   std::map<std::string, std::string> texts;  // file name -> text, e.g. whatsnew-en.txt
   std::string extraUpdateLines;              // more [Update] keys, such as "Arch=sparc\n"
@@ -181,11 +184,21 @@ struct TRelease {
       sections += "[" + kind + code + "]\nfile=" + file + "\n";
     }
     const std::string control = folder + "/TestWU.INF";
-    WriteTo(control, "[Update]\nVersion=" + version + "\nDate=12/12/2026\nExpires=" + expires +
+    WriteTo(control, "[Update]\nVersion=" + version +
+                         "\nDate=" + (date.empty() ? UtcDay(0) : date) +
+                         "\nExpires=" + (expires.empty() ? UtcDay(90) : expires) +
                          "\nPackage=" + name + "\n" + extraUpdateLines + files + sections);
     return key.Sign(control, comment.empty() ? "boxhall " + version : comment, legacy);
   }
 
+  // The UTC day `days` after today, as "dd/mm/yyyy".
+  static std::string UtcDay(int days) {
+    return QDateTime::currentDateTimeUtc()
+        .date()
+        .addDays(days)
+        .toString("dd/MM/yyyy")
+        .toStdString();
+  }
   static std::string Listed(const std::string& name, const std::string& bytes) {
     return name + "=" + std::to_string(bytes.size()) + " " + Sha256Hex(bytes) + "\n";
   }
@@ -205,6 +218,7 @@ class THttpsServer {
     std::string body;
     bool stall = false;          // send the headers and half the body, then nothing more
     bool withoutLength = false;  // no Content-Length: the body ends when the connection does
+    int dripMs = 0;              // send the headers, then one byte of the body every dripMs
   };
 
   explicit THttpsServer(std::string folder) : folder_(std::move(folder)) {
@@ -256,6 +270,23 @@ class THttpsServer {
                                 (answer.status < 400 ? " OK" : " Not Found") + "\r\n" +
                                 answer.headers + Length(answer) + "Connection: close\r\n\r\n" +
                                 answer.body;
+      if (answer.dripMs > 0) {
+        const std::size_t head = reply.size() - answer.body.size();
+        socket->write(reply.data(), static_cast<qint64>(head));
+        auto* drip = new QTimer(socket);
+        auto sent = std::make_shared<std::size_t>(head);
+        QObject::connect(drip, &QTimer::timeout, socket, [socket, drip, sent, reply] {
+          if (*sent >= reply.size()) {
+            drip->stop();
+            socket->disconnectFromHost();
+            return;
+          }
+          socket->write(reply.data() + *sent, 1);
+          ++*sent;
+        });
+        drip->start(answer.dripMs);
+        return;
+      }
       if (answer.stall) {
         socket->write(reply.data(), static_cast<qint64>(reply.size() - answer.body.size() / 2));
         return;

@@ -120,7 +120,8 @@ TEST_F(UpdaterTest, APublishedReleaseIsFoundInstalledAndStarted) {
 }
 
 TEST_F(UpdaterTest, TheSameOrAnOlderVersionIsNothingNewer) {
-  for (const char* offered : {"1.0.0", "1.0", "0.9.9"}) {
+  // Rising, so that none is older than one offered before.
+  for (const char* offered : {"0.9.9", "1.0", "1.0.0"}) {
     release.version = offered;
     Publish();
     TUpdater updater(Options());
@@ -182,10 +183,30 @@ TEST_F(UpdaterTest, ACheckThatCannotBeTrustedFailsWithItsReason) {
        [](UpdaterTest&, TUpdateOptions& o) { o.extraCertificates.clear(); }, "certificate"},
       {"expired",
        [](UpdaterTest& t, TUpdateOptions&) {
+         t.release.date = "01/10/2019";
          t.release.expires = "01/01/2020";
          t.Publish();
        },
        "has expired"},
+      {"dated in the future",
+       [](UpdaterTest& t, TUpdateOptions&) {
+         t.release.date = test::TRelease::UtcDay(2);
+         t.release.expires = test::TRelease::UtcDay(30);
+         t.Publish();
+       },
+       "after today"},
+      {"expires in 9999",
+       [](UpdaterTest& t, TUpdateOptions&) {
+         t.release.expires = "31/12/9999";
+         t.Publish();
+       },
+       "more than 366 days after its date"},
+      {"expires before its date",
+       [](UpdaterTest& t, TUpdateOptions&) {
+         t.release.expires = test::TRelease::UtcDay(-1);
+         t.Publish();
+       },
+       "before its date"},
       {"signed for another version",
        [](UpdaterTest& t, TUpdateOptions&) {
          t.release.comment = "boxhall 8.0.0";
@@ -325,6 +346,161 @@ TEST_F(UpdaterTest, ACancelledDownloadChangesNothing) {
   const TInstallResult install = updater.InstallNow([&](qint64, qint64) { updater.Cancel(); });
   EXPECT_EQ(install.status, TInstallStatus::Cancelled) << install.error;
   EXPECT_EQ(Snapshot(program.path().string()), before);
+}
+
+TEST_F(UpdaterTest, AControlFileOlderThanOneSeenBeforeIsRefused) {
+  // Given 1.3.0 verified once, an offer of 1.2.0 (an old control file replayed, still signed and
+  // unexpired) should be refused, by a new updater too, and nothing installed; so should a higher
+  // version dated before the control file seen. Another program folder has its own memory.
+  release.version = "1.3.0";
+  Publish();
+  ASSERT_EQ(TUpdater(Options()).CheckNow().status, TCheckStatus::Newer);
+  EXPECT_TRUE(fs::exists(data.File("WUPDATE.SEEN"))) << "kept beside the log";
+
+  release.version = "1.2.0";
+  Publish();
+  TUpdater updater(Options());
+  const TCheckResult replayed = updater.CheckNow();
+  EXPECT_EQ(replayed.status, TCheckStatus::Failed);
+  EXPECT_TRUE(Contains(replayed.error, "older than version 1.3.0")) << replayed.error;
+  EXPECT_EQ(updater.InstallNow().status, TInstallStatus::Failed);
+  EXPECT_EQ(test::ReadFile(program.File("boxhall")), "program 1");
+  EXPECT_TRUE(Contains(test::ReadFile(data.File("WUPDATE.LOG")),
+                       "check failed: the control file is refused: it offers version 1.2.0"));
+
+  release.version = "1.3.0";  // the same version again is taken
+  Publish();
+  EXPECT_EQ(TUpdater(Options()).CheckNow().status, TCheckStatus::Newer);
+
+  release.version = "1.4.0";
+  release.date = test::TRelease::UtcDay(-1);
+  Publish();
+  const TCheckResult backdated = TUpdater(Options()).CheckNow();
+  EXPECT_EQ(backdated.status, TCheckStatus::Failed);
+  EXPECT_TRUE(Contains(backdated.error, "before the control file of " + test::TRelease::UtcDay(0)))
+      << backdated.error;
+
+  test::TTempDir otherProgram;
+  TUpdateOptions other = Options();
+  other.programFolder = otherProgram.path().string();
+  EXPECT_EQ(TUpdater(other).CheckNow().status, TCheckStatus::Newer) << "another folder's memory";
+}
+
+TEST_F(UpdaterTest, EveryDownloadHasADeadlineHoweverSlowlyTheBytesCome) {
+  // Given a server that sends one byte at a time, each well within the time-out for the next
+  // bytes, the check (control file and signature together) and the package download should each
+  // end at their deadline as timed out, and the program folder should be as it was.
+  Publish();
+  const std::string control = test::ReadFile(ServedFile("TestWU.INF"));
+  const std::string signature = test::ReadFile(ServedFile("TestWU.INF.minisig"));
+  const auto before = Snapshot(program.path().string());
+  const struct {
+    const char* name;
+    const char* path;
+    std::string body;
+    int dripMs;
+  } slow[] = {
+      {"control file", "/wuTestWU/TestWU.INF", control + std::string(400, '\n'), 50},
+      // Each file alone would come within the deadline; both together do not.
+      {"signature", "/wuTestWU/TestWU.INF.minisig", signature, 4},
+  };
+  for (const auto& c : slow) {
+    SCOPED_TRACE(c.name);
+    server.ClearAnswers();
+    server.Answer(c.path, {200, "", c.body, false, false, c.dripMs});
+    if (std::string(c.name) == "signature") {
+      server.Answer("/wuTestWU/TestWU.INF", {200, "", control, false, false, 4});
+    }
+    TUpdateOptions options = Options();
+    options.checkDeadlineMs = 1500;
+    TUpdater updater(options);
+    const TCheckResult check = updater.CheckNow();
+    EXPECT_EQ(check.status, TCheckStatus::Failed);
+    EXPECT_EQ(check.fault, TNetworkFault::TimedOut) << check.error;
+    EXPECT_TRUE(Contains(check.error, "not complete in the time allowed")) << check.error;
+  }
+
+  server.ClearAnswers();
+  server.Answer("/wuTestWU/boxhall-9.0.0.tar.gz", {200, "", release.package, false, false, 50});
+  TUpdateOptions options = Options();
+  options.fileDeadlineMs = 1000;
+  TUpdater updater(options);
+  ASSERT_EQ(updater.CheckNow().status, TCheckStatus::Newer);
+  const TInstallResult install = updater.InstallNow();
+  EXPECT_EQ(install.status, TInstallStatus::Failed);
+  EXPECT_EQ(install.fault, TNetworkFault::TimedOut) << install.error;
+  EXPECT_EQ(Snapshot(program.path().string()), before);
+}
+
+TEST(PublishRelease, NinetyDaysByDefaultAndNeverMoreThanAYear) {
+  // Given the publishing script, the control file should carry today's UTC date and expire 90
+  // days later unless told otherwise; an offer longer than 365 days should be refused.
+  const test::TMinisignKey key;
+  test::TTempDir source, out;
+  source.Write("boxhall", "program");
+  const std::string command = "../scripts/publish-release.sh " + test::Quoted(source.path()) + " " +
+                              test::Quoted(out.path()) + " " + test::Quoted(key.SecretFile()) +
+                              " --version 2.0.0";
+  ASSERT_TRUE(test::Shell(command));
+  const std::string control = test::ReadFile(out.File("TestWU.INF"));
+  EXPECT_TRUE(Contains(control, "Date=" + test::TRelease::UtcDay(0) + "\n")) << control;
+  EXPECT_TRUE(Contains(control, "Expires=" + test::TRelease::UtcDay(90) + "\n")) << control;
+  ASSERT_TRUE(test::Shell(command + " --expires-days 365"));
+  for (const char* refused :
+       {" --expires-days 366", " --expires-days -1", " --expires 31/12/9999"}) {
+    EXPECT_FALSE(test::Shell(command + refused)) << refused;
+  }
+}
+
+TEST(DownloadDeadline, SixtySecondsAndOneMorePerQuarterMebibyteListed) {
+  const TUpdateOptions options;
+  const std::pair<std::uint64_t, qint64> cases[] = {
+      {0, 60000},          {1, 61000},
+      {256 * 1024, 61000}, {256 * 1024 + 1, 62000},
+      {10 << 20, 100000},  {std::uint64_t{1} << 30, 60000 + 4096000},
+  };
+  for (const auto& [size, ms] : cases) EXPECT_EQ(DownloadDeadlineMs(options, size), ms) << size;
+}
+
+TEST_F(UpdaterTest, WithoutAKeyTheCheckFailsAndAsksTheServerNothing) {
+#ifndef BOXHALL_RELEASE_KEY
+  EXPECT_FALSE(ReleaseKey().IsSet()) << "a build not given a key trusts none";
+  EXPECT_FALSE(TUpdateOptions().trustedKey.IsSet());
+#endif
+  Publish();
+  TUpdateOptions options = Options();
+  options.trustedKey = TPublicKey();
+  TUpdater updater(options);
+  bool called = false;
+  TCheckResult check;
+  updater.Check([&](const TCheckResult& result) {
+    check = result;
+    called = true;
+  });
+  EXPECT_FALSE(called) << "results come from the event loop";
+  while (!called) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_EQ(check.status, TCheckStatus::Failed);
+  EXPECT_TRUE(check.noReleaseKey);
+  EXPECT_EQ(check.error, kNoReleaseKeyMessage);
+  EXPECT_TRUE(server.UserAgents().empty()) << "nothing was fetched";
+  EXPECT_TRUE(Contains(test::ReadFile(data.File("WUPDATE.LOG")),
+                       std::string("check failed: ") + kNoReleaseKeyMessage));
+}
+
+TEST_F(UpdaterTest, ACheckAskedForWhileOneRunsGetsThatChecksResult) {
+  Publish();
+  TUpdater updater(Options());
+  std::vector<TCheckResult> results;
+  for (int i = 0; i < 2; ++i) {
+    updater.Check([&](const TCheckResult& result) { results.push_back(result); });
+  }
+  while (results.size() < 2) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  for (const TCheckResult& result : results) {
+    EXPECT_EQ(result.status, TCheckStatus::Newer) << result.error;
+    EXPECT_EQ(result.version, "9.0.0");
+  }
+  EXPECT_EQ(server.UserAgents().size(), 2u) << "one control file and one signature fetched";
+  EXPECT_FALSE(updater.Busy());
 }
 
 }  // namespace
