@@ -62,11 +62,11 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 package=boxhall-$version.tar.gz
 
-# Player data and the updater's own places never go into a package; links are refused by the
-# game, so they must not be there either.
 # The package says which version it is: the updater reads a folder's version from VERSION.
 echo "$version" >"$folder/VERSION"
 cd "$folder"
+# Player data and the updater's own places never go into a package; links are refused by the
+# game, so they must not be there either.
 exclude=(-path ./@ -o -path './@*' -o -path ./settings.dat -o -path './settings.dat.*'
          -o -path ./stowbox.dll -o -path './stowbox.dll.*' -o -ipath './WUPDATE.*'
          -o -path './damaged-*' -o -path './.update-*')
