@@ -20,6 +20,7 @@ expect -x games/boxhall "the program"
 data=share/games/boxhall
 expect -f $data/stowbox.dll "the shipped database"
 expect -f $data/Sets/Davudevov.xml "the default collection"
+expect -f $data/VERSION "the version of the programs"
 expect -f "$data/Skins/Original MS DOS/New_Original MSDOS.ini" "the default skin"
 for language in English French German Italian Portuguese Spanish; do
   expect -f $data/Boxhall-$language.html "the help in $language"

@@ -496,7 +496,7 @@ TEST_F(CliUpdate, AnOlderReleaseThanOneSeenIsRefusedAndABuildWithoutAKeyNeedsTru
   run = RunCli(RunUpdate, Args("install"));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("older than version 99.0.0"), std::string::npos) << run.err;
-  EXPECT_EQ(test::ReadFile(program.File("boxhall")), "program 1");
+  EXPECT_EQ(test::ReadFile(program.File("boxhall")), test::ProgramFile("program 1"));
 #ifndef BOXHALL_RELEASE_KEY
   TArgs untrusting = Args("check");
   untrusting.erase(untrusting.begin() + 3, untrusting.begin() + 5);  // without --trust-key

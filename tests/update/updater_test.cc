@@ -364,7 +364,7 @@ TEST_F(UpdaterTest, AControlFileOlderThanOneSeenBeforeIsRefused) {
   EXPECT_EQ(replayed.status, TCheckStatus::Failed);
   EXPECT_TRUE(Contains(replayed.error, "older than version 1.3.0")) << replayed.error;
   EXPECT_EQ(updater.InstallNow().status, TInstallStatus::Failed);
-  EXPECT_EQ(test::ReadFile(program.File("boxhall")), "program 1");
+  EXPECT_EQ(test::ReadFile(program.File("boxhall")), test::ProgramFile("program 1"));
   EXPECT_TRUE(Contains(test::ReadFile(data.File("WUPDATE.LOG")),
                        "check failed: the control file is refused: it offers version 1.2.0"));
 
