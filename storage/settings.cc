@@ -114,7 +114,8 @@ bool VerifySettingsFile(const std::string& path, std::string* err) {
   constexpr std::uint64_t kMostBytes = 1 << 20;  // ours are a few hundred bytes
   std::string bytes;
   if (!platform::ReadOutsideFile(path, kMostBytes, bytes, err)) return false;
-  QStringDecoder utf8(QStringDecoder::Utf8);
+  // Stateless: a sequence cut off at the end is an error too, not a state kept for more bytes.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text =
       utf8(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (utf8.hasError() || text.contains(QChar(0))) return fail("not a text file");
