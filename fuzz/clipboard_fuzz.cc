@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       check.moves != static_cast<std::int32_t>(check.validMoves)) {
     Broken("a move check that counts moves it did not make");
   }
-  game.PlayMoves(moves);
+  // The check stops at a forbidden move, and at the move that solves the level; the walk is
+  // given the moves the check made.
+  game.PlayMoves(std::string_view(moves).substr(0, check.validMoves));
   if (game.FGameData.FMovesPushes != check.moves || game.FGameData.FPushes != check.pushes) {
     Broken("a walk that differs from the move check");
   }
