@@ -11,7 +11,7 @@
 
 #include "app/frm_main.h"
 #include "app/message_dialog.h"
-#include "app/translations/translator.h"
+#include "i18n/translator.h"
 
 namespace boxhall::app {
 

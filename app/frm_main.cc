@@ -31,14 +31,15 @@
 #include "app/info_dialogs.h"
 #include "app/message_dialog.h"
 #include "app/play_assist.h"
-#include "app/translations/translator.h"
 #include "app/update_ui.h"
 #include "app/window_fit.h"
 #include "core/clock.h"
 #include "core/file_dialogs.h"
 #include "core/text.h"
+#include "i18n/translator.h"
 #include "levels/saved_game.h"
 #include "platform/ini_file.h"
+#include "platform/qt_text.h"
 #include "skins/frm_thumbnails.h"
 #include "storage/frm_pontos.h"
 
@@ -59,9 +60,6 @@ constexpr int kCelebrationWidth = 100;
 constexpr int kCelebrationHeight = 32;
 constexpr int kCelebrationFrameMs = 125;
 
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 // A label whose text, when too long for it, ends in an ellipsis rather than mid-word; the whole
 // text, or a longer form of it, is its tool tip.
 class TElidedLabel : public QLabel {
@@ -323,7 +321,8 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
   FPainter.AfterPaint = [this](std::function<void()> report) {
     QTimer::singleShot(0, this, std::move(report));
   };
-  FUpdates = new TUpdateUi(*this, values);
+  FUpdates = new TUpdateUi(
+      {this, this, [this] { return ReadyForQuestion(); }, [this] { RestartProgram(); }}, values);
   FAssist = new TPlayAssist(*this, values, FGame, FSelection);
   CreateCommands();
   CreateMenusAndBars();

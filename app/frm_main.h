@@ -84,7 +84,6 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   TGame& Game() { return FGame; }
   TPlayAssist& Assist() { return *FAssist; }
   TLevelSelection& Selection() { return FSelection; }
-  TSkinLoader& SkinLoader() { return FSkinLoader; }
 
   // IMainWindow
   int LevelListCount() const override;

@@ -12,18 +12,16 @@
 #include <QVBoxLayout>
 
 #include "app/fade_in.h"
-#include "app/translations/translator.h"
 #include "core/clock.h"
 #include "core/text.h"
 #include "core/version.h"
+#include "i18n/translator.h"
+#include "platform/qt_text.h"
 
 namespace boxhall::app {
 
 namespace {
 
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 // A text from outside (a collection's, a skin's) as a one-line label shows it.
 QString Line(const std::string& text) {
   return Q(ShownText(text, TShown::Line));

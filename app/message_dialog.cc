@@ -12,14 +12,9 @@
 
 #include "app/window_fit.h"
 #include "core/text.h"
+#include "platform/qt_text.h"
 
 namespace boxhall::app {
-
-namespace {
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-}  // namespace
 
 TMsgResult ShowMessageBox(QWidget* parent, const TMessageBox& box, const QString& yes,
                           const QString& no) {

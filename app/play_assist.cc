@@ -12,8 +12,8 @@
 #include <cmath>
 #include <thread>
 
-#include "app/translations/translator.h"
 #include "core/text.h"
+#include "i18n/translator.h"
 #include "levels/shipped_solutions.h"
 #include "solver/crate_path.h"
 #include "solver/hint.h"

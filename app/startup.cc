@@ -23,6 +23,7 @@
 #include "platform/ini_file.h"
 #include "platform/outside_file.h"
 #include "platform/own_folder.h"
+#include "platform/qt_text.h"
 #include "storage/crypt_file.h"
 #include "storage/game_database.h"
 #include "storage/settings.h"
@@ -30,10 +31,6 @@
 namespace boxhall::app {
 
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // What a signal handler may touch: a flag and the writing end of a pipe the event loop watches.
 volatile sig_atomic_t gSignalled = 0;

@@ -13,18 +13,14 @@
 #include <QWizardPage>
 #include <algorithm>
 
-#include "app/frm_main.h"
 #include "app/message_dialog.h"
-#include "app/translations/translator.h"
 #include "core/text.h"
+#include "i18n/translator.h"
+#include "platform/qt_text.h"
 
 namespace boxhall::app {
 
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 constexpr const char* kCheckFailed =
     QT_TRANSLATE_NOOP("TUpdateUi", "The check for a new version could not be completed:");
@@ -173,8 +169,8 @@ class TDownloadPage : public QWizardPage {
 
 }  // namespace
 
-TUpdateUi::TUpdateUi(TfrmMain& main, TProgramValues& values)
-    : QObject(&main), FMain(main), FValues(values) {
+TUpdateUi::TUpdateUi(TUpdateHost host, TProgramValues& values)
+    : QObject(host.window), FHost(std::move(host)), FValues(values) {
   FIdleTimer.setInterval(500);
   connect(&FIdleTimer, &QTimer::timeout, this, [this] { AskWhenIdle(); });
 }
@@ -220,19 +216,19 @@ void TUpdateUi::StartupCheck() {
 }
 
 void TUpdateUi::AskWhenIdle() {
-  if (!FMain.ReadyForQuestion()) return;
+  if (!FHost.readyForQuestion()) return;
   FIdleTimer.stop();
   TMessageBox box;
   box.title = FValues.Msg(21);
   box.text = FValues.Msg(33) + "\n\n" + FValues.Msg(34);
   box.buttons = TMsgButtons::YesNo;
   box.sound = TSound::DingDong;
-  if (FMain.ShowMessage(box) == TMsgResult::Yes) InstallWithProgress();
+  if (FHost.messages->ShowMessage(box) == TMsgResult::Yes) InstallWithProgress();
 }
 
 void TUpdateUi::InstallWithProgress() {
   const std::string version = Updater().LastCheck().version;
-  QProgressDialog progress(Text(kDownloading).arg(Q(version)), Text(kCancel), 0, 0, &FMain);
+  QProgressDialog progress(Text(kDownloading).arg(Q(version)), Text(kCancel), 0, 0, FHost.window);
   progress.setWindowTitle(Q(FValues.Msg(21)));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
@@ -256,7 +252,7 @@ void TUpdateUi::InstallWithProgress() {
   progress.exec();
   while (!finished) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (outcome.status == update::TInstallStatus::Installed) {
-    FMain.RestartProgram();
+    FHost.restart();
   } else if (outcome.status == update::TInstallStatus::Failed) {
     ShowFailure(Text(kInstallFailed) + "\n" + Reason(outcome.fault, outcome.error));
   }
@@ -265,7 +261,7 @@ void TUpdateUi::InstallWithProgress() {
 void TUpdateUi::CheckCommand() {
   // A check already running (the start-up one) is waited for like a new one, and its outcome
   // shown.
-  QProgressDialog waiting(Text(kChecking), Text(kCancel), 0, 0, &FMain);
+  QProgressDialog waiting(Text(kChecking), Text(kCancel), 0, 0, FHost.window);
   waiting.setWindowTitle(Q(FValues.Msg(21)));
   waiting.setWindowModality(Qt::WindowModal);
   waiting.setMinimumDuration(500);
@@ -302,7 +298,7 @@ void TUpdateUi::CheckCommand() {
     box.title = FValues.Msg(21);
     box.text = FValues.Msg(36) + "\n\n" + FValues.Msg(37);
     box.sound = TSound::Okay;
-    FMain.ShowMessage(box);
+    FHost.messages->ShowMessage(box);
     return;
   }
   // The texts the wizard shows are fetched and verified before it opens.
@@ -325,11 +321,11 @@ void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licenc
     return;
   }
   const std::string version = Updater().LastCheck().version;
-  QWizard wizard(&FMain);
+  QWizard wizard(FHost.window);
   wizard.setWindowTitle(kWizardCaption);
   // 13 pixels high, given in points: the wizard's page titles are sized from the point size.
   QFont font("Arial");
-  font.setPointSizeF(13.0 * 72.0 / std::max(1, FMain.logicalDpiY()));
+  font.setPointSizeF(13.0 * 72.0 / std::max(1, FHost.window->logicalDpiY()));
   font.setBold(true);
   wizard.setFont(font);
   wizard.setWizardStyle(QWizard::ClassicStyle);
@@ -365,7 +361,7 @@ void TUpdateUi::RunWizard(const std::string& whatsNew, const std::string& licenc
   Updater().Cancel();
   // Once installed, the files on disk are the new version's: the new version starts at once,
   // whichever way the wizard was left. A cancelled or failed install left the program as it was.
-  if (download->Done()) FMain.RestartProgram();
+  if (download->Done()) FHost.restart();
 }
 
 QString TUpdateUi::Reason(update::TNetworkFault fault, const std::string& detail) const {
@@ -377,7 +373,7 @@ void TUpdateUi::ShowFailure(const QString& reason) {
   box.title = FValues.Msg(26);
   box.text = reason.toStdString();
   box.sound = TSound::Oooh;
-  FMain.ShowMessage(box);
+  FHost.messages->ShowMessage(box);
 }
 
 }  // namespace boxhall::app

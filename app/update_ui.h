@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/main_window.h"
 #include "core/program_values.h"
 #include "update/updater.h"
 
@@ -16,11 +17,17 @@ class QWidget;
 
 namespace boxhall::app {
 
-class TfrmMain;
+// What the update dialogs need of the main window.
+struct TUpdateHost {
+  QWidget* window = nullptr;               // the parent of every dialog
+  IMainWindow* messages = nullptr;         // shows the boxes
+  std::function<bool()> readyForQuestion;  // whether a question may be put to the player now
+  std::function<void()> restart;           // starts the installed version and closes this one
+};
 
 class TUpdateUi : public QObject {
  public:
-  TUpdateUi(TfrmMain& main, TProgramValues& values);
+  TUpdateUi(TUpdateHost host, TProgramValues& values);
   ~TUpdateUi() override;
 
   // The address and switch from the settings file (keys UpdateUrl and UpdateCheck).
@@ -49,7 +56,7 @@ class TUpdateUi : public QObject {
   // `source` of this window's texts in its language.
   QString Text(const char* source) const;
 
-  TfrmMain& FMain;
+  TUpdateHost FHost;
   TProgramValues& FValues;
   std::string FUrlSetting;
   bool FCheckAtStart = true;

@@ -43,7 +43,6 @@ class TRecordingWindow : public IMainWindow {
   // Runs in place of Pause's wait, so tests can act while the window would be waiting.
   std::function<void()> duringPause;
 
-  void StartRecording() { FRecord = true; }
   void StopRecording() { FRecord = false; }
 
   int LevelListCount() const override { return static_cast<int>(levelList.size()); }

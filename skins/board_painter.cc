@@ -113,14 +113,6 @@ const QImage& WallTile(const std::array<QImage, kSkinTypeCount>& tiles, TSkinTyp
   return tiles[type >= stWall && type <= stWallUpDownLeftRight ? type : stWall];
 }
 
-}  // namespace
-
-const QImage& WallPicture(const TSkinPictures& pictures, const TPuzzleField& field, int x, int y) {
-  return WallTile(pictures.SkinTiles, field.at(x, y).FSkinType);
-}
-
-namespace {
-
 // The sizes the board layers are laid out at.
 struct TLayerSizes {
   int tileH;

@@ -47,9 +47,6 @@ TBoardView PlaceBoard(const TClientArea& area, const TSkinData& skin, int column
 // of zero or less.
 bool FillScene(QImage& scene, const TSkinData& skin, const QImage& background);
 
-// The tile of a wall square's shape.
-const QImage& WallPicture(const TSkinPictures& pictures, const TPuzzleField& field, int x, int y);
-
 // Rebuilds the board layer (and with overhang, the overhang layer) from the grid and clears
 // FMustRedrawLayer. False with a message when the layer is too large to hold.
 bool BuildBoardLayer(const TPuzzleField& field, TSkinData& skin, TSkinPictures& pictures,

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/translations/translator.h"
+#include "i18n/translator.h"
 #include "skins/thumbnails.h"
 
 namespace boxhall {

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/translations/translator.h"
 #include "core/messages.h"
 #include "core/text.h"
+#include "i18n/translator.h"
 
 namespace boxhall {
 

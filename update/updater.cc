@@ -14,16 +14,13 @@
 
 #include "core/version.h"
 #include "platform/ini_file.h"
+#include "platform/qt_text.h"
 #include "update/package.h"
 #include "update/transport.h"
 
 namespace boxhall::update {
 
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 TCheckResult CheckFailure(const std::string& error, TNetworkFault fault = TNetworkFault::None) {
   TCheckResult result;

@@ -17,7 +17,7 @@
 #include "app/frm_begin.h"
 #include "app/frm_main.h"
 #include "app/info_dialogs.h"
-#include "app/translations/translator.h"
+#include "i18n/translator.h"
 #include "skins/frm_thumbnails.h"
 #include "storage/frm_pontos.h"
 #include "storage/settings.h"

@@ -30,7 +30,7 @@
 #include "app/main_fixture.h"
 #include "app/message_dialog.h"
 #include "app/play_assist.h"
-#include "app/translations/translator.h"
+#include "i18n/translator.h"
 #include "skins/frm_thumbnails.h"
 #include "storage/frm_pontos.h"
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/translations/translator.h"
 #include "core/program_values.h"
+#include "i18n/translator.h"
 
 namespace boxhall {
 namespace {
 
-const QString kCatalogues = QStringLiteral(BOXHALL_SOURCE_DIR "/app/translations/");
+const QString kCatalogues = QStringLiteral(BOXHALL_SOURCE_DIR "/i18n/");
 
 // One message of a catalogue, as the file holds it.
 struct TEntry {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/translations/translator.h"
 #include "core/game.h"
 #include "core/recording_window.h"
+#include "i18n/translator.h"
 #include "levels/level_selection.h"
 #include "test_util.h"
 

@@ -11,9 +11,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "app/translations/translator.h"
 #include "core/game.h"
 #include "core/recording_window.h"
+#include "i18n/translator.h"
 #include "test_util.h"
 
 namespace boxhall {

@@ -1,4 +1,4 @@
-#include "app/translations/translator.h"
+#include "i18n/translator.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
