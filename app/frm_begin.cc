@@ -86,8 +86,7 @@ void TfrmBegin::RestartClick() {
     ShowMessageBox(this, box);
     return;
   }
-  FMain.Game().sUser = rows.front().user;
-  FMain.Game().iScores = rows.front().points;
+  FMain.Game().Session().SetPlayer(rows.front().user, rows.front().points);
   FMain.update();
   Play();
 }

@@ -185,7 +185,7 @@ class TBoardWidget : public QWidget {
     if (FFrame.size() != frame) FFrame = QImage(frame, QImage::Format_RGB32);
     if (ratio != FRatio) {
       FRatio = ratio;
-      FMain.FGame.FMustDrawLevel = true;
+      FMain.FPainter.RedrawAll();
     }
     FFrame.fill(palette().window().color());
     FMain.FPainter.FormPaint(FFrame, area);
@@ -246,7 +246,7 @@ class TBoardWidget : public QWidget {
     if (event->button() != Qt::LeftButton) return;
     const TGame& game = FMain.FGame;
     FPressedCrate = SquareUnder(event, FPressX, FPressY) &&
-                    game.FPuzzleField.at(FPressX, FPressY).FPartType == ptCrate;
+                    game.Field().at(FPressX, FPressY).FPartType == ptCrate;
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return;
@@ -263,7 +263,7 @@ class TBoardWidget : public QWidget {
     }
     FPressedCrate = false;
     const QPoint p = event->position().toPoint();
-    FMain.FGame.FormClick(p.x(), p.y() + FMain.BoardOffsetY());
+    FMain.FGame.FormClick(FMain.FPainter.View(), p.x(), p.y() + FMain.BoardOffsetY());
     FMain.ActionManagerUpdate();
   }
   void wheelEvent(QWheelEvent* event) override {
@@ -280,9 +280,9 @@ class TBoardWidget : public QWidget {
   bool SquareUnder(QMouseEvent* event, int& x, int& y) const {
     const QPoint p = event->position().toPoint();
     const TGame& game = FMain.FGame;
-    return game.FIsPlaying &&
-           SquareAtWindowPoint(game.BoardView(), p.x(), p.y() + FMain.BoardOffsetY(),
-                               game.FPuzzleField.Width(), game.FPuzzleField.Height(), x, y);
+    return game.IsPlaying() &&
+           SquareAtWindowPoint(FMain.FPainter.View(), p.x(), p.y() + FMain.BoardOffsetY(),
+                               game.Field().Width(), game.Field().Height(), x, y);
   }
 
   TfrmMain& FMain;
@@ -302,7 +302,7 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
       FCompletion(FGame, FSelection, database),
       FPictures(CreateSkinBitmaps()),
       FSkinLoader(FGame, *FPictures),
-      FPainter(FGame, FSelection, *FPictures) {
+      FPainter(FGame, *FPictures) {
   // The numbered messages that the game's code composes read in the player's language too.
   if (!FValues.Translate) FValues.Translate = i18n::Translations();
   setWindowTitle("Boxhall");
@@ -318,12 +318,20 @@ TfrmMain::TfrmMain(TProgramValues& values, TGameDatabase& database)
     ActionManagerUpdate();
   });
   // A failed paint is reported after the paint event, from the event loop.
-  FPainter.AfterPaint = [this](std::function<void()> report) {
-    QTimer::singleShot(0, this, std::move(report));
+  FPainter.PaintFailed = [this](const std::string&) {
+    QTimer::singleShot(0, this, [this] { ReportPaintError(); });
   };
+  FCompletion.BoardView = [this] { return FPainter.View(); };
+  // The celebration of a solved level ends from the event loop; the summary follows.
+  FCelebrationStep.setSingleShot(true);
+  connect(&FCelebrationStep, &QTimer::timeout, this, [this] {
+    FCompletion.CelebrationOver();
+    ActionManagerUpdate();
+  });
   FUpdates = new TUpdateUi(
       {this, this, [this] { return ReadyForQuestion(); }, [this] { RestartProgram(); }}, values);
   FAssist = new TPlayAssist(*this, values, FGame, FSelection);
+  FAssist->BoardView = [this] { return FPainter.View(); };
   CreateCommands();
   CreateMenusAndBars();
   ActionManagerUpdate();
@@ -341,11 +349,9 @@ void TfrmMain::Construct() {
   Command("DeadEndAction")->setChecked(FValues.DeadEndWarnings);
   FSettings.InstallHooks(FSelection);
   FSkinLoader.WriteSettings = [this] { WriteSettings(); };
-  FGame.FLevelSolved = false;
-  FGame.FDrawError = false;
   FSkinLoader.LoadStartSkin();
-  if (!FDatabase.LoadLevelsPlayed(FGame.FLevelsPlayed, &err)) Report(false, err);
-  if (!FDatabase.LoadKeptSolutions(FGame.FKeptSolutions, &err)) Report(false, err);
+  if (!FDatabase.LoadLevelsPlayed(FGame.Session().FLevelsPlayed, &err)) Report(false, err);
+  if (!FDatabase.LoadKeptSolutions(FGame.Session().FKeptSolutions, &err)) Report(false, err);
   if (!QFileInfo::exists(Q(FValues.ActiveLevelSet))) {
     const std::optional<std::string> path = ChooseFileToOpen(OpenCollectionDialog(FValues));
     FValues.ActiveLevelSet = path.value_or("");
@@ -472,13 +478,15 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
     {"ShowHideStandardAction", QT_TRANSLATE_NOOP("TfrmMain", "Show/Hide Toolbars"), "", kNoHint, "",
      true,
      [](TfrmMain& m) {
-       m.SetBarVisible(TBar::StandardBar, !m.BarVisible(TBar::StandardBar));
-       m.FGame.FMustDrawLevel = true;
+       m.FValues.StandardBarVisible = !m.FValues.StandardBarVisible;
+       m.SetBarVisible(TBar::StandardBar, m.FValues.StandardBarVisible);
+       m.FPainter.RedrawAll();
        m.RepaintNow();
      }},
     {"StatusBarAction", QT_TRANSLATE_NOOP("TfrmMain", "Show/Hide Statusbar"), "", kNoHint, "", true,
      [](TfrmMain& m) {
-       m.SetBarVisible(TBar::StatusBar, !m.BarVisible(TBar::StatusBar));
+       m.FValues.StatusBarVisible = !m.FValues.StatusBarVisible;
+       m.SetBarVisible(TBar::StatusBar, m.FValues.StatusBarVisible);
        m.RepaintNow();
      }},
     {"ActionSound", QT_TRANSLATE_NOOP("TfrmMain", "Sound"), "", kNoHint, "", true,
@@ -551,7 +559,7 @@ void TfrmMain::CreateCommands() {
     connect(action, &QAction::triggered, this, [this, run, action] {
       // The celebration of a solved level waits with the window responsive; no command may
       // change the level under it.
-      if (FGame.FCelebrating) return;
+      if (FGame.Celebrating()) return;
       ActionManagerUpdate();
       if (!action->isEnabled()) return;
       run(*this);
@@ -583,8 +591,8 @@ void TfrmMain::RetranslateUi() {
   LevelCB->setToolTip(text(QT_TRANSLATE_NOOP("TfrmMain", "choose a level")));
   // The counters read in the language from the start, not only from the first paint on.
   FGame.ShowCounters();
-  pCrono->setText(Q(FValues.Msg(2) + " --> " + FormatClockTime(FGame.startCrono)));
-  if (FGame.sUser.empty()) {
+  pCrono->setText(Q(FValues.Msg(2) + " --> " + FormatClockTime(FGame.ClockSeconds())));
+  if (FGame.Session().sUser.empty()) {
     FPanels[0]->setText(text(QT_TRANSLATE_NOOP("TfrmMain", "Name")));
   }
 }
@@ -666,7 +674,7 @@ void TfrmMain::CreateMenusAndBars() {
           [this](const QPoint& at) { ShowBarMenu(LevelCB->mapToGlobal(at)); });
   StandardBar->addWidget(LevelCB);
   connect(LevelCB, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-    if (FUpdatingList || FGame.FCelebrating) return;
+    if (FUpdatingList || FGame.Celebrating()) return;
     std::string err;
     Report(FSelection.LevelCBSelect(index, &err), err);
     ActionManagerUpdate();
@@ -729,26 +737,26 @@ void TfrmMain::TickLanguage() {
 
 void TfrmMain::ActionManagerUpdate() {
   TickLanguage();
-  const bool moved = FGame.FGameData.FMoves > 0 || FGame.FGameData.FPushes > 0;
-  Command("PrevLevelAction")->setEnabled(FValues.ActiveLevel > 1);
+  const bool moved = FGame.Position().Moved();
+  Command("PrevLevelAction")->setEnabled(FSelection.CanPrevLevel());
   Command("UndoMoveAction")->setEnabled(moved);
-  Command("NextLevelAction")->setEnabled(FValues.ActiveLevel < LevelListCount());
+  Command("NextLevelAction")->setEnabled(FSelection.CanNextLevel());
   Command("ResetLevelAction")->setEnabled(moved);
   // A pasted collection can be saved as it stands, moved or not.
-  Command("SaveLevelAction")->setEnabled(moved || (FSelection.Pasted() && FGame.FIsPlaying));
-  Command("CopyLevelAction")->setEnabled(FGame.FIsPlaying);
+  Command("SaveLevelAction")->setEnabled(moved || (FSelection.Pasted() && FGame.IsPlaying()));
+  Command("CopyLevelAction")->setEnabled(FGame.IsPlaying());
   const bool kept = !FAssist->KeptSolution().empty();
   Command("ReplaySolutionAction")->setEnabled(kept);
   Command("CopySolutionAction")->setEnabled(kept);
-  Command("PasteSolutionAction")->setEnabled(FGame.FIsPlaying);
+  Command("PasteSolutionAction")->setEnabled(FGame.IsPlaying());
   Command("HintAction")->setEnabled(FAssist->CanHint());
   FAssist->Update();
-  Command("RedoMoveAction")->setEnabled(FGame.FRedoCount > 0);
+  Command("RedoMoveAction")->setEnabled(FGame.Position().RedoCount() > 0);
   // The solved light of the status bar follows the level's record.
-  if (FSolvedLight != static_cast<int>(FGame.FLevelSolved)) {
-    FSolvedLight = static_cast<int>(FGame.FLevelSolved);
-    FPanels[4]->setPixmap(QPixmap(FGame.FLevelSolved ? ":/pictures/light-solved.png"
-                                                     : ":/pictures/light-unsolved.png"));
+  if (FSolvedLight != static_cast<int>(FGame.Session().FLevelSolved)) {
+    FSolvedLight = static_cast<int>(FGame.Session().FLevelSolved);
+    FPanels[4]->setPixmap(QPixmap(FGame.Session().FLevelSolved ? ":/pictures/light-solved.png"
+                                                               : ":/pictures/light-unsolved.png"));
   }
 }
 
@@ -782,7 +790,7 @@ void TfrmMain::ShowInformation(const QString& which) {
   FGame.StopAction();
   QDialog* window = FInfoWindows.at(which);
   if (which == "LevInfoAction") {
-    static_cast<TfrmLevInfo*>(window)->Fill(FGame.FPuzzleCollectionData);
+    static_cast<TfrmLevInfo*>(window)->Fill(FGame.CollectionData());
     window->exec();
   } else if (which == "SkinInfoAction") {
     static_cast<TfrmSkinInfo*>(window)->Fill(FValues.SkinData);
@@ -792,7 +800,7 @@ void TfrmMain::ShowInformation(const QString& which) {
     window->show();
     window->raise();
   } else {
-    static_cast<TAboutBox*>(window)->Open(FValues.SkinData, FGame.FPuzzleCollectionData);
+    static_cast<TAboutBox*>(window)->Open(FValues.SkinData, FGame.CollectionData());
   }
 }
 
@@ -819,7 +827,7 @@ void TfrmMain::ChangeLanguage(int language) {
   box.buttons = TMsgButtons::YesNo;
   box.sound = TSound::Applause;
   if (ShowMessage(box) != TMsgResult::Yes) return;
-  FGame.sHelp = FValues.ProgramFolder + "/" + HelpFileName(language);
+  FValues.HelpFile = FValues.ProgramFolder + "/" + HelpFileName(language);
   SetLanguage(language);
   RestartProgram();
 }
@@ -840,7 +848,7 @@ void TfrmMain::RestartProgram() {
 }
 
 bool TfrmMain::ReadyForQuestion() const {
-  if (!isVisible() || FGame.FCelebrating || QApplication::activePopupWidget() != nullptr) {
+  if (!isVisible() || FGame.Celebrating() || QApplication::activePopupWidget() != nullptr) {
     return false;
   }
   const QWidget* modal = QApplication::activeModalWidget();
@@ -849,7 +857,7 @@ bool TfrmMain::ReadyForQuestion() const {
 
 void TfrmMain::HelpFileActionExecute() {
   FGame.StopAction();
-  const QString path = Q(FGame.sHelp);
+  const QString path = Q(FGame.Values().HelpFile);
   if (QFileInfo::exists(path)) {
     ShowHelp(this, path, "202");
   } else {
@@ -941,10 +949,10 @@ void TfrmMain::Report(bool ok, const std::string& err) {
 void TfrmMain::showEvent(QShowEvent* event) {
   FShownOnce = true;
   StopClock();
-  if (!FGame.sUser.empty()) {
-    SetStatusPanel(0, FGame.sUser);
+  if (!FGame.Session().sUser.empty()) {
+    SetStatusPanel(0, FGame.Session().sUser);
   } else {
-    FGame.iScores = 0;
+    FGame.Session().ForgetPointsOfNewPlayer();
   }
   FBoard->setFocus();
   QMainWindow::showEvent(event);
@@ -969,20 +977,22 @@ void TfrmMain::StoreWithoutAsking() {
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
   FGame.CancelWalk();
+  // A celebration still playing ends here, without its summary: the result is stored already.
+  FCelebrationStep.stop();
   StopClock();
   const QDateTime now = QDateTime::currentDateTime();
   std::string err;
   // A result a failed store left pending is tried once more; whether it made it is what the
   // close tells the player at the end.
   FCompletion.StorePending(now, &err);
-  if (!FGame.sUser.empty()) {
+  if (!FGame.Session().sUser.empty()) {
     Report(StorePlayerScore(FGame, FDatabase, now, &err), err);
-  } else if (FGame.iScores > 0) {
+  } else if (FGame.Session().iScores > 0) {
     // The points are already kept under a provisional name: the name given replaces it, and no
     // name removes the row, as if it had never been stored.
     const QString name = AskForName(this, Q(FValues.Msg(27)), Q(FValues.Msg(28)), kMaxUserLength);
     if (!name.isEmpty()) {
-      Report(FDatabase.NamePlayerRow(name.toStdString(), FGame.iScores, now, &err), err);
+      Report(FDatabase.NamePlayerRow(name.toStdString(), FGame.Session().iScores, now, &err), err);
     } else if (FRestarting) {
       // Closing only to restart (a new language, a new version): the player did not choose
       // to leave, so the points stay under their provisional name.
@@ -996,9 +1006,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   if (OnClosed) OnClosed();
 }
 
-int TfrmMain::LevelListCount() const {
-  return LevelCB->count();
-}
 void TfrmMain::LevelListClear() {
   FUpdatingList = true;
   LevelCB->clear();
@@ -1013,9 +1020,6 @@ void TfrmMain::LevelListSelect(int index) {
   FUpdatingList = true;
   LevelCB->setCurrentIndex(index >= 0 && index < LevelCB->count() ? index : -1);
   FUpdatingList = false;
-}
-int TfrmMain::LevelListSelected() const {
-  return LevelCB->currentIndex();
 }
 void TfrmMain::ClearFocus() {
   FBoard->setFocus(Qt::OtherFocusReason);
@@ -1040,9 +1044,6 @@ void TfrmMain::StartClock() {
 }
 void TfrmMain::StopClock() {
   Timer.stop();
-}
-bool TfrmMain::ClockRunning() const {
-  return Timer.isActive();
 }
 bool TfrmMain::StartWalkTimer(int intervalMs) {
   FWalkTimer.start(intervalMs);
@@ -1098,7 +1099,7 @@ void TfrmMain::FitBars(int width) {
     } else {
       removeToolBarBreak(FCountersBar);
     }
-    FGame.FMustDrawLevel = true;
+    FPainter.RedrawAll();
   }
   // The status bar's panels share out a narrow window alike; the note beside them takes what
   // is left, and the grip its corner.
@@ -1131,9 +1132,6 @@ void TfrmMain::SetZoomToFit(bool on) {
 }
 void TfrmMain::CloseWindow() {
   close();
-}
-bool TfrmMain::BarVisible(TBar bar) const {
-  return bar == TBar::StatusBar ? !statusBar()->isHidden() : !StandardBar->isHidden();
 }
 void TfrmMain::SetBarVisible(TBar bar, bool visible) {
   if (bar == TBar::StatusBar) {
@@ -1175,11 +1173,21 @@ void TfrmMain::HideCelebration() {
   FCelebrationTimer.stop();
   if (FCelebration != nullptr) FCelebration->hide();
 }
-void TfrmMain::Pause(int seconds) {
-  // Waits in an event loop of its own, so the window keeps painting and animating.
-  QEventLoop loop;
-  QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-  loop.exec();
+void TfrmMain::StartCelebrationTimer(int seconds) {
+  FCelebrationStep.start(seconds * 1000);
+}
+
+void TfrmMain::ReportPaintError() {
+  TMessageBox box;
+  box.title = FValues.Msg(26);
+  box.text = FValues.Msg(14) + "\n\n" + FValues.Msg(1);
+  box.sound = TSound::Oooh;
+  ShowMessage(box);
+  // Offer another collection; one chosen here is opened as the open-collection command would.
+  if (std::optional<std::string> path = ChooseFileToOpen(OpenCollectionDialog(FValues))) {
+    FSelection.OpenCollection(*path);
+  }
+  ActionManagerUpdate();
 }
 
 }  // namespace boxhall::app

@@ -83,14 +83,14 @@ class TfrmMain : public QMainWindow, public IMainWindow {
 
   TGame& Game() { return FGame; }
   TPlayAssist& Assist() { return *FAssist; }
+  TBoardPainter& Painter() { return FPainter; }
+  TCompletion& Completion() { return FCompletion; }
   TLevelSelection& Selection() { return FSelection; }
 
   // IMainWindow
-  int LevelListCount() const override;
   void LevelListClear() override;
   void LevelListAppend(const std::string& text) override;
   void LevelListSelect(int index) override;
-  int LevelListSelected() const override;
   void ClearFocus() override;
   void SetCaption(const std::string& text) override;
   void SetStatusPanel(int panel, const std::string& text) override;
@@ -99,7 +99,6 @@ class TfrmMain : public QMainWindow, public IMainWindow {
                    const std::string& points) override;
   void StartClock() override;
   void StopClock() override;
-  bool ClockRunning() const override;
   bool StartWalkTimer(int intervalMs) override;
   void StopWalkTimer() override;
   TMsgResult ShowMessage(const TMessageBox& box) override;
@@ -110,12 +109,11 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void SpeakerOff() override;
   void Alert() override;
   void CloseWindow() override;
-  bool BarVisible(TBar bar) const override;
   void SetBarVisible(TBar bar, bool visible) override;
   void SetLanguage(int language) override;
   void ShowCelebration(int x, int y) override;
   void HideCelebration() override;
-  void Pause(int seconds) override;
+  void StartCelebrationTimer(int seconds) override;
 
   // Runs a command by name, if it is enabled.
   void Execute(const QString& name);
@@ -155,6 +153,8 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   TClientArea ClientArea() const;
   int BoardOffsetY() const;
   void ShowCelebrationFrame(int frame);
+  // A failed paint, told after the paint event: the player may open another collection.
+  void ReportPaintError();
 
   TProgramValues& FValues;
   TGameDatabase& FDatabase;
@@ -182,7 +182,8 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   TSoundPlayer FSounds;
   QLabel* FCelebration = nullptr;
   QPixmap FCelebrationStrip;
-  QTimer FCelebrationTimer;
+  QTimer FCelebrationTimer;  // the animation's frames
+  QTimer FCelebrationStep;   // the end of the celebration
   int FCelebrationFrame = 0;
   bool FUpdatingList = false;
   bool FShownOnce = false;

@@ -165,17 +165,14 @@ TfrmGameDetails::TfrmGameDetails(QWidget* parent, int language) : TInfoWindow(pa
 
 void TfrmGameDetails::Fill(TGame& game) {
   game.StopAction();
-  const TGameData& d = game.FGameData;
-  const long long numbers[6] = {game.FPuzzleField.Width(),
-                                game.FPuzzleField.Height(),
-                                game.FCrateTargetCount,
-                                d.FCratesStoredCount,
-                                d.FMovesPushes,
-                                d.FPushes};
+  const TGameData& d = game.Data();
+  const long long numbers[6] = {game.Field().Width(),    game.Field().Height(),
+                                game.CrateTargetCount(), d.FCratesStoredCount,
+                                d.FMovesPushes,          d.FPushes};
   for (int i = 0; i < 6; ++i) FValues[i]->setText(QString::number(numbers[i]));
-  FValues[6]->setText(Q(FormatClockTime(game.startCrono)));
-  FTitle->setText(Line(game.FLevelTitle.empty() ? std::string("---") : game.FLevelTitle));
-  FAuthor->setText(Line(game.FLevelAuthor.empty() ? std::string("---") : game.FLevelAuthor));
+  FValues[6]->setText(Q(FormatClockTime(game.ClockSeconds())));
+  FTitle->setText(Line(game.LevelTitle().empty() ? std::string("---") : game.LevelTitle()));
+  FAuthor->setText(Line(game.LevelAuthor().empty() ? std::string("---") : game.LevelAuthor()));
 }
 
 TAboutBox::TAboutBox(QWidget* parent, int language, const QString& versionLine) : QDialog(parent) {

@@ -87,9 +87,9 @@ void TPlayAssist::PasteLevel() {
 }
 
 const TKeptSolutions* TPlayAssist::Kept() const {
-  if (!FGame.FIsPlaying) return nullptr;
-  const auto found = FGame.FKeptSolutions.find(FGame.FLevelFingerprint);
-  return found == FGame.FKeptSolutions.end() ? nullptr : &found->second;
+  if (!FGame.IsPlaying()) return nullptr;
+  const auto found = FGame.Session().FKeptSolutions.find(FGame.LevelFingerprint());
+  return found == FGame.Session().FKeptSolutions.end() ? nullptr : &found->second;
 }
 
 std::string TPlayAssist::KeptSolution() const {
@@ -100,7 +100,7 @@ std::string TPlayAssist::KeptSolution() const {
 
 std::vector<std::string> TPlayAssist::KnownSolutions() const {
   std::vector<std::string> known;
-  if (!FGame.FIsPlaying) return known;
+  if (!FGame.IsPlaying()) return known;
   if (const TKeptSolutions* kept = Kept()) {
     for (const std::string* solution : {&kept->FSolutionMoves, &kept->FSolutionPushes}) {
       if (!solution->empty()) known.push_back(*solution);
@@ -134,10 +134,10 @@ void TPlayAssist::PasteSolution() {
 
 void TPlayAssist::Replay(const std::string& moves, bool verdict) {
   FGame.FinishWalk();
-  if (!FGame.FIsPlaying || moves.empty()) return;
+  if (!FGame.IsPlaying() || moves.empty()) return;
   // Only the moves the rules allow are played; the verdict names the first one they forbid.
-  const TMoveCheck check = CheckMoves(FGame.FHistory.StartField(), FGame.FHistory.StartData(),
-                                      FGame.FCrateTargetCount, moves);
+  const TMoveCheck check = CheckMoves(FGame.History().StartField(), FGame.History().StartData(),
+                                      FGame.CrateTargetCount(), moves);
   FReplayNote = true;
   RefreshNotice();
   FGame.Replay(std::string_view(moves).substr(0, check.validMoves), [this, check,
@@ -167,7 +167,7 @@ void TPlayAssist::Replay(const std::string& moves, bool verdict) {
 }
 
 bool TPlayAssist::CanHint() const {
-  return FGame.FIsPlaying && !FGame.FCelebrating && !FGame.IsSolved();
+  return FGame.AcceptsInput() && !FGame.IsSolved();
 }
 
 void TPlayAssist::Hint() {
@@ -183,10 +183,10 @@ void TPlayAssist::Hint() {
     percent = static_cast<int>(std::lround(std::min(1.0, seconds / limit) * 100));
   };
   FCancelHint = false;
-  const TPuzzleField field = CopyPuzzleField(FGame.FPuzzleField);
-  const TGameData data = CopyGameData(FGame.FGameData);
-  const TPuzzleField startField = CopyPuzzleField(FGame.FHistory.StartField());
-  const TGameData startData = CopyGameData(FGame.FHistory.StartData());
+  const TPuzzleField field = CopyPuzzleField(FGame.Field());
+  const TGameData data = CopyGameData(FGame.Data());
+  const TPuzzleField startField = CopyPuzzleField(FGame.History().StartField());
+  const TGameData startData = CopyGameData(FGame.History().StartData());
   const std::vector<std::string> known = KnownSolutions();
   solver::THint hint;
   std::atomic<bool> done{false};
@@ -284,17 +284,17 @@ void TPlayAssist::SetDeadEndWarnings(bool on) {
 }
 
 TPlayAssist::TMarkedPosition TPlayAssist::PositionNow() const {
-  return {FGame.LevelSerial(), FGame.FIsPlaying, FGame.FGameData};
+  return {FGame.LevelSerial(), FGame.IsPlaying(), FGame.Data()};
 }
 
 bool TPlayAssist::SameCrates(const TMarkedPosition& at) const {
-  const TGameData& now = FGame.FGameData;
-  return at.level == FGame.LevelSerial() && at.playing == FGame.FIsPlaying &&
+  const TGameData& now = FGame.Data();
+  return at.level == FGame.LevelSerial() && at.playing == FGame.IsPlaying() &&
          at.data.FCratesPosX == now.FCratesPosX && at.data.FCratesPosY == now.FCratesPosY;
 }
 
 bool TPlayAssist::SamePosition(const TMarkedPosition& at) const {
-  const TGameData& now = FGame.FGameData;
+  const TGameData& now = FGame.Data();
   return SameCrates(at) && at.data.FPlayerPosX == now.FPlayerPosX &&
          at.data.FPlayerPosY == now.FPlayerPosY;
 }
@@ -312,12 +312,12 @@ void TPlayAssist::Update() {
     const bool hadMarks = !FDeadCrates.empty();
     FDeadCrates.clear();
     FDeadAt = PositionNow();
-    if (FValues.DeadEndWarnings && FGame.FIsPlaying) {
+    if (FValues.DeadEndWarnings && FGame.IsPlaying()) {
       if (FDetectorLevel != FGame.LevelSerial()) {
-        FDetector.Prepare(FGame.FHistory.StartField());
+        FDetector.Prepare(FGame.History().StartField());
         FDetectorLevel = FGame.LevelSerial();
       }
-      FDeadCrates = FDetector.Check(FGame.FPuzzleField);
+      FDeadCrates = FDetector.Check(FGame.Field());
     }
     repaint = repaint || hadMarks || !FDeadCrates.empty();
   }
@@ -353,7 +353,7 @@ void TPlayAssist::PaintMarks(QPainter& painter, int boardTop) const {
   int hintDy = 0;
   const bool hint = HintShown(hintX, hintY, hintDx, hintDy);
   if (dead.empty() && !hint) return;
-  const TBoardView view = FGame.BoardView();
+  const TBoardView view = BoardView ? BoardView() : TBoardView{};
   const double ratio = view.devicePixelRatio > 0 ? view.devicePixelRatio : 1.0;
   const double width = view.tileH / ratio;
   const double height = view.tileV / ratio;
@@ -397,9 +397,9 @@ void TPlayAssist::PaintMarks(QPainter& painter, int boardTop) const {
 
 void TPlayAssist::DragCrate(int fromX, int fromY, int toX, int toY) {
   FGame.FinishWalk();
-  if (!FGame.FIsPlaying || FGame.FCelebrating) return;
+  if (!FGame.AcceptsInput()) return;
   const std::optional<std::string> moves =
-      solver::FindCratePath(FGame.FPuzzleField, FGame.FGameData, fromX, fromY, toX, toY);
+      solver::FindCratePath(FGame.Field(), FGame.Data(), fromX, fromY, toX, toY);
   if (!moves) {
     FGame.Window().Alert();
     FNoDragWay = true;

@@ -25,6 +25,8 @@ namespace boxhall::app {
 class TPlayAssist : public QObject {
  public:
   TPlayAssist(QWidget& window, TProgramValues& values, TGame& game, TLevelSelection& selection);
+  // Where the board stands in the window (the painter's view), for the marks.
+  std::function<TBoardView()> BoardView;
   ~TPlayAssist() override;
   TPlayAssist(const TPlayAssist&) = delete;
   TPlayAssist& operator=(const TPlayAssist&) = delete;

@@ -17,7 +17,7 @@ void DragAcross(benchmark::State& state, const std::vector<std::string>& rows, i
   test::TPlayFixture f(rows);
   if (toX < 0) toX = toY = size - 3;
   auto drag = [&] {
-    return solver::FindCratePath(f.game.FPuzzleField, f.game.FGameData, 2, size / 2, toX, toY);
+    return solver::FindCratePath(f.game.Field(), f.game.Data(), 2, size / 2, toX, toY);
   };
   const auto moves = drag();
   state.counters["moves"] = moves ? static_cast<double>(moves->size()) : -1;

@@ -39,9 +39,9 @@ void PlayDetour(test::TPlayer& player, int count, unsigned seed) {
   std::mt19937 random(seed);
   TGame& game = player.game;
   solver::TDeadlockDetector detector;
-  detector.Prepare(game.FPuzzleField);
+  detector.Prepare(game.Field());
   for (int pushed = 0, tries = 0; pushed < count && tries < 500; ++tries) {
-    solver::TProblem problem = solver::ProblemOf(game.FPuzzleField, game.FGameData);
+    solver::TProblem problem = solver::ProblemOf(game.Field(), game.Data());
     if (problem.crates.empty()) return;
     const std::size_t crate = random() % problem.crates.size();
     const int d = static_cast<int>(random() % 4);
@@ -49,7 +49,7 @@ void PlayDetour(test::TPlayer& player, int count, unsigned seed) {
     const int y = problem.crates[crate] / problem.width;
     const int tx = x + (d == 1 ? 1 : d == 3 ? -1 : 0);
     const int ty = y + (d == 2 ? 1 : d == 0 ? -1 : 0);
-    const auto moves = solver::FindCratePath(game.FPuzzleField, game.FGameData, x, y, tx, ty);
+    const auto moves = solver::FindCratePath(game.Field(), game.Data(), x, y, tx, ty);
     if (!moves) continue;
     problem.crates[crate] = ty * problem.width + tx;
     if (!detector.Check(problem).empty()) continue;
@@ -71,8 +71,8 @@ void HintLevel(benchmark::State& state, const test::TShipped* shipped, int level
   solver::THintOptions options;
   options.timeLimitSeconds = kLimitSeconds;
   if (kind != TKind::SearchOnly) {
-    options.waypoints = solver::WaypointsOf(player.game.FHistory.StartField(),
-                                            player.game.FHistory.StartData(), {solution});
+    options.waypoints = solver::WaypointsOf(player.game.History().StartField(),
+                                            player.game.History().StartData(), {solution});
   }
   if (kind == TKind::Halfway || kind == TKind::HalfwayDetour) {
     for (std::size_t i = 0; i < solution.size() / 2; ++i) {
@@ -84,7 +84,7 @@ void HintLevel(benchmark::State& state, const test::TShipped* shipped, int level
   }
   solver::THint hint;
   for (auto _ : state) {
-    hint = solver::FindHint(player.game.FPuzzleField, player.game.FGameData, options);
+    hint = solver::FindHint(player.game.Field(), player.game.Data(), options);
   }
   const bool answered = hint.status == solver::THintStatus::Found ||
                         hint.status == solver::THintStatus::Unsolvable ||

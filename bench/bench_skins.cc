@@ -40,10 +40,9 @@ std::vector<std::string> BusyRoom(int kSize = 50) {
 }
 
 struct TBenchBoard : test::TPlayFixture {
-  TLevelSelection selection{game};
   std::unique_ptr<TSkinPictures> pictures = CreateSkinBitmaps();
   TSkinLoader loader{game, *pictures};
-  TBoardPainter painter{game, selection, *pictures};
+  TBoardPainter painter{game, *pictures};
   TClientArea area{1920, 1080, 56, 22, true};
   QImage target{1920, 1080, platform::kPictureFormat};
 
@@ -54,7 +53,7 @@ struct TBenchBoard : test::TPlayFixture {
     if (!loader.LoadSkin(std::string(BOXHALL_DATA_DIR) + "/Skins/" + skin, &err)) {
       throw std::runtime_error(err);
     }
-    game.FMustDrawLevel = true;
+    painter.RedrawAll();
     painter.FormPaint(target, area);  // builds the scene and the board layer once
     Keys("rd");
   }
@@ -62,12 +61,12 @@ struct TBenchBoard : test::TPlayFixture {
 
 void BM_OrdinaryPaint(benchmark::State& state, const char* skin, int size) {
   TBenchBoard board(skin, size);
-  if (board.game.FBoardView.natural != (size < 25)) state.SkipWithError("not the expected scale");
+  if (board.painter.View().natural != (size < 25)) state.SkipWithError("not the expected scale");
   for (auto _ : state) {
     board.painter.FormPaint(board.target, board.area);
     benchmark::DoNotOptimize(board.target.constBits());
   }
-  if (board.game.FDrawError) state.SkipWithError("the paint failed");
+  if (board.painter.DrawError()) state.SkipWithError("the paint failed");
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK_CAPTURE(BM_OrdinaryPaint, shrunk_default_40px, "Original MS DOS/New_Original MSDOS.ini",
@@ -90,7 +89,7 @@ void BM_ResizeRescales(benchmark::State& state, const char* skin) {
     board.painter.FormPaint(board.target, board.area);
     benchmark::DoNotOptimize(board.target.constBits());
   }
-  if (board.game.FDrawError) state.SkipWithError("the paint failed");
+  if (board.painter.DrawError()) state.SkipWithError("the paint failed");
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK_CAPTURE(BM_ResizeRescales, default_40px, "Original MS DOS/New_Original MSDOS.ini")
@@ -104,7 +103,7 @@ BENCHMARK_CAPTURE(BM_ResizeRescales, background_64px, "Harbour/Harbour.ini")
 void BM_ResizePaint(benchmark::State& state) {
   TBenchBoard board("Original MS DOS/New_Original MSDOS.ini");
   for (auto _ : state) {
-    board.game.FMustDrawLevel = true;
+    board.painter.RedrawAll();
     board.painter.FormPaint(board.target, board.area);
     benchmark::DoNotOptimize(board.target.constBits());
   }

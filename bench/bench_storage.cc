@@ -31,7 +31,7 @@ void BM_StoreOneSolvedLevel(benchmark::State& state) {
   TProgramValues values;
   TRecordingWindow window;
   TGame game{values, window};
-  game.iScores = 203;
+  game.Session().iScores = 203;
   const QDateTime when = QDateTime::currentDateTime();
   for (auto _ : state) {
     if (!StorePlayerScore(game, database, when, &err) ||

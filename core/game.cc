@@ -9,29 +9,30 @@ namespace boxhall {
 
 void TGame::ClearGameState() {
   CancelWalk();
+  ++FLoadSerial;
   FAssisted = false;
-  FGameData.FMoves = 0;
-  FGameData.FPushes = 0;
-  FGameData.FMovesPushes = 0;
-  FCrateTargetCount = 0;
-  FGameData.FCratesStoredCount = 0;
-  FHistoryCount = 0;
-  FRedoCount = 0;
+  FPosition.Clear();
   FWindow.LevelListSelect(FValues.ActiveLevel - 1);
-  FHistory.Clear();
-  FDrawError = false;
+  FBoardHidden = false;
   FIsPlaying = false;
 }
 
-void TGame::StartHistory() {
+void TGame::StartLevel(TPuzzleField field, TGameData data, std::int32_t crateTargets,
+                       std::string title, std::string author) {
   ++FLevelSerial;
-  FHistoryCount = 1;
-  FRedoCount = 0;
-  FHistory.Start(FPuzzleField, FGameData);
+  FPosition.Start(std::move(field), std::move(data), crateTargets);
+  FLevelTitle = std::move(title);
+  FLevelAuthor = std::move(author);
+  FLevelFingerprint = boxhall::LevelFingerprint(FPosition.Field());
+}
+
+void TGame::HideBoard() {
+  FBoardHidden = true;
+  FIsPlaying = false;
 }
 
 void TGame::FormKeyDown(TKey key) {
-  if (!FIsPlaying || FCelebrating) return;
+  if (!AcceptsInput()) return;
   if (FReplaying) {
     StopReplay();
     return;
@@ -40,20 +41,18 @@ void TGame::FormKeyDown(TKey key) {
     if (key != TKey::Other) FWaiting.push_back({false, key, 0, 0});
     return;
   }
-  const int x = FGameData.FPlayerPosX;
-  const int y = FGameData.FPlayerPosY;
   switch (key) {
     case TKey::Left:
-      TryStep(x - 1, y);
+      Move(3);
       break;
     case TKey::Up:
-      TryStep(x, y - 1);
+      Move(0);
       break;
     case TKey::Right:
-      TryStep(x + 1, y);
+      Move(1);
       break;
     case TKey::Down:
-      TryStep(x, y + 1);
+      Move(2);
       break;
     case TKey::Pause:
       StopAction();
@@ -72,116 +71,37 @@ void TGame::FormKeyDown(TKey key) {
   }
 }
 
-void TGame::TryStep(int x, int y) {
-  if (!FPuzzleField.Contains(x, y)) return;
-  switch (FPuzzleField.at(x, y).FPartType) {
-    case ptNone:
-      MovePlayer(x, y, true);
-      break;
-    case ptCrate:
-      PushCrate(x, y);
-      break;
-    default:
-      break;
+void TGame::Move(int direction) {
+  switch (FPosition.TryMove(direction)) {
+    case TMove::Blocked:
+      return;
+    case TMove::Step:
+      FWindow.StartClock();
+      FWindow.PlayTone(100, 5);
+      FWindow.SpeakerOff();
+      FWindow.RepaintNow();
+      return;
+    case TMove::Push:
+      FWindow.PlayTone(100, 5);
+      FWindow.SpeakerOff();
+      FWindow.RepaintNow();
+      CheckLevelSolved();
+      return;
   }
-}
-
-void TGame::MovePlayer(int ANewX, int ANewY, bool AddMoves) {
-  if (AddMoves) {
-    ++FGameData.FMoves;
-    FGameData.FMovesPushes = FGameData.FMoves + FGameData.FPushes;
-    FWindow.StartClock();
-  }
-  FWindow.PlayTone(100, 5);
-  FWindow.SpeakerOff();
-
-  const int oldX = FGameData.FPlayerPosX;
-  const int oldY = FGameData.FPlayerPosY;
-  TStepRecord step;
-  step.direction = DirectionOf(ANewX - oldX, ANewY - oldY);
-  step.push = FPushing;
-  step.beyondIdZero = FPushing && FPushBeyondIdZero;
-  FPushing = false;
-
-  TPuzzlePart& old = FPuzzleField.at(oldX, oldY);
-  TPuzzlePart& next = FPuzzleField.at(ANewX, ANewY);
-  step.freshSquare = next.FSkinType == stBackground;
-  old.FPartType = ptNone;
-  next.FPartType = ptPlayer;
-  old.FSkinType = old.FIsCrateTarget ? stStore : stEmpty;
-  next.FSkinType = KeeperPicture(ANewX - oldX, ANewY - oldY, next.FIsCrateTarget);
-  FGameData.FPlayerPosX = ANewX;
-  FGameData.FPlayerPosY = ANewY;
-
-  FRedoCount = 0;
-  ++FHistoryCount;
-  FHistory.Truncate(static_cast<std::size_t>(FHistoryCount - 2));
-  FHistory.Append(step);
-
-  FWindow.RepaintNow();
-}
-
-void TGame::PushCrate(int x, int y) {
-  const int px = FGameData.FPlayerPosX;
-  const int py = FGameData.FPlayerPosY;
-  const int bx = 2 * x - px;
-  const int by = 2 * y - py;
-  if (!FPuzzleField.Contains(bx, by) || FPuzzleField.at(bx, by).FPartType != ptNone) return;
-
-  TPuzzlePart& crate = FPuzzleField.at(x, y);
-  TPuzzlePart& beyond = FPuzzleField.at(bx, by);
-  const std::int32_t id = crate.FCrateID;
-  FPushBeyondIdZero = beyond.FCrateID == 0;
-  beyond.FPartType = ptCrate;
-  FGameData.FCratesPosX[static_cast<std::size_t>(id)] = bx;
-  FGameData.FCratesPosY[static_cast<std::size_t>(id)] = by;
-  beyond.FCrateID = id;
-  crate.FCrateID = -1;
-  if (beyond.FIsCrateTarget) ++FGameData.FCratesStoredCount;
-  if (crate.FIsCrateTarget) --FGameData.FCratesStoredCount;
-  ++FGameData.FPushes;
-  FGameData.FMovesPushes = FGameData.FMoves + FGameData.FPushes;
-
-  FPushing = true;
-  MovePlayer(x, y, false);
-  CheckLevelSolved();
-}
-
-TSkinType TGame::StartKeeperPicture() const {
-  const TGameData& start = FHistory.StartData();
-  return FHistory.StartField().at(start.FPlayerPosX, start.FPlayerPosY).FSkinType;
 }
 
 void TGame::UndoMoveActionExecute() {
   FinishWalk();
   if (!CanUndo()) return;
-  const TStepRecord step = FHistory.Step(static_cast<std::size_t>(FHistoryCount - 2));
-  --FHistoryCount;
-  // The keeper goes back one square against the step's direction; its picture there is the one
-  // it had in the earlier entry.
-  const int backX = FGameData.FPlayerPosX - DirectionDx(step.direction);
-  const int backY = FGameData.FPlayerPosY - DirectionDy(step.direction);
-  TSkinType picture;
-  if (FHistoryCount <= 1) {
-    picture = StartKeeperPicture();
-  } else {
-    const TStepRecord before = FHistory.Step(static_cast<std::size_t>(FHistoryCount - 2));
-    picture = KeeperPicture(DirectionDx(before.direction), DirectionDy(before.direction),
-                            FPuzzleField.at(backX, backY).FIsCrateTarget);
-  }
-  ApplyStepBackward(FPuzzleField, FGameData, step, picture);
-  ++FRedoCount;
+  FPosition.Undo();
   FWindow.Invalidate();
 }
 
 void TGame::RedoMoveActionExecute() {
   FinishWalk();
   if (!CanRedo()) return;
-  ++FHistoryCount;
-  ApplyStepForward(FPuzzleField, FGameData,
-                   FHistory.Step(static_cast<std::size_t>(FHistoryCount - 2)));
-  --FRedoCount;
-  FMustDrawLevel = true;
+  FPosition.Redo();
+  RequestRedraw();
   FWindow.Invalidate();
 }
 
@@ -189,11 +109,8 @@ void TGame::ResetLevelActionExecute() {
   FinishWalk();
   if (!CanReset()) return;
   RestartClock();
-  FPuzzleField = CopyPuzzleField(FHistory.StartField());
-  FGameData = CopyGameData(FHistory.StartData());
-  FRedoCount = FHistoryCount - 1;
-  FHistoryCount = 1;
-  FMustDrawLevel = true;
+  FPosition.Reset();
+  RequestRedraw();
   FWindow.Invalidate();
 }
 
@@ -201,31 +118,24 @@ void TGame::CheckLevelSolved() {
   if (!IsSolved()) return;
   if (FAssisted) {
     StopAction();
-  } else if (OnLevelSolved) {
-    OnLevelSolved();
+  } else if (FOnLevelSolved) {
+    FOnLevelSolved();
   }
 }
 
-void TGame::FormClick(int mouseX, int mouseY) {
+void TGame::FormClick(const TBoardView& view, int mouseX, int mouseY) {
   FWindow.ClearFocus();
-  if (!FIsPlaying || FCelebrating) return;
+  if (!AcceptsInput()) return;
   int column = 0;
   int row = 0;
-  if (!SquareAtWindowPoint(BoardView(), mouseX, mouseY, FPuzzleField.Width(), FPuzzleField.Height(),
-                           column, row)) {
+  if (!SquareAtWindowPoint(view, mouseX, mouseY, Field().Width(), Field().Height(), column, row)) {
     return;
   }
   ActOnSquare(column, row);
 }
 
-TBoardView TGame::BoardView() const {
-  if (FBoardView.placed) return FBoardView;
-  const TSkinData& skin = FValues.SkinData;
-  return NaturalView(FNewXPos, FNewYPos, skin.FMinHSize, skin.FMinVSize, skin.FSizeH, skin.FSizeV);
-}
-
 void TGame::ActOnSquare(int column, int row) {
-  if (!FIsPlaying || !FPuzzleField.Contains(column, row)) return;
+  if (!FIsPlaying || !Field().Contains(column, row)) return;
   if (FReplaying) {
     StopReplay();
     return;
@@ -234,24 +144,24 @@ void TGame::ActOnSquare(int column, int row) {
     FWaiting.push_back({true, TKey::Other, column, row});
     return;
   }
-  const int px = FGameData.FPlayerPosX;
-  const int py = FGameData.FPlayerPosY;
-  if (FPuzzleField.at(column, row).FPartType == ptCrate) {
-    const bool beside = (column == px + 1 && row == py) || (column == px - 1 && row == py) ||
-                        (column == px && row == py + 1) || (column == px && row == py - 1);
-    if (beside) PushCrate(column, row);
+  const int px = Data().FPlayerPosX;
+  const int py = Data().FPlayerPosY;
+  if (Field().at(column, row).FPartType == ptCrate) {
+    const int dx = column - px;
+    const int dy = row - py;
+    // Only a crate beside the keeper is pushed, and only where it can go.
+    if (std::abs(dx) + std::abs(dy) == 1) Move(DirectionOf(dx, dy));
     return;
   }
   FindPath(px, py, column, row);
 }
 
 TPathSearch TGame::SearchPath(int targetX, int targetY) {
-  return FPathFinder.FindPath(FGameData.FPlayerPosX, FGameData.FPlayerPosY, targetX, targetY,
-                              FPuzzleField);
+  return FPathFinder.FindPath(Data().FPlayerPosX, Data().FPlayerPosY, targetX, targetY, Field());
 }
 
 void TGame::FindPath(int startX, int startY, int targetX, int targetY) {
-  const TPathSearch search = FPathFinder.FindPath(startX, startY, targetX, targetY, FPuzzleField);
+  const TPathSearch search = FPathFinder.FindPath(startX, startY, targetX, targetY, Field());
   switch (search.result) {
     case TPathResult::Ignored:
       break;
@@ -266,8 +176,8 @@ void TGame::FindPath(int startX, int startY, int targetX, int targetY) {
 
 void TGame::Walk(const std::vector<std::pair<int, int>>& squares) {
   std::deque<TWalkStep> steps;
-  int x = FGameData.FPlayerPosX;
-  int y = FGameData.FPlayerPosY;
+  int x = Data().FPlayerPosX;
+  int y = Data().FPlayerPosY;
   for (const auto& [nx, ny] : squares) {
     steps.push_back({DirectionOf(nx - x, ny - y), false});
     x = nx;
@@ -288,7 +198,7 @@ void TGame::PlayMoves(std::string_view moves) {
 
 void TGame::Replay(std::string_view moves, std::function<void(bool finished)> done) {
   CancelWalk();
-  if (!FIsPlaying || FCelebrating) return;
+  if (!AcceptsInput()) return;
   if (CanReset()) ResetLevelActionExecute();
   FAssisted = true;
   FReplaying = true;
@@ -316,26 +226,12 @@ void TGame::StartWalk(std::deque<TWalkStep> steps, int intervalMs) {
 void TGame::StepAlongWalk() {
   const TWalkStep step = FWalk.front();
   FWalk.pop_front();
-  const int dx = DirectionDx(step.direction);
-  const int dy = DirectionDy(step.direction);
-  const int x = FGameData.FPlayerPosX + dx;
-  const int y = FGameData.FPlayerPosY + dy;
-  auto free = [this](int sx, int sy) {
-    return FPuzzleField.Contains(sx, sy) && FPuzzleField.at(sx, sy).FPartType == ptNone;
-  };
-  const bool allowed = FIsPlaying && (step.push ? FPuzzleField.Contains(x, y) &&
-                                                      FPuzzleField.at(x, y).FPartType == ptCrate &&
-                                                      free(x + dx, y + dy)
-                                                : free(x, y));
-  if (!allowed) {
+  const TMove move = MoveIn(Field(), Data(), step.direction);
+  if (!FIsPlaying || move != (step.push ? TMove::Push : TMove::Step)) {
     CancelWalk();
     return;
   }
-  if (step.push) {
-    PushCrate(x, y);
-  } else {
-    MovePlayer(x, y, true);
-  }
+  Move(step.direction);
 }
 
 void TGame::WalkEnded(bool finished) {
@@ -398,9 +294,9 @@ std::string TGame::MainCaption() const {
 }
 
 void TGame::ShowCounters() {
-  FWindow.SetCounters(FValues.Msg(11) + " " + std::to_string(FGameData.FMovesPushes),
-                      FValues.Msg(12) + " " + std::to_string(FGameData.FPushes),
-                      FValues.Msg(13) + " " + std::to_string(iScores));
+  FWindow.SetCounters(FValues.Msg(11) + " " + std::to_string(Data().FMovesPushes),
+                      FValues.Msg(12) + " " + std::to_string(Data().FPushes),
+                      FValues.Msg(13) + " " + std::to_string(FSession.iScores));
 }
 
 void TGame::RestartClock() {

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,8 +15,10 @@
 #include "core/history.h"
 #include "core/main_window.h"
 #include "core/path_finder.h"
+#include "core/position.h"
 #include "core/program_values.h"
 #include "core/puzzle.h"
+#include "core/session.h"
 
 namespace boxhall {
 
@@ -30,71 +30,76 @@ class TGame {
   TGame(const TGame&) = delete;
   TGame& operator=(const TGame&) = delete;
 
-  // --- The level in play ---
-  std::int32_t FCrateTargetCount = 0;
-  TGameData FGameData;
-  TPuzzleCollectionData FPuzzleCollectionData;
-  // The level's own title and author, where its collection gives them (else empty).
-  std::string FLevelTitle;
-  std::string FLevelAuthor;
-  TPuzzleField FPuzzleField;
-  TMoveHistory FHistory;
-  bool FDrawError = false;
-  bool FMustDrawLevel = false;
-  bool FIsPlaying = false;
-  bool FLevelSolved = false;
-  // Set while the celebration of a solved level plays: keys, clicks, undo, redo and reset are
-  // ignored then, so the solved position stays as it is until the summary appears.
-  bool FCelebrating = false;
-  std::int32_t FNewXPos = 0;
-  std::int32_t FNewYPos = 0;
-  // Where the last paint put the board and at what scale (FNewXPos/FNewYPos are its origin in
-  // window pixels).
-  TBoardView FBoardView;
-  std::int32_t FNumberInLevelsPlayed = 0;
-  std::int32_t FHistoryCount = 0;
-  std::int32_t FRedoCount = 0;
-  std::vector<TLevelsPlayed> FLevelsPlayed;
-  // The kept solutions of every level solved, by the level's fingerprint, and the fingerprints
-  // whose solutions changed since they were last stored.
-  std::map<std::string, TKeptSolutions> FKeptSolutions;
-  std::set<std::string> FKeptSolutionsChanged;
-  // The fingerprint of the level in play (LevelFingerprint of its start).
-  std::string FLevelFingerprint;
-  std::int32_t startCrono = 0;
-  std::int32_t FTime = 0;
-  std::string sUser;
-  std::int32_t iScores = 0;
-  std::string sHelp;
-
-  // Runs the completion flow; called by CheckLevelSolved when every store square holds a crate.
-  std::function<void()> OnLevelSolved;
-
   TProgramValues& Values() { return FValues; }
   const TProgramValues& Values() const { return FValues; }
   IMainWindow& Window() { return FWindow; }
 
+  // --- The level in play ---
+  const TPosition& Position() const { return FPosition; }
+  const TPuzzleField& Field() const { return FPosition.Field(); }
+  const TGameData& Data() const { return FPosition.Data(); }
+  std::int32_t CrateTargetCount() const { return FPosition.CrateTargetCount(); }
+  const TMoveHistory& History() const { return FPosition.History(); }
+  std::int32_t HistoryCount() const { return FPosition.HistoryCount(); }
+  std::int32_t RedoCount() const { return FPosition.RedoCount(); }
+  // Texts of the open collection.
+  const TPuzzleCollectionData& CollectionData() const { return FPuzzleCollectionData; }
+  void SetCollectionData(TPuzzleCollectionData data) { FPuzzleCollectionData = std::move(data); }
+  // The level's own title and author, where its collection gives them (else empty).
+  const std::string& LevelTitle() const { return FLevelTitle; }
+  const std::string& LevelAuthor() const { return FLevelAuthor; }
+  // The fingerprint of the level in play (LevelFingerprint of its start).
+  const std::string& LevelFingerprint() const { return FLevelFingerprint; }
+
+  // The player, the points, the records and the kept solutions.
+  TSession& Session() { return FSession; }
+  const TSession& Session() const { return FSession; }
+
   // Prepares the state for a new level: counters, history and flags cleared, the level list
-  // showing entry ActiveLevel - 1. Grid, keeper and crates are left to BuildPuzzleField.
+  // showing entry ActiveLevel - 1. Grid, keeper and crates are left to StartLevel.
   void ClearGameState();
-  // Starts the history at the present position (entry 1).
-  void StartHistory();
-  // Grows by one each time a level is put in play (StartHistory), so that whatever was worked
+  // Takes a built level as the position in play, its history starting here, with its title and
+  // author; Play then lets keys and clicks act on it.
+  void StartLevel(TPuzzleField field, TGameData data, std::int32_t crateTargets,
+                  std::string title = {}, std::string author = {});
+  void Play() { FIsPlaying = true; }
+  // Whether a level is in play: keys, clicks and commands act on it.
+  bool IsPlaying() const { return FIsPlaying; }
+  // Takes the level out of play after a failed load, the board no longer drawn (until the next
+  // ClearGameState).
+  void HideBoard();
+  bool BoardHidden() const { return FBoardHidden; }
+  // Grows by one each time a level is put in play (StartLevel), so that whatever was worked
   // out for one level is known to be stale for the next.
   std::uint64_t LevelSerial() const { return FLevelSerial; }
+  // Grows by one each time a level is on its way in (ClearGameState).
+  std::uint64_t LoadSerial() const { return FLoadSerial; }
+  // Asks whoever draws the board to lay the whole scene anew at the next paint (another level,
+  // another skin, a redo or reset); RedrawSerial grows by one at each request.
+  void RequestRedraw() { ++FRedrawSerial; }
+  std::uint64_t RedrawSerial() const { return FRedrawSerial; }
+
+  // --- Celebration ---
+  // While the celebration of a solved level plays, keys, clicks, undo, redo, reset and replays
+  // are refused, so the solved position stays as it is until the summary appears.
+  void BeginCelebration() { FCelebrating = true; }
+  void EndCelebration() { FCelebrating = false; }
+  bool Celebrating() const { return FCelebrating; }
+  // The one test of whether input may act on the level: in play and not celebrating.
+  bool AcceptsInput() const { return FIsPlaying && !FCelebrating; }
+
+  // Runs the completion flow; called by CheckLevelSolved when every store square holds a crate.
+  void SetOnLevelSolved(std::function<void()> onSolved) { FOnLevelSolved = std::move(onSolved); }
 
   // --- Keys and steps ---
   // A key acts at once, or after the walk in progress and the input already waiting for it.
   void FormKeyDown(TKey key);
-  void TryStep(int x, int y);
-  void MovePlayer(int ANewX, int ANewY, bool AddMoves);
-  void PushCrate(int x, int y);
 
   // --- Walks ---
   // A walk of several steps takes its first step at once and each further one at a tick of the
   // window's walk timer, Values().WalkStepMs apart; with 0, or a window that cannot time a walk,
   // every step is taken at once. Keys and clicks that come during a walk wait and act after it,
-  // in the order they came. Every step is an ordinary counted step (MovePlayer).
+  // in the order they came. Every step is an ordinary counted step.
   bool Walking() const { return !FWalk.empty(); }
   // The walk timer's tick: the next step of the walk; after the last one, the waiting input.
   void WalkTimer();
@@ -120,26 +125,22 @@ class TGame {
   // Whether this attempt was replayed (see Replay).
   bool Assisted() const { return FAssisted; }
 
-  bool CanUndo() const {
-    return FIsPlaying && !FCelebrating && (FGameData.FMoves > 0 || FGameData.FPushes > 0);
-  }
+  bool CanUndo() const { return AcceptsInput() && FPosition.Moved(); }
   bool CanReset() const { return CanUndo(); }
-  bool CanRedo() const { return FIsPlaying && !FCelebrating && FRedoCount > 0; }
+  bool CanRedo() const { return AcceptsInput() && FPosition.RedoCount() > 0; }
   // Each does nothing while its command is disabled. Each finishes a walk in progress first
   // (FinishWalk), then acts on the position it leaves.
   void UndoMoveActionExecute();
   void RedoMoveActionExecute();
   void ResetLevelActionExecute();
 
-  bool IsSolved() const { return FGameData.FCratesStoredCount == FCrateTargetCount; }
+  bool IsSolved() const { return FPosition.IsSolved(); }
   void CheckLevelSolved();
 
   // --- Mouse ---
-  // A left click at a client-area position: the focus leaves the controls, then (in play) the
-  // square under the mouse is acted on.
-  void FormClick(int mouseX, int mouseY);
-  // The board as the last paint placed it; before any paint, at FNewXPos/FNewYPos unscaled.
-  TBoardView BoardView() const;
+  // A left click at a client-area position of the board as `view` places it: the focus leaves
+  // the controls, then (in play) the square under the mouse is acted on.
+  void FormClick(const TBoardView& view, int mouseX, int mouseY);
   // A crate beside the keeper is pushed, a crate further away ignored, anything else walked to.
   // During a walk the square waits, like a key, until the walk has ended.
   void ActOnSquare(int column, int row);
@@ -156,13 +157,14 @@ class TGame {
   void ShowCounters();
 
   // --- Clock ---
-  // Clock panel at zero, startCrono 0, clock running.
+  // Clock panel at zero, the clock at 0 seconds and running.
   void RestartClock();
   void TimerTimer();
+  // Seconds on the clock of the level in play.
+  std::int32_t ClockSeconds() const { return startCrono; }
   void StopAction() { FWindow.StopClock(); }
 
  private:
-  TSkinType StartKeeperPicture() const;
   // A key or a clicked square that came during a walk.
   struct TWaitingInput {
     bool click = false;
@@ -175,6 +177,9 @@ class TGame {
     int direction = 0;
     bool push = false;
   };
+  // A step or push in `direction`, with its sound, clock and paint; a push that fills the last
+  // store square runs the completion.
+  void Move(int direction);
   void Walk(const std::vector<std::pair<int, int>>& squares);
   void StartWalk(std::deque<TWalkStep> steps, int intervalMs);
   // Takes the walk's next step; drops the walk when the position no longer allows it.
@@ -187,15 +192,25 @@ class TGame {
 
   TProgramValues& FValues;
   IMainWindow& FWindow;
+  TPosition FPosition;
+  TSession FSession;
+  TPuzzleCollectionData FPuzzleCollectionData;
+  std::string FLevelTitle;
+  std::string FLevelAuthor;
+  std::string FLevelFingerprint;
+  bool FIsPlaying = false;
+  bool FBoardHidden = false;
+  bool FCelebrating = false;
+  std::int32_t startCrono = 0;
+  std::function<void()> FOnLevelSolved;
   TPathFinder FPathFinder;
-  // Set by PushCrate for the MovePlayer call that completes the push.
-  bool FPushing = false;
-  bool FPushBeyondIdZero = false;
   std::deque<TWalkStep> FWalk;  // the steps still to take, in order
   std::deque<TWaitingInput> FWaiting;
   bool FWalkTimed = false;      // the window's walk timer runs for this walk
   bool FFinishingWalk = false;  // walks go at once while FinishWalk runs
   std::uint64_t FLevelSerial = 0;
+  std::uint64_t FLoadSerial = 0;
+  std::uint64_t FRedrawSerial = 0;
   bool FReplaying = false;
   bool FAssisted = false;
   std::function<void(bool)> FReplayDone;

@@ -1,5 +1,7 @@
 // The one interface through which the game reaches its main window. The window implements it;
-// tests and the command-line tool pass fakes. Texts are UTF-8.
+// tests and the command-line tool pass fakes. Texts are UTF-8. It only listens: each call shows,
+// enables, plays or starts something; none reads the window's state. The only answers that come
+// back are the player's (a message box's button, a chosen file) and whether a timer started.
 #pragma once
 
 #include <optional>
@@ -49,11 +51,9 @@ class IMainWindow {
   virtual ~IMainWindow() = default;
 
   // Level list. Selecting an index outside the list selects nothing.
-  virtual int LevelListCount() const = 0;
   virtual void LevelListClear() = 0;
   virtual void LevelListAppend(const std::string& text) = 0;
   virtual void LevelListSelect(int index) = 0;
-  virtual int LevelListSelected() const = 0;
   // Takes the keyboard focus away from every control, so keys reach the board.
   virtual void ClearFocus() = 0;
 
@@ -68,7 +68,6 @@ class IMainWindow {
   // The one-second game clock. Starting a running clock changes nothing.
   virtual void StartClock() = 0;
   virtual void StopClock() = 0;
-  virtual bool ClockRunning() const = 0;
   // The timer that paces a walk: TGame::WalkTimer every `intervalMs` milliseconds until
   // StopWalkTimer. False when this window cannot time a walk; the walk then goes at once.
   virtual bool StartWalkTimer(int intervalMs) = 0;
@@ -89,8 +88,8 @@ class IMainWindow {
   // Closes the main window (the end of the run).
   virtual void CloseWindow() = 0;
 
-  // Showing a bar also checks its menu entry; hiding it clears the check.
-  virtual bool BarVisible(TBar bar) const = 0;
+  // Showing a bar also checks its menu entry; hiding it clears the check. Whether a bar shows is
+  // kept in the program values (StatusBarVisible, StandardBarVisible).
   virtual void SetBarVisible(TBar bar, bool visible) = 0;
   // Switches every window to language 1..6 at once.
   virtual void SetLanguage(int language) = 0;
@@ -98,8 +97,9 @@ class IMainWindow {
   // The animation over a solved level, its top-left corner at (x, y) of the client area.
   virtual void ShowCelebration(int x, int y) = 0;
   virtual void HideCelebration() = 0;
-  // Waits about `seconds` seconds while the window keeps repainting and animating.
-  virtual void Pause(int seconds) = 0;
+  // After about `seconds` seconds, from its event loop, the window calls the completion flow's
+  // CelebrationOver once; keys, clicks and commands go on being delivered meanwhile.
+  virtual void StartCelebrationTimer(int seconds) = 0;
 };
 
 }  // namespace boxhall

@@ -1,5 +1,6 @@
 #include "core/move_check.h"
 
+#include "core/position.h"
 #include "core/text.h"
 
 // Marks a text for Qt's translation tools; the text itself is what the catalogues are keyed by.
@@ -93,9 +94,6 @@ TMoveCheck CheckMoves(const TPuzzleField& field, const TGameData& data, std::int
   check.storeCount = storeCount;
   const std::int32_t startMoves = position.FMovesPushes;
   const std::int32_t startPushes = position.FPushes;
-  auto free = [&board](int x, int y) {
-    return board.Contains(x, y) && board.at(x, y).FPartType == ptNone;
-  };
   for (std::size_t i = 0; i < moves.size() && check.fault == TMoveFault::None; ++i) {
     int direction = 0;
     bool push = false;
@@ -103,17 +101,16 @@ TMoveCheck CheckMoves(const TPuzzleField& field, const TGameData& data, std::int
     if (!ReadMoveLetter(moves[i], direction, push)) {
       fault = TMoveFault::NotAMove;
     } else {
+      const TMove move = MoveIn(board, position, direction);
       const int x = position.FPlayerPosX + DirectionDx(direction);
       const int y = position.FPlayerPosY + DirectionDy(direction);
       const bool crate = board.Contains(x, y) && board.at(x, y).FPartType == ptCrate;
-      if (push && !crate) {
-        fault = free(x, y) ? TMoveFault::NoCrate : TMoveFault::IntoWall;
-      } else if (push && !free(x + DirectionDx(direction), y + DirectionDy(direction))) {
-        fault = TMoveFault::CrateBlocked;
-      } else if (!push && crate) {
-        fault = TMoveFault::OntoCrate;
-      } else if (!push && !free(x, y)) {
-        fault = TMoveFault::IntoWall;
+      if (push && move != TMove::Push) {
+        fault = move == TMove::Step ? TMoveFault::NoCrate
+                : crate             ? TMoveFault::CrateBlocked
+                                    : TMoveFault::IntoWall;
+      } else if (!push && move != TMove::Step) {
+        fault = crate ? TMoveFault::OntoCrate : TMoveFault::IntoWall;
       }
     }
     if (fault != TMoveFault::None) {

@@ -54,6 +54,11 @@ struct TProgramValues {
   bool ZoomToFit = false;
   // Whether crates in a dead end are marked on the board (the View menu's Dead-end warnings).
   bool DeadEndWarnings = true;
+  // Whether the status bar and the toolbar show (the View menu's commands).
+  bool StatusBarVisible = true;
+  bool StandardBarVisible = true;
+  // The help file of the active language.
+  std::string HelpFile;
   // Milliseconds between the steps of a walk to a clicked square; 0 walks at once.
   int WalkStepMs = kDefaultWalkStepMs;
   TSkinData SkinData;

@@ -32,6 +32,9 @@ class TRecordingWindow : public IMainWindow {
   bool closed = false;
   bool statusBarVisible = true;
   bool standardBarVisible = true;
+  // The seconds of the celebration timer started last; 0 when none is waiting (the test or
+  // tool then calls CelebrationOver itself).
+  int celebrationTimer = 0;
   int language = 0;  // the last one switched to; 0 before any switch
   bool celebrating = false;
   std::vector<TMessageBox> messages;
@@ -40,12 +43,10 @@ class TRecordingWindow : public IMainWindow {
   // Answers, taken in order; when empty, boxes answer Closed and dialogs are cancelled.
   std::deque<TMsgResult> answers;
   std::deque<std::optional<std::string>> fileChoices;
-  // Runs in place of Pause's wait, so tests can act while the window would be waiting.
-  std::function<void()> duringPause;
 
   void StopRecording() { FRecord = false; }
 
-  int LevelListCount() const override { return static_cast<int>(levelList.size()); }
+  int LevelListCount() const { return static_cast<int>(levelList.size()); }
   void LevelListClear() override {
     Log("LevelListClear");
     levelList.clear();
@@ -59,7 +60,6 @@ class TRecordingWindow : public IMainWindow {
     Log("LevelListSelect " + std::to_string(index));
     selected = (index >= 0 && index < LevelListCount()) ? index : -1;
   }
-  int LevelListSelected() const override { return selected; }
   void ClearFocus() override { Log("ClearFocus"); }
   void SetCaption(const std::string& text) override {
     Log("SetCaption " + text);
@@ -88,7 +88,6 @@ class TRecordingWindow : public IMainWindow {
     Log("StopClock");
     clockRunning = false;
   }
-  bool ClockRunning() const override { return clockRunning; }
   bool StartWalkTimer(int intervalMs) override {
     if (!timesWalks) return false;
     Log("StartWalkTimer " + std::to_string(intervalMs));
@@ -125,9 +124,6 @@ class TRecordingWindow : public IMainWindow {
     Log("CloseWindow");
     closed = true;
   }
-  bool BarVisible(TBar bar) const override {
-    return bar == TBar::StatusBar ? statusBarVisible : standardBarVisible;
-  }
   void SetBarVisible(TBar bar, bool visible) override {
     Log(std::string("SetBarVisible ") + (bar == TBar::StatusBar ? "StatusBar " : "StandardBar ") +
         (visible ? "1" : "0"));
@@ -145,9 +141,9 @@ class TRecordingWindow : public IMainWindow {
     Log("HideCelebration");
     celebrating = false;
   }
-  void Pause(int seconds) override {
-    Log("Pause " + std::to_string(seconds));
-    if (duringPause) duringPause();
+  void StartCelebrationTimer(int seconds) override {
+    Log("StartCelebrationTimer " + std::to_string(seconds));
+    celebrationTimer = seconds;
   }
 
  private:

@@ -26,13 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result == TResult::Failed && !Names(err, "Clipboard")) {
     Broken("a refusal that does not name the clipboard: " + err);
   }
-  if (result != TResult::Opened || !game.FIsPlaying) return 0;
+  if (result != TResult::Opened || !game.IsPlaying()) return 0;
   if (!selection.Pasted() || window.LevelListCount() < 1) Broken("a paste not in play as such");
 
   // The same text as moves on the level in play: the check and the game's own walk agree.
   std::string moves(text);
-  const TMoveCheck check =
-      CheckMoves(game.FPuzzleField, game.FGameData, game.FCrateTargetCount, moves);
+  const TMoveCheck check = CheckMoves(game.Field(), game.Data(), game.CrateTargetCount(), moves);
   if (check.validMoves > moves.size() ||
       check.moves != static_cast<std::int32_t>(check.validMoves)) {
     Broken("a move check that counts moves it did not make");
@@ -40,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The check stops at a forbidden move, and at the move that solves the level; the walk is
   // given the moves the check made.
   game.PlayMoves(std::string_view(moves).substr(0, check.validMoves));
-  if (game.FGameData.FMovesPushes != check.moves || game.FGameData.FPushes != check.pushes) {
+  if (game.Data().FMovesPushes != check.moves || game.Data().FPushes != check.pushes) {
     Broken("a walk that differs from the move check");
   }
   (void)MoveCheckReason(check, values);

@@ -26,8 +26,8 @@ inline void PlayCollection(const TScratch& scratch, const std::string& path) {
     values.ActiveLevel = level == 0 ? std::max(1, window.LevelListCount()) : level;
     std::string err;
     if (selection.LoadPuzzle(path, &err)) {
-      if (game.FIsPlaying) {
-        const TPuzzleField& field = game.FPuzzleField;
+      if (game.IsPlaying()) {
+        const TPuzzleField& field = game.Field();
         if (field.Width() < 1 || field.Height() < 1 ||
             static_cast<long long>(field.Width()) * field.Height() > kMaxLevelSquares) {
           Broken("a level in play of a size that should have been refused");

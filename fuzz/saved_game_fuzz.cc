@@ -29,11 +29,11 @@ struct TPlay {
     std::string err;
     const bool loaded = selection.LoadPuzzle(path, &err);
     if (!loaded && !Names(err, path)) Broken("a refusal that does not name the file: " + err);
-    return loaded && game.FIsPlaying;
+    return loaded && game.IsPlaying();
   }
 
   std::string Squares() const {
-    const TPuzzleField& field = game.FPuzzleField;
+    const TPuzzleField& field = game.Field();
     std::string squares = std::to_string(field.Width()) + "x" + std::to_string(field.Height());
     for (int y = 0; y < field.Height(); ++y) {
       squares += '\n';

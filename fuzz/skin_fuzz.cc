@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TLevelSelection selection(game);
   values.ActiveLevel = 1;
   if (!selection.LoadPuzzle(scratch.File("set.xml"), &err)) Broken("the level does not load");
-  TBoardPainter painter(game, selection, *pictures);
+  TBoardPainter painter(game, *pictures);
   TClientArea area;
   area.width = 160;
   area.height = 120;

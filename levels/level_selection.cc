@@ -119,8 +119,8 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   }
 
   const std::vector<pugi::xml_node>& levels = FDocument.Levels();
-  if (window.LevelListCount() == 0) {
-    TPuzzleCollectionData& texts = FGame.FPuzzleCollectionData;
+  if (FLevelCount == 0) {
+    TPuzzleCollectionData texts = FGame.CollectionData();
     texts.FTitle = FDocument.RootText("Title");
     texts.FDescription = FDocument.RootText("Description", LanguageCode(values.ActiveLanguage));
     texts.FEmail = FDocument.RootText("Email");
@@ -133,9 +133,11 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
     }
     texts.FCopyright = copyright.value();
     texts.FUrl = FDocument.RootText("Url");
+    FGame.SetCollectionData(texts);
     for (std::size_t n = 1; n <= levels.size(); ++n) {
       window.LevelListAppend(values.Msg(3) + " " + std::to_string(n) + "   -   " +
                              ShownText(texts.FTitle, TShown::Line));
+      ++FLevelCount;
     }
     window.LevelListSelect(values.ActiveLevel - 1);
     window.SetStatusPanel(
@@ -150,62 +152,42 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   }
   TBuiltLevel built;
   if (!BuildLevel(FDocument, number, AFileName, built, err, text)) return false;
-  FGame.FPuzzleField = std::move(built.field);
-  FGame.FGameData = std::move(built.data);
-  FGame.FCrateTargetCount = built.targets;
-  FGame.FLevelTitle = std::move(built.title);
-  FGame.FLevelAuthor = std::move(built.author);
-  FGame.FLevelFingerprint = LevelFingerprint(FGame.FPuzzleField);
+  FGame.StartLevel(std::move(built.field), std::move(built.data), built.targets,
+                   std::move(built.title), std::move(built.author));
   window.SetCaption(FGame.MainCaption());
 
   window.SetStatusPanel(1, values.Msg(6) + " ---");
   window.SetStatusPanel(2, values.Msg(7) + " ---");
   window.SetStatusPanel(3, values.Msg(8) + " ---");
 
-  FGame.FLevelSolved = false;
-  const std::string fileName = LowerCase(FileNameOf(values.ActiveLevelSet));
-  for (std::size_t i = 0; !FPasted && i < FGame.FLevelsPlayed.size(); ++i) {
-    const TLevelsPlayed& record = FGame.FLevelsPlayed[i];
-    if (record.FLevelNumberPlayed != number || LowerCase(record.FDataFileName) != fileName) {
-      continue;
-    }
-    FGame.FLevelSolved = true;
-    FGame.FNumberInLevelsPlayed = static_cast<std::int32_t>(i);
-    MoveSolutionsOfEarlierVersions(FGame.FLevelsPlayed[i]);
-    window.SetStatusPanel(1, values.Msg(6) + " " + std::to_string(record.FBestMoves));
-    window.SetStatusPanel(2, values.Msg(7) + " " + std::to_string(record.FBestPushes));
-    window.SetStatusPanel(3, values.Msg(8) + " " + FormatClockTime(record.FBestCrono));
-    break;
+  TSession& session = FGame.Session();
+  if (const TLevelsPlayed* record =
+          session.TakeLevelRecord(FileNameOf(values.ActiveLevelSet), number, !FPasted)) {
+    const TLevelsPlayed shown = *record;
+    session.AdoptSolutionsOfEarlierVersions(FGame.Field(), FGame.Data(), FGame.CrateTargetCount(),
+                                            FGame.LevelFingerprint());
+    window.SetStatusPanel(1, values.Msg(6) + " " + std::to_string(shown.FBestMoves));
+    window.SetStatusPanel(2, values.Msg(7) + " " + std::to_string(shown.FBestPushes));
+    window.SetStatusPanel(3, values.Msg(8) + " " + FormatClockTime(shown.FBestCrono));
   }
 
-  FGame.StartHistory();
-  FGame.FMustDrawLevel = true;
+  FGame.RequestRedraw();
   values.SkinData.FMustRedrawLayer = true;
-  FGame.FIsPlaying = true;
+  FGame.Play();
   window.Invalidate();
   return true;
 }
 
-void TLevelSelection::MoveSolutionsOfEarlierVersions(TLevelsPlayed& record) {
-  for (std::string* legacy : {&record.FSolutionMoves, &record.FSolutionPushes}) {
-    if (legacy->empty()) continue;
-    const TMoveCheck check =
-        CheckMoves(FGame.FPuzzleField, FGame.FGameData, FGame.FCrateTargetCount, *legacy);
-    // Only a solution of this very level moves; another level's stays where it is, unused.
-    if (!check.solved || check.ignored > 0) continue;
-    KeepBestSolutions(FGame.FKeptSolutions[FGame.FLevelFingerprint], *legacy, check.moves,
-                      check.pushes);
-    FGame.FKeptSolutionsChanged.insert(FGame.FLevelFingerprint);
-    legacy->clear();
-  }
+void TLevelSelection::ClearLevelList() {
+  FGame.Window().LevelListClear();
+  FLevelCount = 0;
 }
 
 void TLevelSelection::ReportOutOfRange() {
   TProgramValues& values = FGame.Values();
   IMainWindow& window = FGame.Window();
   FGame.StopAction();
-  FGame.FDrawError = true;
-  FGame.FIsPlaying = false;
+  FGame.HideBoard();
   TMessageBox box;
   box.title = values.Msg(26);
   box.text = FormatText(values.Msg(9),
@@ -217,10 +199,6 @@ void TLevelSelection::ReportOutOfRange() {
   if (std::optional<std::string> path = window.ChooseFileToOpen(OpenCollectionDialog(values))) {
     OpenCollection(*path);
   }
-}
-
-bool TLevelSelection::CanNextLevel() const {
-  return FGame.Window().LevelListCount() > FGame.Values().ActiveLevel;
 }
 
 bool TLevelSelection::LoadActiveLevel(std::string* err) {
@@ -258,7 +236,7 @@ TLevelSelection::TPasteResult TLevelSelection::OpenPasted(std::string_view text,
   FPastedName = name;
   FGame.ClearGameState();
   values.ActiveLevel = 1;
-  FGame.Window().LevelListClear();
+  ClearLevelList();
   return LoadPuzzle(FPastedName, err) ? TPasteResult::Opened : TPasteResult::Failed;
 }
 
@@ -314,14 +292,14 @@ bool TLevelSelection::OpenCollection(const std::string& path) {
   FGame.ClearGameState();
   values.ActiveLevel = 1;
   if (platform::CheckOutsideFile(path, TCollectionFile::kMaxBytes, &err)) {
-    window.LevelListClear();
+    ClearLevelList();
     ok = LoadPuzzle(values.ActiveLevelSet, &err);
   }
   if (ok) {
     if (WriteSettings) WriteSettings();
-    return FGame.FIsPlaying;
+    return FGame.IsPlaying();
   }
-  FGame.FDrawError = true;
+  FGame.HideBoard();
   window.StartClock();
   TMessageBox box;
   box.title = values.Msg(26);

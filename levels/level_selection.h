@@ -27,7 +27,9 @@ class TLevelSelection {
   // The player picked entry `index` (from 0) of the level list.
   bool LevelCBSelect(int index, std::string* err);
   bool CanPrevLevel() const { return FGame.Values().ActiveLevel > 1; }
-  bool CanNextLevel() const;
+  bool CanNextLevel() const { return FLevelCount > FGame.Values().ActiveLevel; }
+  // The entries of the level list: the levels of the collection in play.
+  int LevelCount() const { return FLevelCount; }
   bool PrevLevelActionExecute(std::string* err);
   bool NextLevelActionExecute(std::string* err);
 
@@ -63,9 +65,8 @@ class TLevelSelection {
 
  private:
   void ReportOutOfRange();
-  // Moves the solutions an earlier version kept with `record` (the record of the level just
-  // built) to the kept solutions of the level's fingerprint, where they solve it.
-  void MoveSolutionsOfEarlierVersions(TLevelsPlayed& record);
+  // Empties the level list (a new collection comes).
+  void ClearLevelList();
   bool Fail(std::string* err, const std::string& message);
   // The look-up of the fault texts in the active language, for the collection files.
   TLoadErrorText ErrorText() const;
@@ -76,6 +77,7 @@ class TLevelSelection {
   std::string FPastedName;
   std::string FStoredCollection;
   std::int32_t FStoredLevel = 1;
+  int FLevelCount = 0;  // entries in the window's level list
 };
 
 // Levels larger than this many squares are refused.

@@ -29,7 +29,7 @@ namespace {
 
 // The rows of the level in play, in its present position, as the children of `level`.
 void WritePresentPosition(const TGame& game, pugi::xml_node level) {
-  const TPuzzleField& field = game.FPuzzleField;
+  const TPuzzleField& field = game.Field();
   level.remove_attribute("Width");
   level.remove_attribute("Height");
   level.append_attribute("Width").set_value(field.Width());
@@ -68,16 +68,16 @@ std::string SavedCollectionXml(const TGame& game, const TCollectionFile& collect
 std::string SavedGameXml(const TGame& game) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("StackholdLevels");
-  root.append_child("Title").text().set(game.FPuzzleCollectionData.FTitle.c_str());
+  root.append_child("Title").text().set(game.CollectionData().FTitle.c_str());
   root.append_child("Description").text().set(game.Values().Msg(28).c_str());
   pugi::xml_node collection = root.append_child("LevelCollection");
-  collection.append_attribute("Copyright").set_value(game.FPuzzleCollectionData.FCopyright.c_str());
+  collection.append_attribute("Copyright").set_value(game.CollectionData().FCopyright.c_str());
   WritePresentPosition(game, collection.append_child("Level"));
   return DocumentText(document);
 }
 
 std::string LevelText(const TGame& game) {
-  const TPuzzleField& field = game.FPuzzleField;
+  const TPuzzleField& field = game.Field();
   std::vector<std::string> rows;
   for (int y = 0; y < field.Height(); ++y) {
     std::string row;

@@ -28,7 +28,7 @@ std::string ShippedSolution(const std::string& solutionsFolder, const std::strin
   // Read as every solution is: blanks dropped, run lengths ("3r") written out.
   std::string moves;
   return ExtractMoves(std::string_view(text).substr(start, end - start), moves) ? moves
-                                                                                  : std::string();
+                                                                                : std::string();
 }
 
 }  // namespace boxhall

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <new>
 
-#include "core/file_dialogs.h"
-
 namespace boxhall {
 
 void BoardOrigin(const TClientArea& area, const TSkinData& skin, int columns, int rows, int& x,
@@ -195,8 +193,14 @@ bool BuildBoardLayer(const TPuzzleField& field, TSkinData& skin, TSkinPictures& 
 }
 
 void TBoardPainter::FormResize() {
-  FGame.FMustDrawLevel = true;
+  FMustDrawLevel = true;
   FGame.Window().Invalidate();
+}
+
+TBoardView TBoardPainter::View() const {
+  if (FView.placed) return FView;
+  const TSkinData& skin = FGame.Values().SkinData;
+  return NaturalView(FOriginX, FOriginY, skin.FMinHSize, skin.FMinVSize, skin.FSizeH, skin.FSizeV);
 }
 
 void TBoardPainter::DrawPiece(QImage& target, const TBoardView& view, TSkinType type, int column,
@@ -212,12 +216,12 @@ void TBoardPainter::DrawPiece(QImage& target, const TBoardView& view, TSkinType 
 }
 
 void TBoardPainter::DrawKeeper(QImage& target) {
-  const TGameData& data = FGame.FGameData;
-  const TPuzzleField& field = FGame.FPuzzleField;
+  const TGameData& data = FGame.Data();
+  const TPuzzleField& field = FGame.Field();
   if (!field.Contains(data.FPlayerPosX, data.FPlayerPosY)) return;
   const TSkinType type = field.at(data.FPlayerPosX, data.FPlayerPosY).FSkinType;
   if (type < stPlayerUp || type > stPlayerLeftStore) return;
-  const TBoardView view = FGame.BoardView();
+  const TBoardView view = View();
   if (!view.natural) UpdateScaledPictures(view);
   DrawPiece(target, view, type, data.FPlayerPosX, data.FPlayerPosY);
 }
@@ -245,7 +249,7 @@ void TBoardPainter::UpdateScaledPictures(const TBoardView& view) {
       FScaledBoardTiles == tiles && FScaledPitchH == view.pitchH && FScaledPitchV == view.pitchV) {
     return;
   }
-  const TPuzzleField& field = FGame.FPuzzleField;
+  const TPuzzleField& field = FGame.Field();
   const long long width = BoardExtent(field.Width(), view.pitchH, view.tileH);
   const long long height = BoardExtent(field.Height(), view.pitchV, view.tileV);
   FScaledBoard = MakeLayer(width, height, kScaledFormat, 0);
@@ -311,8 +315,9 @@ bool TBoardPainter::BuildScene(const TClientArea& area, std::string* err) {
 
 bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* err) {
   TSkinData& skin = FGame.Values().SkinData;
-  if (FGame.FMustDrawLevel) {
-    FGame.FMustDrawLevel = false;
+  if (MustDrawLevel()) {
+    FMustDrawLevel = false;
+    FRedrawSeen = FGame.RedrawSerial();
     if (!BuildScene(area, err)) return false;
     if (skin.FMustRedrawLayer) {
       // The board or the skin changed: the layers are laid again, each when it is next drawn.
@@ -322,11 +327,11 @@ bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* 
       FPictures.OverhangBitmap = QImage();
     }
   }
-  const TBoardView view = PlaceBoard(area, skin, FGame.FPuzzleField.Width(),
-                                     FGame.FPuzzleField.Height(), FGame.Values().ZoomToFit);
-  FGame.FBoardView = view;
-  SquareWindowOrigin(view, 0, 0, FGame.FNewXPos, FGame.FNewYPos);
-  if (!FGame.FIsPlaying) {
+  const TBoardView view = PlaceBoard(area, skin, FGame.Field().Width(), FGame.Field().Height(),
+                                     FGame.Values().ZoomToFit);
+  FView = view;
+  SquareWindowOrigin(view, 0, 0, FOriginX, FOriginY);
+  if (!FGame.IsPlaying()) {
     CopyOpaque(target, 0, 0, FPictures.SceneBitmap);
     return true;
   }
@@ -335,7 +340,7 @@ bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* 
   // larger than the window costs no picture larger than the window.
   if (view.natural) {
     if (FNaturalGeneration != FLayerGeneration || FPictures.BoardBitmap.isNull()) {
-      if (!BuildBoardLayer(FGame.FPuzzleField, skin, FPictures, err)) return false;
+      if (!BuildBoardLayer(FGame.Field(), skin, FPictures, err)) return false;
       FNaturalGeneration = FLayerGeneration;
     }
   } else {
@@ -346,8 +351,8 @@ bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* 
   CopyOpaque(target, 0, 0, FSceneWithBoard);
   DrawKeeper(target);
 
-  const TGameData& data = FGame.FGameData;
-  const TPuzzleField& field = FGame.FPuzzleField;
+  const TGameData& data = FGame.Data();
+  const TPuzzleField& field = FGame.Field();
   const std::size_t crates = std::min(data.FCratesPosX.size(), data.FCratesPosY.size());
   for (std::size_t i = 0; i < crates; ++i) {
     const int cx = data.FCratesPosX[i];
@@ -370,7 +375,7 @@ bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* 
 }
 
 void TBoardPainter::FormPaint(QImage& target, const TClientArea& area) {
-  if (FGame.FDrawError || FGame.Values().ActiveLevelSet.empty()) return;
+  if (FGame.BoardHidden() || DrawError() || FGame.Values().ActiveLevelSet.empty()) return;
   std::string err;
   bool ok = false;
   try {
@@ -382,28 +387,10 @@ void TBoardPainter::FormPaint(QImage& target, const TClientArea& area) {
   }
   if (!ok) {
     FLastError = err;
-    // Nothing more is drawn until a level loads; the player is told once the paint is over.
-    FGame.FDrawError = true;
-    if (AfterPaint) {
-      AfterPaint([this] { ReportPaintError(); });
-    } else {
-      ReportPaintError();
-    }
-  }
-}
-
-void TBoardPainter::ReportPaintError() {
-  const TProgramValues& values = FGame.Values();
-  IMainWindow& window = FGame.Window();
-  FGame.FDrawError = true;
-  TMessageBox box;
-  box.title = values.Msg(26);
-  box.text = values.Msg(14) + "\n\n" + values.Msg(1);
-  box.sound = TSound::Oooh;
-  window.ShowMessage(box);
-  // Offer another collection; one chosen here is opened as the open-collection command would.
-  if (std::optional<std::string> path = window.ChooseFileToOpen(OpenCollectionDialog(values))) {
-    FSelection.OpenCollection(*path);
+    // Nothing more is drawn until a level loads; the window tells the player.
+    FPaintFailed = true;
+    FPaintFailedAt = FGame.LoadSerial();
+    if (PaintFailed) PaintFailed(FLastError);
   }
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "levels/level_selection.h"
 #include "skins/picture_ops.h"
 #include "skins/skin.h"
 
@@ -57,26 +56,40 @@ bool BuildBoardLayer(const TPuzzleField& field, TSkinData& skin, TSkinPictures& 
 // every other board is drawn scaled, laid at the size it is drawn.
 inline constexpr long long kMaxBoardPixels = 128LL * 1024 * 1024;
 
+// The painter owns the view of the board: where the last paint placed it and at what scale, and
+// whether the scene must be laid anew. Painting changes nothing but pixels and this view; a
+// failure is handed to the window (PaintFailed), which tells the player.
 class TBoardPainter {
  public:
-  TBoardPainter(TGame& game, TLevelSelection& selection, TSkinPictures& pictures)
-      : FGame(game), FSelection(selection), FPictures(pictures) {}
+  TBoardPainter(TGame& game, TSkinPictures& pictures) : FGame(game), FPictures(pictures) {}
 
   // Refreshes the figures of the game-details window when it is open.
   std::function<void()> RefreshGameDetails;
-  // Set by the window: runs `report` once the paint event is over, since no message box may be
-  // shown from inside one. Without it a failed paint is reported at once.
-  std::function<void(std::function<void()> report)> AfterPaint;
+  // Set by the window: called once when a paint fails, with the reason (LastPaintError). No
+  // message box may be shown from inside a paint event, so the window reports it afterwards.
+  std::function<void(const std::string& err)> PaintFailed;
 
   // The paint handler: draws into `target`, the window's client area (already showing the
   // window's plain colour). Does nothing while drawing is off (a load or paint error) or no
   // collection is chosen. A failure while drawing switches drawing off until the next level
-  // load, and then (through AfterPaint) tells the player and offers another collection, which
-  // is opened as the open-collection command opens it. A board too large for the window is
-  // drawn scaled down, whatever its size.
+  // load and calls PaintFailed. A board too large for the window is drawn scaled down,
+  // whatever its size.
   void FormPaint(QImage& target, const TClientArea& area);
   // The window changed size: the scene is rebuilt at the next paint.
   void FormResize();
+  // The scene is laid anew at the next paint (the window's bars or pixel ratio changed).
+  void RedrawAll() { FMustDrawLevel = true; }
+  // Whether the next paint lays the scene anew.
+  bool MustDrawLevel() const { return FMustDrawLevel || FGame.RedrawSerial() != FRedrawSeen; }
+  // Whether drawing is off after a failed paint (until the next level load).
+  bool DrawError() const { return FPaintFailed && FPaintFailedAt == FGame.LoadSerial(); }
+
+  // The board as the last paint placed it; before any paint, at the window's origin at the
+  // skin's own pitch. Clicks and the celebration find squares through it.
+  TBoardView View() const;
+  // The window position of square (0, 0) as the last paint placed it.
+  int OriginX() const { return FOriginX; }
+  int OriginY() const { return FOriginY; }
 
   // The keeper at its square, when the square carries one of the keeper pictures, at the size
   // the last paint placed the board.
@@ -87,7 +100,6 @@ class TBoardPainter {
 
  private:
   bool Paint(QImage& target, const TClientArea& area, std::string* err);
-  void ReportPaintError();
   // Makes SceneBitmap the target's size and fills it.
   bool BuildScene(const TClientArea& area, std::string* err);
   // The scene with the board layer drawn on it at the origin, reused while neither changes.
@@ -99,9 +111,15 @@ class TBoardPainter {
   void DrawPiece(QImage& target, const TBoardView& view, TSkinType type, int column, int row);
 
   TGame& FGame;
-  TLevelSelection& FSelection;
   TSkinPictures& FPictures;
   std::string FLastError;
+  TBoardView FView;
+  int FOriginX = 0;
+  int FOriginY = 0;
+  bool FMustDrawLevel = false;
+  std::uint64_t FRedrawSeen = 0;
+  bool FPaintFailed = false;
+  std::uint64_t FPaintFailedAt = 0;
 
   std::array<TKeyedPicture, kSkinTypeCount> FTileRuns;
   TKeyedPicture FOverhangRuns;

@@ -298,7 +298,7 @@ std::optional<std::string> TSkinLoader::ChooseSkinFile() {
 
 void TSkinLoader::OpenSkin(const std::string& path) {
   LoadSkin(path);
-  FGame.FMustDrawLevel = true;
+  FGame.RequestRedraw();
   FGame.Window().Invalidate();
   if (WriteSettings) WriteSettings();
   FGame.Window().SetCaption(FGame.MainCaption());

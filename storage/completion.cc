@@ -11,17 +11,7 @@ namespace boxhall {
 
 namespace {
 
-constexpr std::int32_t kFirstSolutionPoints = 200;
-constexpr std::int32_t kPointsPerCrate = 3;
-constexpr std::int32_t kImprovementPoints = 25;
 constexpr int kCelebrationSeconds = 2;
-
-// Adds without running past the largest 32-bit total.
-std::int32_t AddPoints(std::int32_t total, std::int32_t points) {
-  const std::int64_t sum = static_cast<std::int64_t>(total) + points;
-  return sum > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                        : static_cast<std::int32_t>(sum);
-}
 
 std::string JoinParagraphs(const std::vector<std::string>& paragraphs) {
   std::string text;
@@ -34,62 +24,20 @@ std::string JoinParagraphs(const std::vector<std::string>& paragraphs) {
 
 }  // namespace
 
-std::int32_t FirstSolutionPoints(std::int32_t cratesStored) {
-  return kFirstSolutionPoints + kPointsPerCrate * cratesStored;
-}
-
-std::int32_t ImproveRecord(TLevelsPlayed& record, std::int32_t movesPushes, std::int32_t pushes,
-                           std::int32_t time) {
-  std::int32_t points = 0;
-  for (auto [best, result] :
-       {std::pair{&record.FBestMoves, movesPushes}, std::pair{&record.FBestPushes, pushes},
-        std::pair{&record.FBestCrono, time}}) {
-    if (*best > result) {
-      *best = result;
-      points += kImprovementPoints;
-    }
-  }
-  return points;
-}
-
 TCompletion::TCompletion(TGame& game, TLevelSelection& selection, TGameDatabase& database)
     : FGame(game), FSelection(selection), FDatabase(database) {
-  FGame.OnLevelSolved = [this] { CompleteLevel(); };
+  FGame.SetOnLevelSolved([this] { CompleteLevel(); });
 }
 
 TCompletion::~TCompletion() {
-  FGame.OnLevelSolved = nullptr;
+  FGame.SetOnLevelSolved(nullptr);
 }
 
-bool TCompletion::StoreLevelResult(const QDateTime& when, std::string* err) {
+bool TCompletion::StoreLevelResult(const TSolveResult& result, const QDateTime& when,
+                                   std::string* err) {
   const TProgramValues& values = FGame.Values();
-  const TGameData& data = FGame.FGameData;
-  std::vector<TLevelsPlayed>& records = FGame.FLevelsPlayed;
-  const auto index = static_cast<std::size_t>(FGame.FNumberInLevelsPlayed);
-  const std::string solution =
-      HistoryMoves(FGame.FHistory, static_cast<std::size_t>(FGame.FHistoryCount - 1));
-  if (FGame.FLevelSolved && FGame.FNumberInLevelsPlayed >= 0 && index < records.size()) {
-    FGame.iScores = AddPoints(
-        FGame.iScores, ImproveRecord(records[index], data.FMovesPushes, data.FPushes, FGame.FTime));
-  } else {
-    TLevelsPlayed record;
-    record.FLevelNumberPlayed = values.ActiveLevel;
-    record.FDataFileName = FileNameOf(values.ActiveLevelSet);
-    record.FBestMoves = data.FMovesPushes;
-    record.FBestPushes = data.FPushes;
-    record.FBestCrono = FGame.FTime;
-    records.push_back(record);
-    FGame.iScores = AddPoints(FGame.iScores, FirstSolutionPoints(data.FCratesStoredCount));
-    FGame.FLevelSolved = true;
-    FGame.FNumberInLevelsPlayed = static_cast<std::int32_t>(records.size() - 1);
-  }
-  // The solution belongs to the level itself, whatever its file and number.
-  if (!FGame.FLevelFingerprint.empty()) {
-    TKeptSolutions& kept = FGame.FKeptSolutions[FGame.FLevelFingerprint];
-    const TKeptSolutions before = kept;
-    KeepBestSolutions(kept, solution, data.FMovesPushes, data.FPushes);
-    if (kept != before) FGame.FKeptSolutionsChanged.insert(FGame.FLevelFingerprint);
-  }
+  FGame.Session().ScoreSolve(FileNameOf(values.ActiveLevelSet), values.ActiveLevel,
+                             FGame.LevelFingerprint(), result);
   FPending = !StoreResults(FGame, FDatabase, when, err);
   return !FPending;
 }
@@ -114,8 +62,11 @@ std::string ProvisionalPlayerName(const QDateTime& when,
 
 bool StorePlayerScore(const TGame& game, TGameDatabase& database, const QDateTime& when,
                       std::string* err) {
-  if (!game.sUser.empty()) return database.SaveScoreRow(game.sUser, game.iScores, when, err);
-  if (game.iScores <= 0 && !database.HasPlayerRow()) return true;
+  const TSession& session = game.Session();
+  if (!session.sUser.empty()) {
+    return database.SaveScoreRow(session.sUser, session.iScores, when, err);
+  }
+  if (session.iScores <= 0 && !database.HasPlayerRow()) return true;
   // The name is used only when the player has no row (yet, or any more).
   std::string failure;
   const std::string name = ProvisionalPlayerName(when, [&](const std::string& candidate) {
@@ -126,25 +77,27 @@ bool StorePlayerScore(const TGame& game, TGameDatabase& database, const QDateTim
     if (err != nullptr) *err = failure;
     return false;
   }
-  return database.SaveScoreRow(name, game.iScores, when, err);
+  return database.SaveScoreRow(name, session.iScores, when, err);
 }
 
 bool StoreResults(TGame& game, TGameDatabase& database, const QDateTime& when, std::string* err) {
+  TSession& session = game.Session();
   const bool stored = database.StoreTogether(
       [&](std::string* failure) {
         if (!StorePlayerScore(game, database, when, failure) ||
-            !database.SaveLevelsPlayed(game.FLevelsPlayed, failure)) {
+            !database.SaveLevelsPlayed(session.FLevelsPlayed, failure)) {
           return false;
         }
-        for (const std::string& fingerprint : game.FKeptSolutionsChanged) {
-          if (!database.SaveKeptSolutions(fingerprint, game.FKeptSolutions[fingerprint], failure)) {
+        for (const std::string& fingerprint : session.FKeptSolutionsChanged) {
+          if (!database.SaveKeptSolutions(fingerprint, session.FKeptSolutions[fingerprint],
+                                          failure)) {
             return false;
           }
         }
         return true;
       },
       err);
-  if (stored) game.FKeptSolutionsChanged.clear();
+  if (stored) session.FKeptSolutionsChanged.clear();
   return stored;
 }
 
@@ -164,16 +117,21 @@ void TCompletion::LoadActiveLevel() {
 void TCompletion::CompleteLevel() {
   TProgramValues& values = FGame.Values();
   IMainWindow& window = FGame.Window();
-  const TGameData& data = FGame.FGameData;
+  const TGameData& data = FGame.Data();
 
-  FGame.FTime = FGame.startCrono;
+  FShown.movesPushes = data.FMovesPushes;
+  FShown.pushes = data.FPushes;
+  FShown.cratesStored = data.FCratesStoredCount;
+  FShown.time = FGame.ClockSeconds();
+  FShown.solution =
+      HistoryMoves(FGame.History(), static_cast<std::size_t>(FGame.HistoryCount() - 1));
   FGame.StopAction();
   std::string err;
   // A pasted collection keeps no records and earns no points. A result that cannot be stored is
   // kept and stored later: the player hears of it when it first fails and when it is stored.
   if (!FSelection.Pasted()) {
     const bool wasPending = Pending();
-    if (!StoreLevelResult(Now ? Now() : QDateTime::currentDateTime(), &err)) {
+    if (!StoreLevelResult(FShown, Now ? Now() : QDateTime::currentDateTime(), &err)) {
       if (!wasPending) {
         ShowError(values.Text("TfrmMain",
                               QT_TRANSLATE_NOOP("TfrmMain",
@@ -197,11 +155,18 @@ void TCompletion::CompleteLevel() {
   // celebration has always been placed; the animation is drawn centred in its box.
   int x = 0;
   int y = 0;
-  SquareWindowOrigin(FGame.BoardView(), data.FPlayerPosX, data.FPlayerPosY, x, y);
+  const TBoardView view = BoardView ? BoardView() : TBoardView{};
+  SquareWindowOrigin(view, data.FPlayerPosX, data.FPlayerPosY, x, y);
   window.ShowCelebration(x, y + data.FPlayerPosY);
-  FGame.FCelebrating = true;
-  window.Pause(kCelebrationSeconds);
-  FGame.FCelebrating = false;
+  FGame.BeginCelebration();
+  window.StartCelebrationTimer(kCelebrationSeconds);
+}
+
+void TCompletion::CelebrationOver() {
+  if (!FGame.Celebrating()) return;
+  TProgramValues& values = FGame.Values();
+  IMainWindow& window = FGame.Window();
+  FGame.EndCelebration();
   window.HideCelebration();
 
   const std::string scoreLine =
@@ -209,12 +174,13 @@ void TCompletion::CompleteLevel() {
           ? values.Text(
                 "TfrmMain",
                 QT_TRANSLATE_NOOP("TfrmMain", "A pasted set keeps no records and earns no points."))
-      : FGame.iScores > 0 ? FormatText(values.Msg(19), {std::to_string(FGame.iScores)})
-                          : values.Msg(22);
+      : FGame.Session().iScores > 0
+          ? FormatText(values.Msg(19), {std::to_string(FGame.Session().iScores)})
+          : values.Msg(22);
   std::vector<std::string> paragraphs = {
-      FormatText(values.Msg(15), {std::to_string(data.FMovesPushes)}),
-      FormatText(values.Msg(16), {std::to_string(data.FPushes)}),
-      FormatText(values.Msg(17), {FormatClockTime(FGame.startCrono)}),
+      FormatText(values.Msg(15), {std::to_string(FShown.movesPushes)}),
+      FormatText(values.Msg(16), {std::to_string(FShown.pushes)}),
+      FormatText(values.Msg(17), {FormatClockTime(FShown.time)}),
   };
   TMessageBox box;
   box.title = values.Msg(21);
@@ -222,7 +188,8 @@ void TCompletion::CompleteLevel() {
   box.width = 250;
   box.height = 220;
 
-  if (window.LevelListCount() == values.ActiveLevel) {
+  std::string err;
+  if (FSelection.LevelCount() == values.ActiveLevel) {
     paragraphs.push_back(values.Msg(18));
     paragraphs.push_back(scoreLine);
     paragraphs.push_back(values.Msg(20));

@@ -1,7 +1,8 @@
-// What happens when a level is solved: the clock stops, the result is compared with the level's
-// record, points are added, records and points are stored, a short celebration plays over the
-// keeper, a summary box shows the result, and the next level is put in play (after the last
-// level of a collection the player chooses what comes next).
+// What happens when a level is solved: the clock stops, the result is scored against the level's
+// record (the session's rules), records and points are stored, a short celebration plays over
+// the keeper, a summary box shows the result, and the next level is put in play (after the last
+// level of a collection the player chooses what comes next). The celebration is a state the
+// window steps out of with a timer (CelebrationOver), not a wait inside the key press.
 #pragma once
 
 #include <QDateTime>
@@ -14,13 +15,6 @@
 #include "storage/game_database.h"
 
 namespace boxhall {
-
-// Points for the first solution of a level with `cratesStored` crates on store squares.
-std::int32_t FirstSolutionPoints(std::int32_t cratesStored);
-// Takes into `record` each of steps, pushes and time that beats it and returns 25 points for
-// each; a value equal to the record earns nothing.
-std::int32_t ImproveRecord(TLevelsPlayed& record, std::int32_t movesPushes, std::int32_t pushes,
-                           std::int32_t time);
 
 // The name under which a new player's points are kept until the player names them: the date and
 // time to the second of the run's first stored result, such as "2026-12-12 22:40:07". When
@@ -52,16 +46,21 @@ class TCompletion {
 
   // The date and time stored with the player's points; the clock of the system unless replaced.
   std::function<QDateTime()> Now;
+  // Where the board stands in the window (the painter's view), for the celebration's place.
+  std::function<TBoardView()> BoardView;
 
-  // The whole flow, for a level whose crates all stand on store squares. A result that cannot be
-  // stored stays pending (see StorePending): the player is told once, and the flow goes on.
+  // The first half of the flow, for a level whose crates all stand on store squares: the clock
+  // stops, the result is stored, the celebration starts and the window's celebration timer with
+  // it. A result that cannot be stored stays pending (see StorePending): the player is told
+  // once, and the flow goes on.
   void CompleteLevel();
+  // The second half, when the celebration timer has run out: the celebration ends, the summary
+  // shows, and what comes next is put in play. Does nothing when no celebration plays.
+  void CelebrationOver();
 
-  // Updates or adds the level's record in FLevelsPlayed, adds the points to iScores and stores
-  // both (StoreResults). A level solved for the first time is from then on treated as recorded
-  // (FLevelSolved, FNumberInLevelsPlayed), so solving it again in this run is scored as a
-  // replay. False with the database's error text; the result is then pending.
-  bool StoreLevelResult(const QDateTime& when, std::string* err);
+  // Scores the result (TSession::ScoreSolve) and stores records and points (StoreResults).
+  // False with the database's error text; the result is then pending.
+  bool StoreLevelResult(const TSolveResult& result, const QDateTime& when, std::string* err);
 
   // Whether a result of this run has not reached the protected file yet.
   bool Pending() const { return FPending || FDatabase.ProtectPending(); }
@@ -81,6 +80,8 @@ class TCompletion {
   TGameDatabase& FDatabase;
   // A store of results failed and has not succeeded since.
   bool FPending = false;
+  // The result whose celebration plays, for the summary.
+  TSolveResult FShown;
 };
 
 }  // namespace boxhall

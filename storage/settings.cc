@@ -33,7 +33,7 @@ std::string TSettingsFile::Path() const {
 void TSettingsFile::SetLanguage(int language) {
   TProgramValues& values = FGame.Values();
   values.ActiveLanguage = language;
-  FGame.sHelp = values.ProgramFolder + "/" + HelpFileName(language);
+  values.HelpFile = values.ProgramFolder + "/" + HelpFileName(language);
   FGame.Window().SetLanguage(language);
 }
 
@@ -53,9 +53,11 @@ bool TSettingsFile::ReadSettings(std::string* err) {
   TProgramValues& values = FGame.Values();
   IMainWindow& window = FGame.Window();
   if (file.ReadInteger(kSettingsSection, "StatusbarVisible", 1) == 0) {
+    values.StatusBarVisible = false;
     window.SetBarVisible(TBar::StatusBar, false);
   }
   if (file.ReadInteger(kSettingsSection, "StandardBarVisible", 1) == 0) {
+    values.StandardBarVisible = false;
     window.SetBarVisible(TBar::StandardBar, false);
   }
   values.ActiveLevel = file.ReadInteger(kSettingsSection, "ActiveLevel", 1);
@@ -77,12 +79,9 @@ bool TSettingsFile::ReadSettings(std::string* err) {
 
 bool TSettingsFile::WriteSettings(std::string* err) {
   const TProgramValues& values = FGame.Values();
-  const IMainWindow& window = FGame.Window();
   platform::TIniFile file(Path());
-  file.WriteInteger(kSettingsSection, "StatusbarVisible",
-                    window.BarVisible(TBar::StatusBar) ? 1 : 0);
-  file.WriteInteger(kSettingsSection, "StandardBarVisible",
-                    window.BarVisible(TBar::StandardBar) ? 1 : 0);
+  file.WriteInteger(kSettingsSection, "StatusbarVisible", values.StatusBarVisible ? 1 : 0);
+  file.WriteInteger(kSettingsSection, "StandardBarVisible", values.StandardBarVisible ? 1 : 0);
   // A pasted collection is no file to open again: the settings keep the file before it.
   file.WriteInteger(kSettingsSection, "ActiveLevel",
                     FSelection != nullptr ? FSelection->StoredLevel() : values.ActiveLevel);

@@ -216,13 +216,13 @@ TEST(MainWindow, AWalkStepsOnTheWindowsTimerWithTheKeysWaitingForIt) {
   TGame& game = f.main.Game();
   game.ActOnSquare(5, 1);
   EXPECT_TRUE(game.Walking());
-  EXPECT_EQ(game.FGameData.FPlayerPosX, 2);
+  EXPECT_EQ(game.Data().FPlayerPosX, 2);
   QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
   QApplication::sendEvent(f.main.centralWidget(), &left);
-  EXPECT_EQ(game.FGameData.FPlayerPosX, 2);
+  EXPECT_EQ(game.Data().FPlayerPosX, 2);
   ASSERT_TRUE(RunUntil([&] { return !game.Walking(); }));
-  EXPECT_EQ(game.FGameData.FPlayerPosX, 4);
-  EXPECT_EQ(game.FGameData.FMoves, 5);
+  EXPECT_EQ(game.Data().FPlayerPosX, 4);
+  EXPECT_EQ(game.Data().FMoves, 5);
   EXPECT_TRUE(f.main.findChild<QAction*>("UndoMoveAction")->isEnabled());
 }
 
@@ -240,8 +240,8 @@ TEST(MainWindow, AWalkStopsWhenAnotherLevelIsChosen) {
   ASSERT_EQ(f.values.ActiveLevel, 2);
   EXPECT_FALSE(game.Walking());
   RunUntil([] { return false; }, 300);
-  EXPECT_EQ(game.FGameData.FPlayerPosX, 2);
-  EXPECT_EQ(game.FGameData.FMoves, 0);
+  EXPECT_EQ(game.Data().FPlayerPosX, 2);
+  EXPECT_EQ(game.Data().FMoves, 0);
 }
 
 // Given a question whose "Yes" destroys something, Enter should answer "No"; other questions

@@ -173,7 +173,7 @@ TEST(OutsideText, AHugeTitleIsCutForDisplayAndKeptWhole) {
   const std::string title(50u << 20, 'T');
   const std::string skinName(1000, 'S');
   MainFixture f(CollectionXml({kRoom, kRoom}, title), "Ana", skinName);
-  EXPECT_EQ(f.main.Game().FPuzzleCollectionData.FTitle.size(), title.size());
+  EXPECT_EQ(f.main.Game().CollectionData().FTitle.size(), title.size());
 
   const TShownTexts main = ShownTexts(f.main);
   EXPECT_LE(main.Longest(), kShownLineLength);
@@ -181,7 +181,7 @@ TEST(OutsideText, AHugeTitleIsCutForDisplayAndKeptWhole) {
   EXPECT_TRUE(main.Shows("TTT…")) << "the caption";
 
   TfrmLevInfo information(nullptr, langEnglish);
-  information.Fill(f.main.Game().FPuzzleCollectionData);
+  information.Fill(f.main.Game().CollectionData());
   const TShownTexts info = ShownTexts(information);
   EXPECT_TRUE(info.Shows(std::string(kShownLineLength - 1, 'T') + "…"));
   EXPECT_LE(info.Longest(), kShownLineLength);

@@ -104,7 +104,7 @@ TEST(PlayAssist, AHintMarksThePushAndAProvedDeadEndIsSaid) {
     f.main.Game().FormKeyDown(key);
   }
   f.main.ActionManagerUpdate();
-  ASSERT_EQ(f.main.Assist().DeadCrates().size(), 1u) << f.main.Game().FGameData.FPlayerPosX;
+  ASSERT_EQ(f.main.Assist().DeadCrates().size(), 1u) << f.main.Game().Data().FPlayerPosX;
   EXPECT_EQ(Notice(f), "Dead end: this crate is stuck in a corner away from any store square");
   // In a narrow bar the note ends in an ellipsis, and stays whole in its tool tip.
   for (QLabel* label : f.main.statusBar()->findChildren<QLabel*>()) {
@@ -140,14 +140,14 @@ TEST(PlayAssist, PastedLevelsPlayAsAOneOffSetThatTheSaveCommandWrites) {
   EXPECT_EQ(Boxes(f, "PasteLevelAction"),
             std::vector<std::string>{"A pasted set keeps no records and earns no points."});
   ASSERT_TRUE(f.main.Selection().Pasted());
-  EXPECT_TRUE(f.main.Game().FIsPlaying);
+  EXPECT_TRUE(f.main.Game().IsPlaying());
   EXPECT_NE(f.main.windowTitle().indexOf("From a friend"), -1)
       << f.main.windowTitle().toStdString();
   // The settings keep the file in play before, and the level list the pasted levels.
   f.main.WriteSettings();
   const std::string settings = test::ReadFile(f.dir.File("@/settings.ini"));
   EXPECT_NE(settings.find("ActiveLevelSet=" + f.values.ActiveLevelSet), std::string::npos);
-  EXPECT_EQ(f.main.LevelListCount(), 2);
+  EXPECT_EQ(f.main.Selection().LevelCount(), 2);
   // Unmoved, the pasted set can be saved.
   f.main.ActionManagerUpdate();
   EXPECT_TRUE(Command(f, "SaveLevelAction")->isEnabled());
@@ -160,10 +160,10 @@ TEST(PlayAssist, PastedLevelsPlayAsAOneOffSetThatTheSaveCommandWrites) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().find("Clipboard:1: level 1"), std::string::npos)
       << testing::PrintToString(boxes);
-  EXPECT_TRUE(f.main.Game().FIsPlaying);
-  EXPECT_FALSE(f.main.Game().FDrawError);
+  EXPECT_TRUE(f.main.Game().IsPlaying());
+  EXPECT_FALSE(f.main.Game().BoardHidden());
   EXPECT_EQ(f.main.windowTitle(), caption);
-  EXPECT_EQ(f.main.LevelListCount(), 2);
+  EXPECT_EQ(f.main.Selection().LevelCount(), 2);
 }
 
 TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
@@ -183,7 +183,7 @@ TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
   EXPECT_EQ(Boxes(f, "PasteSolutionAction"),
             std::vector<std::string>{"The solution solves the level in 3 moves and 2 pushes."});
   EXPECT_TRUE(f.main.Game().IsSolved());
-  EXPECT_TRUE(f.main.Game().FLevelsPlayed.empty());
+  EXPECT_TRUE(f.main.Game().Session().FLevelsPlayed.empty());
   QApplication::clipboard()->setText("Solution: rRR");
   EXPECT_EQ(Boxes(f, "PasteSolutionAction"),
             std::vector<std::string>{"The clipboard holds no solution."});
@@ -191,14 +191,16 @@ TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
   // Solved by the player after loading the level anew, the solution is kept with the record;
   // back on the level it can be copied and replayed.
   ASSERT_TRUE(f.main.Selection().LoadActiveLevel(&err)) << err;
-  f.main.Game().FDrawError = false;
   BoxesOf([&f] {
     for (TKey key : {TKey::Down, TKey::Up, TKey::Right, TKey::Right, TKey::Right}) {
       f.main.Game().FormKeyDown(key);
     }
+    // The celebration plays out from the event loop; the summary follows it.
+    while (f.main.Game().Celebrating()) QApplication::processEvents(QEventLoop::AllEvents, 10);
   });
-  ASSERT_EQ(f.main.Game().FLevelsPlayed.size(), 1u);
-  EXPECT_EQ(f.main.Game().FKeptSolutions[f.main.Game().FLevelFingerprint].FSolutionMoves, "durRR");
+  ASSERT_EQ(f.main.Game().Session().FLevelsPlayed.size(), 1u);
+  EXPECT_EQ(f.main.Game().Session().FKeptSolutions[f.main.Game().LevelFingerprint()].FSolutionMoves,
+            "durRR");
   f.main.ActionManagerUpdate();
   Command(f, "PrevLevelAction")->trigger();
   ASSERT_TRUE(Command(f, "CopySolutionAction")->isEnabled());
@@ -212,7 +214,7 @@ TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   EXPECT_TRUE(f.main.Game().IsSolved());
-  EXPECT_EQ(f.main.Game().iScores, 203);  // the player's own solve only
+  EXPECT_EQ(f.main.Game().Session().iScores, 203);  // the player's own solve only
 
   // Any key stops a replay where it stands, not only the arrows.
   for (const int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_X)}) {
@@ -225,7 +227,7 @@ TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
   }
 
   // A kept solution that does not solve the level (planted here) says so when its replay ends.
-  f.main.Game().FKeptSolutions[f.main.Game().FLevelFingerprint] = {"dr", ""};
+  f.main.Game().Session().FKeptSolutions[f.main.Game().LevelFingerprint()] = {"dr", ""};
   EXPECT_EQ(Boxes(f, "ReplaySolutionAction"),
             std::vector<std::string>{"The solution does not solve the level: after the last move "
                                      "only 0 of 1 store squares hold a crate"});
@@ -234,14 +236,11 @@ TEST(PlayAssist, ASolutionIsKeptReplayedCopiedAndPasted) {
 TEST(PlayAssist, ACrateDraggedWithTheMouseGoesToTheSquareReleasedOn) {
   MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
   f.values.WalkStepMs = 0;
-  // Squares of 30 pixels, the board at (10, 20) of the client area.
+  // Squares of 30 pixels, where the painter has the board.
   f.values.SkinData.FMinHSize = f.values.SkinData.FMinVSize = 30;
   f.values.SkinData.FSizeH = f.values.SkinData.FSizeV = 30;
-  f.main.Game().FNewXPos = 10;
-  f.main.Game().FNewYPos = 20;
-  f.main.Game().FBoardView.placed = false;
   QWidget* board = f.main.centralWidget();
-  const TBoardView view = f.main.Game().BoardView();
+  const TBoardView view = f.main.Painter().View();
   auto centre = [&](int x, int y) {
     int wx = 0;
     int wy = 0;
@@ -259,18 +258,18 @@ TEST(PlayAssist, ACrateDraggedWithTheMouseGoesToTheSquareReleasedOn) {
   // there is no way; to (4,1) it is one push right after a step.
   press(QEvent::MouseButtonPress, centre(3, 1));
   press(QEvent::MouseButtonRelease, centre(3, 2));
-  EXPECT_EQ(f.main.Game().FGameData.FMovesPushes, 0);
+  EXPECT_EQ(f.main.Game().Data().FMovesPushes, 0);
   // Said in the status bar too, since with the sound off the alert says nothing.
   EXPECT_EQ(Notice(f), "No way to push this crate there.");
   press(QEvent::MouseButtonPress, centre(3, 1));
   press(QEvent::MouseButtonRelease, centre(4, 1));
-  EXPECT_EQ(f.main.Game().FGameData.FMovesPushes, 2);
-  EXPECT_EQ(f.main.Game().FGameData.FPushes, 1);
-  EXPECT_EQ(f.main.Game().FPuzzleField.at(4, 1).FPartType, ptCrate);
+  EXPECT_EQ(f.main.Game().Data().FMovesPushes, 2);
+  EXPECT_EQ(f.main.Game().Data().FPushes, 1);
+  EXPECT_EQ(f.main.Game().Field().at(4, 1).FPartType, ptCrate);
   EXPECT_EQ(Notice(f), "") << "the note goes with the position it was made for";
   // Each step is undone on its own.
   Command(f, "UndoMoveAction")->trigger();
-  EXPECT_EQ(f.main.Game().FGameData.FMovesPushes, 1);
+  EXPECT_EQ(f.main.Game().Data().FMovesPushes, 1);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(ShippedCollections, CarryTheirTexts) {
     TPlayer player(SetPath(s));
     std::string err;
     ASSERT_TRUE(player.Load(1, &err)) << s.collection << ": " << err;
-    const TPuzzleCollectionData& data = player.game.FPuzzleCollectionData;
+    const TPuzzleCollectionData& data = player.game.CollectionData();
     EXPECT_FALSE(data.FTitle.empty()) << s.collection;
     EXPECT_FALSE(data.FDescription.empty()) << s.collection;
     EXPECT_EQ(data.FEmail, "team@boxhall.example") << s.collection;
@@ -43,7 +43,7 @@ TEST(ShippedCollections, EveryLevelIsClosedAndHasACrateForEachStore) {
     const int count = player.window.LevelListCount();
     for (int level = 1; level <= count; ++level) {
       ASSERT_TRUE(player.Load(level, &err)) << s.collection << " level " << level << ": " << err;
-      const TPuzzleField& field = player.game.FPuzzleField;
+      const TPuzzleField& field = player.game.Field();
       int crates = 0;
       for (int x = 0; x < field.Width(); ++x) {
         for (int y = 0; y < field.Height(); ++y) {
@@ -58,7 +58,7 @@ TEST(ShippedCollections, EveryLevelIsClosedAndHasACrateForEachStore) {
           crates += part.FPartType == ptCrate;
         }
       }
-      EXPECT_EQ(crates, player.game.FCrateTargetCount) << s.collection << " level " << level;
+      EXPECT_EQ(crates, player.game.CrateTargetCount()) << s.collection << " level " << level;
       EXPECT_GT(crates, 0) << s.collection << " level " << level;
     }
   }
@@ -87,7 +87,7 @@ TEST(ShippedCollections, NoTwoLevelsAreTheSameTurnedOrMirrored) {
     for (int level = 1; level <= count; ++level) {
       ASSERT_TRUE(player.Load(level, &err)) << err;
       const std::string where = std::string(s.collection) + " level " + std::to_string(level);
-      const auto [it, fresh] = seen.emplace(Shape(player.game.FPuzzleField), where);
+      const auto [it, fresh] = seen.emplace(Shape(player.game.Field()), where);
       EXPECT_TRUE(fresh) << where << " repeats " << it->second;
     }
   }
@@ -110,10 +110,10 @@ TEST(ShippedCollections, EveryStoredSolutionSolvesItsLevel) {
       const std::string where = std::string(s.collection) + " level " + std::to_string(level);
       ASSERT_FALSE(moves.empty()) << where;
       for (std::size_t i = 0; i < moves.size(); ++i) {
-        const TGameData before = player.game.FGameData;
+        const TGameData before = player.game.Data();
         ASSERT_EQ(player.solved, 0) << where << ": solved before move " << i + 1;
         player.game.FormKeyDown(KeyOf(moves[i]));
-        const TGameData& after = player.game.FGameData;
+        const TGameData& after = player.game.Data();
         ASSERT_EQ(after.FMovesPushes, before.FMovesPushes + 1)
             << where << ": move " << i + 1 << " refused";
         const bool push = moves[i] >= 'A' && moves[i] <= 'Z';

@@ -45,12 +45,12 @@ struct TPlayer {
   explicit TPlayer(const std::string& path) {
     values.ActiveLanguage = langEnglish;
     values.ActiveLevelSet = path;
-    game.OnLevelSolved = [this] { ++solved; };
+    game.SetOnLevelSolved([this] { ++solved; });
   }
   bool Load(int level, std::string* err) {
     values.ActiveLevel = level;
     solved = 0;
-    return selection.LoadPuzzle(values.ActiveLevelSet, err) && game.FIsPlaying;
+    return selection.LoadPuzzle(values.ActiveLevelSet, err) && game.IsPlaying();
   }
 };
 

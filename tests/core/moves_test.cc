@@ -24,14 +24,14 @@ TEST(Steps, PlainStepCountsSoundsStartsTheClockAndRepaints) {
   f.Keys("r");
   EXPECT_EQ(f.window.calls,
             (std::vector<std::string>{"StartClock", "PlayTone 100 5", "SpeakerOff", "RepaintNow"}));
-  const TGameData& d = f.game.FGameData;
+  const TGameData& d = f.game.Data();
   EXPECT_EQ(d.FMoves, 1);
   EXPECT_EQ(d.FPushes, 0);
   EXPECT_EQ(d.FMovesPushes, 1);
   EXPECT_EQ(d.FPlayerPosX, 2);
-  EXPECT_EQ(f.game.FPuzzleField.at(2, 1).FSkinType, stPlayerRight);
-  EXPECT_EQ(f.game.FPuzzleField.at(1, 1).FSkinType, stEmpty);
-  EXPECT_EQ(f.game.FHistoryCount, 2);
+  EXPECT_EQ(f.game.Field().at(2, 1).FSkinType, stPlayerRight);
+  EXPECT_EQ(f.game.Field().at(1, 1).FSkinType, stEmpty);
+  EXPECT_EQ(f.game.HistoryCount(), 2);
 }
 
 TEST(Steps, RefusedStepsChangeNothingAndAreSilent) {
@@ -40,10 +40,10 @@ TEST(Steps, RefusedStepsChangeNothingAndAreSilent) {
   f.Keys("ul");    // walls
   f.Keys("rrrr");  // pushes the crate to the wall: the last push is refused
   f.window.calls.clear();
-  const TGameData data = f.game.FGameData;
+  const TGameData data = f.game.Data();
   f.Keys("r");
   EXPECT_TRUE(f.window.calls.empty());
-  EXPECT_EQ(f.game.FGameData, data);
+  EXPECT_EQ(f.game.Data(), data);
   EXPECT_NE(before, f.Grid());
 }
 
@@ -57,26 +57,26 @@ TEST(Steps, PushMovesTheCrateAndCountsAPush) {
   EXPECT_EQ(f.window.calls,
             (std::vector<std::string>{"PlayTone 100 5", "SpeakerOff", "RepaintNow"}));
   EXPECT_EQ(f.Grid()[1], "#==@$.#");
-  EXPECT_EQ(f.game.FGameData.FPushes, 1);
-  EXPECT_EQ(f.game.FGameData.FMoves, 1);
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 2);
-  EXPECT_EQ(f.game.FGameData.FCratesPosX[0], 4);
-  EXPECT_EQ(f.game.FPuzzleField.at(4, 1).FCrateID, 0);
-  EXPECT_EQ(f.game.FPuzzleField.at(3, 1).FCrateID, -1);
+  EXPECT_EQ(f.game.Data().FPushes, 1);
+  EXPECT_EQ(f.game.Data().FMoves, 1);
+  EXPECT_EQ(f.game.Data().FMovesPushes, 2);
+  EXPECT_EQ(f.game.Data().FCratesPosX[0], 4);
+  EXPECT_EQ(f.game.Field().at(4, 1).FCrateID, 0);
+  EXPECT_EQ(f.game.Field().at(3, 1).FCrateID, -1);
 }
 
 TEST(Steps, StoreCountFollowsCratesOnAndOffStores) {
   // Crate from store to floor lowers the count, floor to store raises it, store to store keeps
   // it; the keeper on a store square shows the store picture of its direction.
   TPlayFixture f({"########", "#@*. $.#", "########"});
-  EXPECT_EQ(f.game.FGameData.FCratesStoredCount, 1);
+  EXPECT_EQ(f.game.Data().FCratesStoredCount, 1);
   f.Keys("r");  // store -> store
-  EXPECT_EQ(f.game.FGameData.FCratesStoredCount, 1);
-  EXPECT_EQ(f.game.FPuzzleField.at(2, 1).FSkinType, stPlayerRightStore);
+  EXPECT_EQ(f.game.Data().FCratesStoredCount, 1);
+  EXPECT_EQ(f.game.Field().at(2, 1).FSkinType, stPlayerRightStore);
   f.Keys("r");  // store -> floor
-  EXPECT_EQ(f.game.FGameData.FCratesStoredCount, 0);
-  EXPECT_EQ(f.game.FPuzzleField.at(3, 1).FSkinType, stPlayerRightStore);
-  EXPECT_EQ(f.game.FPuzzleField.at(2, 1).FSkinType, stStore);
+  EXPECT_EQ(f.game.Data().FCratesStoredCount, 0);
+  EXPECT_EQ(f.game.Field().at(3, 1).FSkinType, stPlayerRightStore);
+  EXPECT_EQ(f.game.Field().at(2, 1).FSkinType, stStore);
   EXPECT_EQ(f.solvedCount, 0);
 }
 
@@ -99,44 +99,45 @@ TEST(Commands, UndoRedoAndResetFollowTheirRules) {
   EXPECT_FALSE(f.game.CanUndo());
   EXPECT_FALSE(f.game.CanReset());
   EXPECT_FALSE(f.game.CanRedo());
-  const TPuzzleField start = f.game.FPuzzleField;
+  const TPuzzleField start = f.game.Field();
   f.Keys("rr");  // a move, then a push
   f.window.calls.clear();
   f.game.UndoMoveActionExecute();
   EXPECT_EQ(f.window.calls, (std::vector<std::string>{"Invalidate"}));
-  EXPECT_EQ(f.game.FGameData.FPushes, 0);
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 1);
+  EXPECT_EQ(f.game.Data().FPushes, 0);
+  EXPECT_EQ(f.game.Data().FMovesPushes, 1);
   EXPECT_EQ(f.Grid()[1], "#=@$=.#");
   f.game.UndoMoveActionExecute();
-  EXPECT_EQ(f.game.FPuzzleField, start);
+  EXPECT_EQ(f.game.Field(), start);
   EXPECT_FALSE(f.game.CanUndo());
-  EXPECT_EQ(f.game.FRedoCount, 2);
+  EXPECT_EQ(f.game.RedoCount(), 2);
   f.game.UndoMoveActionExecute();  // disabled: nothing happens
-  EXPECT_EQ(f.game.FRedoCount, 2);
+  EXPECT_EQ(f.game.RedoCount(), 2);
 
+  const std::uint64_t redraws = f.game.RedrawSerial();
   f.game.RedoMoveActionExecute();
-  EXPECT_TRUE(f.game.FMustDrawLevel);
-  EXPECT_EQ(f.game.FGameData.FMoves, 1);
+  EXPECT_NE(f.game.RedrawSerial(), redraws);
+  EXPECT_EQ(f.game.Data().FMoves, 1);
   f.Keys("d");  // a new step drops the redo line
-  EXPECT_EQ(f.game.FRedoCount, 0);
+  EXPECT_EQ(f.game.RedoCount(), 0);
   EXPECT_FALSE(f.game.CanRedo());
-  EXPECT_EQ(f.game.FHistoryCount, 3);
+  EXPECT_EQ(f.game.HistoryCount(), 3);
 }
 
 TEST(Commands, ResetReturnsToTheStartWithEveryStepRedoable) {
   TPlayFixture f(kRoom);
   f.Keys("rrdlrlrlru");  // ten keys, some refused
-  const std::int32_t steps = f.game.FHistoryCount - 1;
-  const TPuzzleField after = f.game.FPuzzleField;
+  const std::int32_t steps = f.game.HistoryCount() - 1;
+  const TPuzzleField after = f.game.Field();
   f.window.calls.clear();
   f.game.ResetLevelActionExecute();
   EXPECT_EQ(f.window.calls, (std::vector<std::string>{"SetClockPanel TIMER --> 00:00:00",
                                                       "StartClock", "Invalidate"}));
-  EXPECT_EQ(f.game.FHistoryCount, 1);
-  EXPECT_EQ(f.game.FRedoCount, steps);
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 0);
+  EXPECT_EQ(f.game.HistoryCount(), 1);
+  EXPECT_EQ(f.game.RedoCount(), steps);
+  EXPECT_EQ(f.game.Data().FMovesPushes, 0);
   for (int i = 0; i < steps; ++i) f.game.RedoMoveActionExecute();
-  EXPECT_EQ(f.game.FPuzzleField, after);
+  EXPECT_EQ(f.game.Field(), after);
   EXPECT_FALSE(f.game.CanRedo());
 }
 
@@ -162,19 +163,20 @@ TEST(Keys, PauseStopsTheClockAndEscAsksBeforeClosing) {
 
 TEST(Keys, NothingActsWhileNoLevelIsInPlay) {
   TPlayFixture f(kRoom);
-  f.game.FIsPlaying = false;
+  f.game.ClearGameState();
+  f.window.calls.clear();
   f.Keys("r");
-  f.game.FormClick(0, 0);
-  EXPECT_EQ(f.game.FGameData.FMoves, 0);
+  f.game.FormClick(TBoardView{}, 0, 0);
+  EXPECT_EQ(f.game.Data().FMoves, 0);
   EXPECT_EQ(f.window.calls, (std::vector<std::string>{"ClearFocus"}));
 }
 
 TEST(Counters, StayCorrectPastTheSixteenBitRange) {
   TPlayFixture f({"####", "#@ #", "####"});
   for (int i = 0; i < 20000; ++i) f.Keys("rl");
-  EXPECT_EQ(f.game.FGameData.FMoves, 40000);
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 40000);
-  EXPECT_EQ(f.game.FHistoryCount, 40001);
+  EXPECT_EQ(f.game.Data().FMoves, 40000);
+  EXPECT_EQ(f.game.Data().FMovesPushes, 40000);
+  EXPECT_EQ(f.game.HistoryCount(), 40001);
 }
 
 // The history as a list of full copies, one per step: slow, but plainly right. The compact
@@ -186,8 +188,8 @@ struct TCopyHistory {
   std::size_t redo = 0;
 
   void Start(const TGame& g) {
-    fields = {g.FPuzzleField};
-    data = {g.FGameData};
+    fields = {g.Field()};
+    data = {g.Data()};
     count = 0;
     redo = 0;
   }
@@ -195,8 +197,8 @@ struct TCopyHistory {
     ++count;
     fields.resize(count);
     data.resize(count);
-    fields.push_back(g.FPuzzleField);
-    data.push_back(g.FGameData);
+    fields.push_back(g.Field());
+    data.push_back(g.Data());
     redo = 0;
   }
 };
@@ -219,9 +221,9 @@ TEST(History, UndoRedoAndResetRestoreExactlyWhatFullCopiesWould) {
     for (int action = 0; action < 3000; ++action) {
       const int pick = static_cast<int>(random() % 10);
       if (pick < 6) {
-        const std::int32_t before = f.game.FHistoryCount;
+        const std::int32_t before = f.game.HistoryCount();
         f.Keys(std::string(1, "lurd"[pick % 4]));
-        if (f.game.FHistoryCount != before) copies.Step(f.game);
+        if (f.game.HistoryCount() != before) copies.Step(f.game);
       } else if (pick < 8) {
         if (f.game.CanUndo()) {
           --copies.count;
@@ -241,10 +243,10 @@ TEST(History, UndoRedoAndResetRestoreExactlyWhatFullCopiesWould) {
         }
         f.game.ResetLevelActionExecute();
       }
-      ASSERT_EQ(f.game.FPuzzleField, copies.fields[copies.count]) << "action " << action;
-      ASSERT_EQ(f.game.FGameData, copies.data[copies.count]) << "action " << action;
-      ASSERT_EQ(f.game.FHistoryCount, static_cast<std::int32_t>(copies.count + 1));
-      ASSERT_EQ(f.game.FRedoCount, static_cast<std::int32_t>(copies.redo));
+      ASSERT_EQ(f.game.Field(), copies.fields[copies.count]) << "action " << action;
+      ASSERT_EQ(f.game.Data(), copies.data[copies.count]) << "action " << action;
+      ASSERT_EQ(f.game.HistoryCount(), static_cast<std::int32_t>(copies.count + 1));
+      ASSERT_EQ(f.game.RedoCount(), static_cast<std::int32_t>(copies.redo));
     }
   }
 }

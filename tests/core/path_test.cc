@@ -26,11 +26,11 @@ TEST(FindPath, ChoosesBetweenEqualPathsByTheHeapRules) {
 TEST(FindPath, WalksTheKeeperOneCountedStepAtATime) {
   TPlayFixture f({"######", "#@  .#", "######"});
   f.game.ActOnSquare(4, 1);
-  EXPECT_EQ(f.game.FGameData.FMoves, 3);
-  EXPECT_EQ(f.game.FHistoryCount, 4);
-  EXPECT_EQ(f.game.FPuzzleField.at(4, 1).FSkinType, stPlayerRightStore);
+  EXPECT_EQ(f.game.Data().FMoves, 3);
+  EXPECT_EQ(f.game.HistoryCount(), 4);
+  EXPECT_EQ(f.game.Field().at(4, 1).FSkinType, stPlayerRightStore);
   f.game.UndoMoveActionExecute();
-  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 3);
+  EXPECT_EQ(f.game.Data().FPlayerPosX, 3);
 }
 
 TEST(FindPath, ClickedSquaresActAsTheRulesSay) {
@@ -51,8 +51,8 @@ TEST(FindPath, ClickedSquaresActAsTheRulesSay) {
     f.game.ActOnSquare(1, 2);  // crate below with a wall beyond: refused silently
     EXPECT_TRUE(f.window.calls.empty());
     f.game.ActOnSquare(2, 1);
-    EXPECT_EQ(f.game.FGameData.FPushes, 1);
-    EXPECT_EQ(f.game.FGameData.FPlayerPosX, 2);
+    EXPECT_EQ(f.game.Data().FPushes, 1);
+    EXPECT_EQ(f.game.Data().FPlayerPosX, 2);
     EXPECT_FALSE(f.game.Walking());
   }
 }
@@ -159,11 +159,10 @@ TEST(FormClick, TakesTheFocusThenActsOnTheSquareUnderTheMouse) {
   TPlayFixture f({"######", "#@   #", "######"});
   f.values.SkinData.FMinHSize = 40;
   f.values.SkinData.FMinVSize = 40;
-  f.game.FNewXPos = 10;
-  f.game.FNewYPos = 20;
-  f.game.FormClick(10 + 3 * 40 + 5, 20 + 40 + 39);
+  const TBoardView view = NaturalView(10, 20, 40, 40, 0, 0);
+  f.game.FormClick(view, 10 + 3 * 40 + 5, 20 + 40 + 39);
   EXPECT_EQ(f.window.calls.front(), "ClearFocus");
-  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 3);
+  EXPECT_EQ(f.game.Data().FPlayerPosX, 3);
 }
 
 }  // namespace

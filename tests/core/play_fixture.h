@@ -18,7 +18,7 @@ struct TPlayFixture {
 
   explicit TPlayFixture(const std::vector<std::string>& rows) {
     values.ActiveLanguage = langEnglish;
-    game.OnLevelSolved = [this] { ++solvedCount; };
+    game.SetOnLevelSolved([this] { ++solvedCount; });
     Load(rows);
   }
 
@@ -31,10 +31,13 @@ struct TPlayFixture {
       wide.push_back(Utf8ToUtf16(row));
       width = std::max(width, row.size());
     }
-    BuildPuzzleField(static_cast<int>(width), static_cast<int>(rows.size()), wide,
-                     game.FPuzzleField, game.FGameData, game.FCrateTargetCount);
-    game.StartHistory();
-    game.FIsPlaying = true;
+    TPuzzleField field;
+    TGameData data;
+    std::int32_t targets = 0;
+    BuildPuzzleField(static_cast<int>(width), static_cast<int>(rows.size()), wide, field, data,
+                     targets);
+    game.StartLevel(std::move(field), std::move(data), targets);
+    game.Play();
     window.calls.clear();
   }
 
@@ -59,7 +62,7 @@ struct TPlayFixture {
       }
     }
   }
-  std::vector<std::string> Grid() const { return GridRows(game.FPuzzleField); }
+  std::vector<std::string> Grid() const { return GridRows(game.Field()); }
 };
 
 }  // namespace boxhall::test

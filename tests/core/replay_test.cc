@@ -44,7 +44,7 @@ TEST(MoveCheck, JudgesEveryMoveAndNamesTheFirstFault) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.moves);
     const TMoveCheck check =
-        CheckMoves(f.game.FPuzzleField, f.game.FGameData, f.game.FCrateTargetCount, c.moves);
+        CheckMoves(f.game.Field(), f.game.Data(), f.game.CrateTargetCount(), c.moves);
     EXPECT_EQ(check.fault, c.fault);
     if (c.fault != TMoveFault::None) {
       EXPECT_EQ(check.faultIndex, c.index);
@@ -53,16 +53,16 @@ TEST(MoveCheck, JudgesEveryMoveAndNamesTheFirstFault) {
     }
   }
   // The board itself is never touched.
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 0);
+  EXPECT_EQ(f.game.Data().FMovesPushes, 0);
 
   const TMoveCheck solved =
-      CheckMoves(f.game.FPuzzleField, f.game.FGameData, f.game.FCrateTargetCount, kSolution);
+      CheckMoves(f.game.Field(), f.game.Data(), f.game.CrateTargetCount(), kSolution);
   EXPECT_TRUE(solved.solved);
   EXPECT_EQ(solved.moves, 10);
   EXPECT_EQ(solved.pushes, 4);
   EXPECT_EQ(MoveCheckReason(solved, f.values), "");
   const TMoveCheck half =
-      CheckMoves(f.game.FPuzzleField, f.game.FGameData, f.game.FCrateTargetCount, "rRR");
+      CheckMoves(f.game.Field(), f.game.Data(), f.game.CrateTargetCount(), "rRR");
   EXPECT_FALSE(half.solved);
   EXPECT_EQ(MoveCheckReason(half, f.values),
             "after the last move only 1 of 2 store squares hold a crate");
@@ -87,7 +87,7 @@ TEST(MoveCheck, ExtractsMovesFromTextAndWritesTheHistoryBack) {
 
   TPlayFixture f(kRoom);
   f.Keys("rrrdl");  // a step, two pushes, a step down, a push to the left
-  EXPECT_EQ(HistoryMoves(f.game.FHistory, static_cast<std::size_t>(f.game.FHistoryCount - 1)),
+  EXPECT_EQ(HistoryMoves(f.game.History(), static_cast<std::size_t>(f.game.HistoryCount() - 1)),
             "rRRdL");
 }
 
@@ -102,15 +102,15 @@ TEST(Replay, PlaysFromTheStartPacedAndAnyKeyStopsIt) {
   f.game.Replay(kSolution, [&](bool finished) { ends.push_back(finished); });
   EXPECT_TRUE(f.game.Replaying());
   EXPECT_EQ(f.window.walkTimerMs, kReplayStepMs);
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 1);  // the first move at once, from the start
+  EXPECT_EQ(f.game.Data().FMovesPushes, 1);  // the first move at once, from the start
   for (int i = 0; i < 3; ++i) f.game.WalkTimer();
-  EXPECT_EQ(f.game.FGameData.FPushes, 2);
+  EXPECT_EQ(f.game.Data().FPushes, 2);
   f.game.FormKeyDown(TKey::Left);  // stops, and is not itself a move
   EXPECT_FALSE(f.game.Replaying());
   EXPECT_EQ(ends, std::vector<bool>{false});
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 4);
+  EXPECT_EQ(f.game.Data().FMovesPushes, 4);
   f.game.FormKeyDown(TKey::Down);
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 5);
+  EXPECT_EQ(f.game.Data().FMovesPushes, 5);
 
   // Played to its end, the level is solved but the solving flow is not run: a replay earns
   // nothing, and the clock stops.
@@ -138,7 +138,7 @@ TEST(Replay, ACommandOrAnotherLevelStopsIt) {
   f.game.Replay("rRRdll", [&](bool finished) { stopped += finished ? 0 : 1; });
   f.game.UndoMoveActionExecute();  // stops the replay, then takes its one move back
   EXPECT_EQ(stopped, 1);
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 0);
+  EXPECT_EQ(f.game.Data().FMovesPushes, 0);
   f.game.Replay("rRRdll", [&](bool finished) { stopped += finished ? 0 : 1; });
   f.game.ClearGameState();
   EXPECT_EQ(stopped, 2);
@@ -148,15 +148,15 @@ TEST(Replay, ACommandOrAnotherLevelStopsIt) {
 TEST(PlayMoves, StepsAndPushesAreOrdinaryStepsUndoneOneAtATime) {
   TPlayFixture f(kRoom);
   f.game.PlayMoves("rRRd");
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 4);
-  EXPECT_EQ(f.game.FGameData.FPushes, 2);
+  EXPECT_EQ(f.game.Data().FMovesPushes, 4);
+  EXPECT_EQ(f.game.Data().FPushes, 2);
   EXPECT_EQ(f.Grid()[1], "#====*#");
   f.game.UndoMoveActionExecute();
   f.game.UndoMoveActionExecute();
   EXPECT_EQ(f.Grid()[1], "#==@$.#");
   // A move the position does not allow ends the walk there.
   f.game.PlayMoves("RRl");
-  EXPECT_EQ(f.game.FGameData.FMovesPushes, 3);
+  EXPECT_EQ(f.game.Data().FMovesPushes, 3);
   EXPECT_EQ(f.Grid()[1], "#===@*#");
 }
 

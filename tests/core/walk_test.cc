@@ -58,9 +58,9 @@ struct TPacedFixture : TPlayFixture {
 
 void ExpectSamePosition(const TPlayFixture& paced, const TPlayFixture& instant) {
   EXPECT_EQ(paced.Grid(), instant.Grid());
-  EXPECT_EQ(paced.game.FGameData, instant.game.FGameData);
-  EXPECT_EQ(paced.game.FHistoryCount, instant.game.FHistoryCount);
-  EXPECT_EQ(paced.game.FRedoCount, instant.game.FRedoCount);
+  EXPECT_EQ(paced.game.Data(), instant.game.Data());
+  EXPECT_EQ(paced.game.HistoryCount(), instant.game.HistoryCount());
+  EXPECT_EQ(paced.game.RedoCount(), instant.game.RedoCount());
 }
 
 TEST(Walk, APacedWalkRecordsEachStepAsAKeyWouldAndEndsWhereTheInstantWalkDoes) {
@@ -70,7 +70,7 @@ TEST(Walk, APacedWalkRecordsEachStepAsAKeyWouldAndEndsWhereTheInstantWalkDoes) {
   // counters and history should be those of the walk taken at once.
   TPlayFixture instant(kHall);
   instant.game.ActOnSquare(5, 1);
-  ASSERT_EQ(instant.game.FGameData.FPlayerPosX, 5);
+  ASSERT_EQ(instant.game.Data().FPlayerPosX, 5);
   ASSERT_EQ(instant.window.calls, Steps(4));
 
   const struct {
@@ -88,13 +88,13 @@ TEST(Walk, APacedWalkRecordsEachStepAsAKeyWouldAndEndsWhereTheInstantWalkDoes) {
       expected.push_back("StartWalkTimer " + std::to_string(c.ms));
       EXPECT_EQ(f.window.calls, expected);
       EXPECT_TRUE(f.game.Walking());
-      EXPECT_EQ(f.game.FGameData.FPlayerPosX, 2);
+      EXPECT_EQ(f.game.Data().FPlayerPosX, 2);
       int moves = 1;
       const int ticks = f.RunWalkTimer([&] {
         ++moves;
-        EXPECT_EQ(f.game.FGameData.FMoves, moves);
-        EXPECT_EQ(f.game.FGameData.FPlayerPosX, 1 + moves);
-        EXPECT_EQ(f.game.FHistoryCount, 1 + moves);
+        EXPECT_EQ(f.game.Data().FMoves, moves);
+        EXPECT_EQ(f.game.Data().FPlayerPosX, 1 + moves);
+        EXPECT_EQ(f.game.HistoryCount(), 1 + moves);
       });
       EXPECT_EQ(ticks, 3);
       expected = Steps(4);
@@ -121,7 +121,7 @@ TEST(Walk, AOneStepWalkAndInputAfterAWalkTakeNoTimer) {
   f.window.calls.clear();
   f.Keys("l");
   EXPECT_EQ(f.window.calls, Steps(1));
-  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 3);
+  EXPECT_EQ(f.game.Data().FPlayerPosX, 3);
 }
 
 TEST(Walk, KeysAndClicksDuringAWalkWaitAndActAfterItInOrder) {
@@ -142,17 +142,16 @@ TEST(Walk, KeysAndClicksDuringAWalkWaitAndActAfterItInOrder) {
   const std::size_t before = f.window.calls.size();
   input(f);
   EXPECT_EQ(f.window.calls.size(), before);
-  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 2);
-  EXPECT_EQ(f.game.FGameData.FMoves, 1);
+  EXPECT_EQ(f.game.Data().FPlayerPosX, 2);
+  EXPECT_EQ(f.game.Data().FMoves, 1);
 
   // The click starts a second paced walk once the first walk and the key before it are done.
   bool secondWalkSeen = false;
-  f.RunWalkTimer([&] {
-    secondWalkSeen = secondWalkSeen || (f.game.Walking() && f.game.FGameData.FMoves > 5);
-  });
+  f.RunWalkTimer(
+      [&] { secondWalkSeen = secondWalkSeen || (f.game.Walking() && f.game.Data().FMoves > 5); });
   EXPECT_TRUE(secondWalkSeen);
-  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 1);
-  EXPECT_EQ(f.game.FGameData.FPlayerPosY, 1);
+  EXPECT_EQ(f.game.Data().FPlayerPosX, 1);
+  EXPECT_EQ(f.game.Data().FPlayerPosY, 1);
   EXPECT_EQ(f.StepCalls(), instant.window.calls);
   ExpectSamePosition(f, instant);
 }
@@ -181,15 +180,15 @@ TEST(Walk, UndoRedoAndResetFinishTheWalkAndTheWaitingInputFirst) {
     ASSERT_FALSE(f.window.calls.empty());
     EXPECT_EQ(f.window.calls.front(), "StopWalkTimer");
     EXPECT_EQ(std::count(f.window.calls.begin(), f.window.calls.end(), "RepaintNow"), 4);
-    EXPECT_EQ(f.game.FGameData.FPlayerPosX, c.x);
-    EXPECT_EQ(f.game.FGameData.FPlayerPosY, c.y);
-    EXPECT_EQ(f.game.FGameData.FMoves, c.moves);
-    EXPECT_EQ(f.game.FRedoCount, c.redo);
-    EXPECT_EQ(f.game.FHistoryCount, c.history);
-    const TGameData after = f.game.FGameData;
+    EXPECT_EQ(f.game.Data().FPlayerPosX, c.x);
+    EXPECT_EQ(f.game.Data().FPlayerPosY, c.y);
+    EXPECT_EQ(f.game.Data().FMoves, c.moves);
+    EXPECT_EQ(f.game.RedoCount(), c.redo);
+    EXPECT_EQ(f.game.HistoryCount(), c.history);
+    const TGameData after = f.game.Data();
     f.window.calls.clear();
     f.game.WalkTimer();
-    EXPECT_EQ(f.game.FGameData, after);
+    EXPECT_EQ(f.game.Data(), after);
     EXPECT_TRUE(f.window.calls.empty());
   }
 }
@@ -206,10 +205,10 @@ TEST(Walk, AnotherLevelDropsTheWalkAndTheInputWaitingForIt) {
   EXPECT_EQ(f.window.walkTimerMs, 0);
   f.game.WalkTimer();
   EXPECT_TRUE(f.window.calls.empty());
-  EXPECT_EQ(f.game.FGameData.FMoves, 0);
-  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 2);
+  EXPECT_EQ(f.game.Data().FMoves, 0);
+  EXPECT_EQ(f.game.Data().FPlayerPosX, 2);
   f.Keys("r");
-  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 3);
+  EXPECT_EQ(f.game.Data().FPlayerPosX, 3);
 }
 
 TEST(Walk, AWalkNeverSolvesAndInputBehindTheSolvingPushStaysOnItsLevel) {
@@ -217,10 +216,10 @@ TEST(Walk, AWalkNeverSolvesAndInputBehindTheSolvingPushStaysOnItsLevel) {
   // one more key: the level should be solved only by the push after the walk, and when solving
   // loads the next level the key left waiting must not move the keeper there.
   TPacedFixture f;
-  f.game.OnLevelSolved = [&f] {
+  f.game.SetOnLevelSolved([&f] {
     ++f.solvedCount;
     f.Load({"#####", "# @ #", "#####"});
-  };
+  });
   f.game.ActOnSquare(3, 2);
   f.Keys("rl");
   f.RunWalkTimer([&f] {
@@ -229,8 +228,8 @@ TEST(Walk, AWalkNeverSolvesAndInputBehindTheSolvingPushStaysOnItsLevel) {
     }
   });
   EXPECT_EQ(f.solvedCount, 1);
-  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 2);
-  EXPECT_EQ(f.game.FGameData.FMoves, 0);
+  EXPECT_EQ(f.game.Data().FPlayerPosX, 2);
+  EXPECT_EQ(f.game.Data().FMoves, 0);
   EXPECT_FALSE(f.game.Walking());
 }
 

@@ -67,8 +67,8 @@ TEST(LoadPuzzle, ALevelsOwnTitleAndAuthorAreKept) {
     Fixture f;
     std::string err;
     ASSERT_TRUE(f.Load(c.text, c.level, &err, c.file)) << err;
-    EXPECT_EQ(f.game.FLevelTitle, c.title);
-    EXPECT_EQ(f.game.FLevelAuthor, c.author);
+    EXPECT_EQ(f.game.LevelTitle(), c.title);
+    EXPECT_EQ(f.game.LevelAuthor(), c.author);
     const std::string caption = f.game.MainCaption();
     EXPECT_EQ(caption.find(std::string("Level ") + std::to_string(c.level) +
                            (*c.title ? std::string(" \"") + c.title + "\" from" : " from")),
@@ -93,7 +93,7 @@ TEST(LoadPuzzle, TheDescriptionFollowsThePlayersLanguage) {
     f.values.ActiveLanguage = language;
     std::string err;
     ASSERT_TRUE(f.Load(xml, 1, &err)) << err;
-    EXPECT_EQ(f.game.FPuzzleCollectionData.FDescription, expected) << language;
+    EXPECT_EQ(f.game.CollectionData().FDescription, expected) << language;
   }
 }
 
@@ -118,17 +118,17 @@ TEST(LoadPuzzle, PutsTheLevelInPlayWithTheWindowCallsInOrder) {
                                 "Invalidate",
                             }));
   EXPECT_EQ(f.settingsWrites, 1);
-  EXPECT_TRUE(f.game.FIsPlaying);
-  EXPECT_TRUE(f.game.FMustDrawLevel);
+  EXPECT_TRUE(f.game.IsPlaying());
+  EXPECT_NE(f.game.RedrawSerial(), 0u);
   EXPECT_TRUE(f.values.SkinData.FMustRedrawLayer);
-  EXPECT_FALSE(f.game.FLevelSolved);
-  EXPECT_EQ(f.game.FHistoryCount, 1);
-  EXPECT_EQ(f.game.FRedoCount, 0);
-  EXPECT_EQ(f.game.FCrateTargetCount, 3);
-  EXPECT_EQ(f.game.FGameData.FCratesStoredCount, 1);
-  EXPECT_EQ(f.game.FPuzzleField.Width(), 7);
-  EXPECT_EQ(f.game.FHistory.StartField(), f.game.FPuzzleField);
-  EXPECT_EQ(f.game.FPuzzleCollectionData.FTitle, "Warm-up");
+  EXPECT_FALSE(f.game.Session().FLevelSolved);
+  EXPECT_EQ(f.game.HistoryCount(), 1);
+  EXPECT_EQ(f.game.RedoCount(), 0);
+  EXPECT_EQ(f.game.CrateTargetCount(), 3);
+  EXPECT_EQ(f.game.Data().FCratesStoredCount, 1);
+  EXPECT_EQ(f.game.Field().Width(), 7);
+  EXPECT_EQ(f.game.History().StartField(), f.game.Field());
+  EXPECT_EQ(f.game.CollectionData().FTitle, "Warm-up");
 }
 
 TEST(LoadPuzzle, ReadsTheCollectionTextsOnlyWhenItIsOpened) {
@@ -137,16 +137,18 @@ TEST(LoadPuzzle, ReadsTheCollectionTextsOnlyWhenItIsOpened) {
   Fixture f;
   ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2, kLevel3}), 2));
   f.window.calls.clear();
-  f.game.FPuzzleCollectionData.FTitle = "kept";
+  TPuzzleCollectionData texts = f.game.CollectionData();
+  texts.FTitle = "kept";
+  f.game.SetCollectionData(texts);
   f.values.ActiveLevel = 3;
   ASSERT_TRUE(f.selection.LoadPuzzle(f.values.ActiveLevelSet, nullptr));
-  EXPECT_EQ(f.game.FPuzzleCollectionData.FTitle, "kept");
+  EXPECT_EQ(f.game.CollectionData().FTitle, "kept");
   EXPECT_EQ(f.window.levelList.size(), 3u);
   for (const std::string& call : f.window.calls) {
     EXPECT_EQ(call.rfind("SetStatusPanel 5", 0), std::string::npos) << call;
     EXPECT_EQ(call.rfind("LevelListAppend", 0), std::string::npos) << call;
   }
-  EXPECT_EQ(f.game.FPuzzleField.Width(), 6);
+  EXPECT_EQ(f.game.Field().Width(), 6);
 }
 
 TEST(LoadPuzzle, MissingTitleAndEmptyCopyright) {
@@ -165,7 +167,7 @@ TEST(LoadPuzzle, ReadsTextsFromTheRootOnly) {
       "<LevelCollection Copyright=\"C\"><Title>Inner</Title>" +
       kLevel2 + "</LevelCollection></Any>";
   ASSERT_TRUE(f.Load(xml, 2));  // the inner Title is level 1
-  const TPuzzleCollectionData& t = f.game.FPuzzleCollectionData;
+  const TPuzzleCollectionData& t = f.game.CollectionData();
   EXPECT_EQ(t.FTitle, "Outer");
   EXPECT_EQ(t.FDescription, "Line one\nLine two");
   EXPECT_EQ(t.FEmail, "team@boxhall.example");
@@ -183,7 +185,7 @@ TEST(LoadPuzzle, CountsNodesAsLevelsAndRowsButNotCommentsOrBlanks) {
                      "<L><![CDATA[  #@.#]]></L><L>  #$ #</L><L>  ####  </L><L>   </L></Level>"});
   std::string err;
   ASSERT_TRUE(f.Load(xml, 1, &err)) << err;
-  EXPECT_EQ(GridRows(f.game.FPuzzleField),
+  EXPECT_EQ(GridRows(f.game.Field()),
             (std::vector<std::string>{"~~####", "~~#@.#", "~~#$=#", "~~####", "~~~~~~"}));
   EXPECT_EQ(f.window.levelList.size(), 1u);
 }
@@ -233,7 +235,7 @@ TEST(LoadPuzzle, OnlyLevelElementsAreLevelsAndOtherElementsAreBounded) {
       EXPECT_EQ(f.window.levelList.size(), 2u) << c.name;
       Fixture plain;
       ASSERT_TRUE(plain.Load(CollectionXml({kLevel2, kLevel3}), 2));
-      EXPECT_EQ(GridRows(f.game.FPuzzleField), GridRows(plain.game.FPuzzleField)) << c.name;
+      EXPECT_EQ(GridRows(f.game.Field()), GridRows(plain.game.Field())) << c.name;
     } else {
       EXPECT_FALSE(ok) << c.name;
       EXPECT_EQ(err, f.values.ActiveLevelSet + c.fault) << c.name;
@@ -272,17 +274,17 @@ TEST(LoadPuzzle, SizesTheCrateListsByTheCrates) {
   // square holds a crate.
   Fixture f;
   ASSERT_TRUE(f.Load(CollectionXml({LevelXml(6, 3, {"######", "#@$$.#", "######"})}), 1));
-  EXPECT_EQ(f.game.FGameData.FCratesPosX.size(), 2u);
-  EXPECT_EQ(f.game.FCrateTargetCount, 1);
+  EXPECT_EQ(f.game.Data().FCratesPosX.size(), 2u);
+  EXPECT_EQ(f.game.CrateTargetCount(), 1);
 }
 
 TEST(LoadPuzzle, FindsTheRecordIgnoringCaseAndFolder) {
   Fixture f;
-  f.game.FLevelsPlayed = {{1, 10, 2, 30, "other.xml", {}, {}},
-                          {2, 99, 9, 3725, "SET ONE.XML", {}, {}}};
+  f.game.Session().FLevelsPlayed = {{1, 10, 2, 30, "other.xml", {}, {}},
+                                    {2, 99, 9, 3725, "SET ONE.XML", {}, {}}};
   ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2}), 2));
-  EXPECT_TRUE(f.game.FLevelSolved);
-  EXPECT_EQ(f.game.FNumberInLevelsPlayed, 1);
+  EXPECT_TRUE(f.game.Session().FLevelSolved);
+  EXPECT_EQ(f.game.Session().FNumberInLevelsPlayed, 1);
   EXPECT_EQ(f.window.panels[1], "Moves(record): 99");
   EXPECT_EQ(f.window.panels[2], "Pushes(record): 9");
   EXPECT_EQ(f.window.panels[3], "Timer(record): 01:02:05");
@@ -293,8 +295,8 @@ TEST(LoadPuzzle, ReportsALevelOutsideTheCollection) {
   // not be loaded, the board is switched off, and the filled level list stays.
   Fixture f;
   ASSERT_TRUE(f.Load(CollectionXml({kLevel1, kLevel2}), 3));
-  EXPECT_FALSE(f.game.FIsPlaying);
-  EXPECT_TRUE(f.game.FDrawError);
+  EXPECT_FALSE(f.game.IsPlaying());
+  EXPECT_TRUE(f.game.BoardHidden());
   EXPECT_FALSE(f.window.clockRunning);
   ASSERT_EQ(f.window.messages.size(), 1u);
   EXPECT_EQ(f.window.messages[0].title, "Attention");
@@ -314,7 +316,7 @@ TEST(LoadPuzzle, OpensACollectionChosenAfterTheOutOfRangeMessage) {
   const std::string other = f.dir.Write("other.xml", CollectionXml({kLevel3}, "Other"));
   f.window.fileChoices.push_back(other);
   ASSERT_TRUE(f.Load(CollectionXml({kLevel1}), 5));
-  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_TRUE(f.game.IsPlaying());
   EXPECT_EQ(f.values.ActiveLevelSet, other);
   EXPECT_EQ(f.values.ActiveLevel, 1);
   EXPECT_EQ(f.window.levelList, (std::vector<std::string>{"Level 1   -   Other"}));
@@ -340,8 +342,8 @@ TEST_P(LoadFailureTest, FailsWithAClearMessage) {
   std::string err;
   EXPECT_FALSE(f.Load(c.xml, c.level, &err));
   EXPECT_EQ(err, f.values.ActiveLevelSet + c.message);
-  EXPECT_FALSE(f.game.FIsPlaying);
-  EXPECT_FALSE(f.game.FDrawError);
+  EXPECT_FALSE(f.game.IsPlaying());
+  EXPECT_FALSE(f.game.BoardHidden());
   EXPECT_TRUE(f.window.messages.empty());
 }
 
@@ -381,21 +383,21 @@ TEST(LoadPuzzle, LoadsATextCollectionAsItsXmlTwin) {
   const std::string first = "<Level Id=\"First\"" + kLevel1.substr(std::string("<Level").size());
   Fixture xml;
   Fixture txt;
-  xml.game.FLevelsPlayed = {{2, 99, 9, 3725, "Set One.xml", {}, {}}};
-  txt.game.FLevelsPlayed = {{2, 99, 9, 3725, "Set One.txt", {}, {}}};
+  xml.game.Session().FLevelsPlayed = {{2, 99, 9, 3725, "Set One.xml", {}, {}}};
+  txt.game.Session().FLevelsPlayed = {{2, 99, 9, 3725, "Set One.txt", {}, {}}};
   for (int level : {1, 2}) {
     std::string err;
     ASSERT_TRUE(xml.Load(CollectionXml({first, kLevel2}, "Warm-up"), level, &err)) << err;
     ASSERT_TRUE(txt.Load(text, level, &err, "Set One.txt")) << err;
     EXPECT_EQ(txt.window.calls, xml.window.calls);
-    EXPECT_EQ(GridRows(txt.game.FPuzzleField), GridRows(xml.game.FPuzzleField));
-    EXPECT_EQ(txt.game.FCrateTargetCount, xml.game.FCrateTargetCount);
-    EXPECT_EQ(txt.game.FLevelSolved, level == 2);
-    EXPECT_TRUE(txt.game.FIsPlaying);
+    EXPECT_EQ(GridRows(txt.game.Field()), GridRows(xml.game.Field()));
+    EXPECT_EQ(txt.game.CrateTargetCount(), xml.game.CrateTargetCount());
+    EXPECT_EQ(txt.game.Session().FLevelSolved, level == 2);
+    EXPECT_TRUE(txt.game.IsPlaying());
   }
   EXPECT_EQ(txt.window.panels[1], "Moves(record): 99");
-  EXPECT_EQ(txt.game.FPuzzleCollectionData.FTitle, "Warm-up");
-  EXPECT_EQ(txt.game.FPuzzleCollectionData.FCopyright, "Boxhall team");
+  EXPECT_EQ(txt.game.CollectionData().FTitle, "Warm-up");
+  EXPECT_EQ(txt.game.CollectionData().FCopyright, "Boxhall team");
 }
 
 // Given a text level that breaks the rules XML levels load under, the load should fail with the
@@ -419,7 +421,7 @@ TEST(LoadPuzzle, TextLevelFaultsNameTheLine) {
     std::string err;
     EXPECT_FALSE(f.Load(c.text, c.level, &err, "Rooms.xsb")) << c.message;
     EXPECT_EQ(err, f.values.ActiveLevelSet + c.message);
-    EXPECT_FALSE(f.game.FIsPlaying);
+    EXPECT_FALSE(f.game.IsPlaying());
   }
 }
 
@@ -474,12 +476,12 @@ TEST(OpenCollection, OpensATextCollectionAndReportsOneWithoutLevels) {
   Fixture f;
   f.window.fileChoices.push_back(f.dir.Write("Rooms.sok", "#####\n#@$.#\n#####\n"));
   f.selection.LoadLevelActionExecute();
-  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_TRUE(f.game.IsPlaying());
   EXPECT_EQ(f.window.levelList, (std::vector<std::string>{"Level 1   -   Rooms"}));
 
   f.window.fileChoices.push_back(f.dir.Write("notes.txt", "Nothing to play here.\n"));
   f.selection.LoadLevelActionExecute();
-  EXPECT_FALSE(f.game.FIsPlaying);
+  EXPECT_FALSE(f.game.IsPlaying());
   ASSERT_EQ(f.window.messages.size(), 1u);
   EXPECT_NE(f.window.messages[0].text.find("notes.txt: the file holds no level"), std::string::npos)
       << f.window.messages[0].text;
@@ -503,7 +505,7 @@ TEST(LevelChoice, ListPrevAndNextLoadTheChosenLevel) {
   EXPECT_FALSE(f.selection.CanNextLevel());
   ASSERT_TRUE(f.selection.PrevLevelActionExecute(nullptr));
   EXPECT_EQ(f.values.ActiveLevel, 2);
-  EXPECT_EQ(f.game.FPuzzleField.Width(), 5);
+  EXPECT_EQ(f.game.Field().Width(), 5);
   ASSERT_TRUE(f.selection.NextLevelActionExecute(nullptr));
   EXPECT_EQ(f.values.ActiveLevel, 3);
 }
@@ -515,7 +517,7 @@ TEST(OpenCollection, OpensTheChosenFileAtItsFirstLevel) {
   f.window.fileChoices.push_back(other);
   f.settingsWrites = 0;
   f.selection.LoadLevelActionExecute();
-  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_TRUE(f.game.IsPlaying());
   EXPECT_EQ(f.values.ActiveLevel, 1);
   EXPECT_EQ(f.values.ActiveLevelSet, other);
   EXPECT_EQ(f.window.levelList, (std::vector<std::string>{"Level 1   -   Other"}));
@@ -527,7 +529,7 @@ TEST(OpenCollection, CancelStopsTheClockAndChangesNothingElse) {
   ASSERT_TRUE(f.Load(CollectionXml({kLevel1}), 1));
   f.selection.LoadLevelActionExecute();
   EXPECT_FALSE(f.window.clockRunning);
-  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_TRUE(f.game.IsPlaying());
 }
 
 // Given a file that cannot be loaded, the command should report it and put only the level and
@@ -536,18 +538,18 @@ TEST(OpenCollection, ReportsAFileThatCannotBeLoadedAndResetsOnlyTheCollection) {
   Fixture f;
   ASSERT_TRUE(f.Load(CollectionXml({kLevel1}), 1));
   f.values.ActiveSkin = "/skins/mine.ini";
-  f.game.sHelp = "/help/Boxhall-English.html";
+  f.game.Values().HelpFile = "/help/Boxhall-English.html";
   f.values.ActiveLevel = 7;
   f.window.fileChoices.push_back(f.dir.Write("broken.slc", "<x><LevelCollection>"));
   f.selection.LoadLevelActionExecute();
-  EXPECT_FALSE(f.game.FIsPlaying);
-  EXPECT_TRUE(f.game.FDrawError);
+  EXPECT_FALSE(f.game.IsPlaying());
+  EXPECT_TRUE(f.game.BoardHidden());
   EXPECT_TRUE(f.window.clockRunning);
   EXPECT_EQ(f.values.ActiveLevel, 1);
   EXPECT_EQ(f.values.ActiveLevelSet, f.values.DefaultLevelSet());
   EXPECT_EQ(f.values.ActiveLanguage, langEnglish);  // not the default Portuguese
   EXPECT_EQ(f.values.ActiveSkin, "/skins/mine.ini");
-  EXPECT_EQ(f.game.sHelp, "/help/Boxhall-English.html");
+  EXPECT_EQ(f.game.Values().HelpFile, "/help/Boxhall-English.html");
   ASSERT_EQ(f.window.messages.size(), 1u);
   const std::string& text = f.window.messages[0].text;
   EXPECT_EQ(text.rfind("\"broken.slc\"\ncould not be loaded!\n\n", 0), 0u) << text;
@@ -567,7 +569,7 @@ TEST(OpenCollection, RefusesSpecialFilesAtOnceWithTheirReason) {
     const std::string& text = f.window.messages[0].text;
     EXPECT_NE(text.find(file.path + ": "), std::string::npos) << text;
     EXPECT_NE(text.find(file.fault), std::string::npos) << text;
-    EXPECT_TRUE(f.game.FDrawError);
+    EXPECT_TRUE(f.game.BoardHidden());
 
     std::string err;
     EXPECT_FALSE(f.selection.LoadPuzzle(file.path, &err));
@@ -633,7 +635,7 @@ TEST(LoadPuzzle, ReadsRowTextThroughNestedElementsAndSurvivesDeepNesting) {
   const bool ok =
       f.Load(test::CollectionXml({"<Level Width=\"5\" Height=\"1\">" + row + "</Level>"}), 1, &err);
   ASSERT_TRUE(ok) << err;
-  EXPECT_EQ(GridRows(f.game.FPuzzleField), (std::vector<std::string>{"#@$.#"}));
+  EXPECT_EQ(GridRows(f.game.Field()), (std::vector<std::string>{"#@$.#"}));
 }
 
 }  // namespace

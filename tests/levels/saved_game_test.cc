@@ -24,7 +24,7 @@ struct SaveFixture {
     std::string err;
     const bool ok = selection.LoadPuzzle(values.ActiveLevelSet, &err);
     EXPECT_TRUE(ok) << err;
-    return ok && game.FIsPlaying;
+    return ok && game.IsPlaying();
   }
 };
 
@@ -59,7 +59,7 @@ TEST(SaveGame, TheSavedFileReadsBackAsTheSamePosition) {
   f.game.FormKeyDown(TKey::Left);  // push the crate onto the store square
   f.game.FormKeyDown(TKey::Right);
   f.game.FormKeyDown(TKey::Right);
-  const TPuzzleField before = f.game.FPuzzleField;
+  const TPuzzleField before = f.game.Field();
   const std::string saved = f.dir.File("saved.slc");
   std::string err;
   ASSERT_TRUE(SaveGame(f.game, saved, &err)) << err;
@@ -67,15 +67,15 @@ TEST(SaveGame, TheSavedFileReadsBackAsTheSamePosition) {
             std::string::npos);
 
   f.selection.OpenCollection(saved);
-  ASSERT_TRUE(f.game.FIsPlaying);
-  EXPECT_EQ(f.game.FPuzzleCollectionData.FTitle, "A & B");
-  EXPECT_EQ(f.game.FPuzzleCollectionData.FCopyright, "<C>");
-  EXPECT_EQ(f.game.FGameData.FMoves, 0);
-  EXPECT_EQ(f.game.FCrateTargetCount, 2);  // the store outside the walls was written as a space
+  ASSERT_TRUE(f.game.IsPlaying());
+  EXPECT_EQ(f.game.CollectionData().FTitle, "A & B");
+  EXPECT_EQ(f.game.CollectionData().FCopyright, "<C>");
+  EXPECT_EQ(f.game.Data().FMoves, 0);
+  EXPECT_EQ(f.game.CrateTargetCount(), 2);  // the store outside the walls was written as a space
   for (int y = 0; y < before.Height(); ++y) {
     for (int x = 0; x < before.Width(); ++x) {
       const TPuzzlePart& a = before.at(x, y);
-      const TPuzzlePart& b = f.game.FPuzzleField.at(x, y);
+      const TPuzzlePart& b = f.game.Field().at(x, y);
       EXPECT_EQ(a.FPartType, b.FPartType) << x << "," << y;
       if (a.FPartType != ptEmpty) {
         EXPECT_EQ(a.FIsCrateTarget, b.FIsCrateTarget) << x << "," << y;
@@ -94,10 +94,10 @@ TEST(LevelText, WritesThePresentPositionThatReadsBackAsTheSameLevel) {
   for (TKey key : {TKey::Left, TKey::Right, TKey::Down}) f.game.FormKeyDown(key);
   const std::string text = LevelText(f.game);
   EXPECT_EQ(text, "  ######\n  #*  $#\n  # *+ #\n  ######\n");
-  const std::vector<std::string> board = GridRows(f.game.FPuzzleField);
+  const std::vector<std::string> board = GridRows(f.game.Field());
 
   ASSERT_TRUE(f.Open(text, "copied.txt"));
-  std::vector<std::string> copied = GridRows(f.game.FPuzzleField);
+  std::vector<std::string> copied = GridRows(f.game.Field());
   copied.insert(copied.begin(), board.front());
   copied.push_back(board.back());
   for (std::string& row : copied) row.resize(board.front().size(), '~');

@@ -159,10 +159,9 @@ TEST(FillSceneTest, TilesTheBackgroundPicture) {
 // A level in play with a tiny skin loaded, a painter and a window-sized target.
 struct TPaintFixture : test::TPlayFixture {
   test::TTempDir dir;
-  TLevelSelection selection{game};
   std::unique_ptr<TSkinPictures> pictures = CreateSkinBitmaps();
   TSkinLoader loader{game, *pictures};
-  TBoardPainter painter{game, selection, *pictures};
+  TBoardPainter painter{game, *pictures};
   TClientArea area{20, 160, 0, 0, true};
   QImage target{20, 160, platform::kPictureFormat};
 
@@ -173,14 +172,14 @@ struct TPaintFixture : test::TPlayFixture {
     skin.ini["background"]["color"] = "0A0B0C";
     std::string err;
     EXPECT_TRUE(loader.LoadSkin(skin.Write(dir), &err)) << err;
-    game.FMustDrawLevel = true;
+    painter.RedrawAll();
     window.calls.clear();
   }
   void Paint() {
     target.fill(kWindowColor);
     painter.FormPaint(target, area);
   }
-  QRgb At(int x, int y) const { return target.pixel(game.FNewXPos + x, game.FNewYPos + y); }
+  QRgb At(int x, int y) const { return target.pixel(painter.OriginX() + x, painter.OriginY() + y); }
 };
 
 // The level of the board tests: walls of many shapes, two squares outside, the keeper, a crate
@@ -205,8 +204,8 @@ const TSkinType kRoomPicture[3][7] = {
 void ExpectBoard(const TPaintFixture& f, const TSkinType (&pictures)[3][7]) {
   for (int y = 0; y < f.target.height(); ++y) {
     for (int x = 0; x < f.target.width(); ++x) {
-      const int bx = x - f.game.FNewXPos;
-      const int by = y - f.game.FNewYPos;
+      const int bx = x - f.painter.OriginX();
+      const int by = y - f.painter.OriginY();
       QRgb expected = kSceneColor;
       if (bx >= 0 && by >= 0 && bx < 14 && by < 6 && (bx % 2 != 0 || by % 2 != 0)) {
         const TSkinType type = pictures[by / 2][bx / 2];
@@ -223,9 +222,9 @@ void ExpectBoard(const TPaintFixture& f, const TSkinType (&pictures)[3][7]) {
 TEST(FormPaintTest, DrawsTheBoardAndThePiecesAfterASteps) {
   TPaintFixture f(kRoom);
   f.Paint();
-  EXPECT_EQ(f.game.FNewXPos, 10 - 7);
-  EXPECT_EQ(f.game.FNewYPos, 80 - 3 + 70);
-  EXPECT_FALSE(f.game.FMustDrawLevel);
+  EXPECT_EQ(f.painter.OriginX(), 10 - 7);
+  EXPECT_EQ(f.painter.OriginY(), 80 - 3 + 70);
+  EXPECT_FALSE(f.painter.MustDrawLevel());
   EXPECT_FALSE(f.values.SkinData.FMustRedrawLayer);
   ExpectBoard(f, kRoomPicture);
   EXPECT_EQ(f.window.calls,
@@ -233,7 +232,7 @@ TEST(FormPaintTest, DrawsTheBoardAndThePiecesAfterASteps) {
 
   const qint64 scene = f.pictures->SceneBitmap.cacheKey();
   const qint64 board = f.pictures->BoardBitmap.cacheKey();
-  f.game.iScores = 12;
+  f.game.Session().iScores = 12;
   f.Keys("r");  // pushes the crate onto the store square
   f.Paint();
   EXPECT_EQ(f.pictures->SceneBitmap.cacheKey(), scene);
@@ -256,20 +255,20 @@ TEST(FormPaintTest, RebuildsOnlyWhatTheFlagsAskFor) {
   f.Paint();
   const qint64 scene = f.pictures->SceneBitmap.cacheKey();
   const qint64 board = f.pictures->BoardBitmap.cacheKey();
-  const int y = f.game.FNewYPos;
+  const int y = f.painter.OriginY();
 
   f.area.statusBarHeight = 22;
   f.area.statusBarVisible = false;
   f.Paint();
-  EXPECT_EQ(f.game.FNewYPos, y);
+  EXPECT_EQ(f.painter.OriginY(), y);
   f.area.statusBarVisible = true;
   f.Paint();
-  EXPECT_EQ(f.game.FNewYPos, y - 11);
+  EXPECT_EQ(f.painter.OriginY(), y - 11);
   EXPECT_EQ(f.pictures->SceneBitmap.cacheKey(), scene);
   ExpectBoard(f, kRoomPicture);
 
   f.painter.FormResize();
-  EXPECT_TRUE(f.game.FMustDrawLevel);
+  EXPECT_TRUE(f.painter.MustDrawLevel());
   f.Paint();
   EXPECT_NE(f.pictures->SceneBitmap.cacheKey(), scene);
   EXPECT_EQ(f.pictures->BoardBitmap.cacheKey(), board);
@@ -277,7 +276,7 @@ TEST(FormPaintTest, RebuildsOnlyWhatTheFlagsAskFor) {
   f.values.SkinData.FMustRedrawLayer = true;
   f.Paint();  // without FMustDrawLevel the layer waits
   EXPECT_EQ(f.pictures->BoardBitmap.cacheKey(), board);
-  f.game.FMustDrawLevel = true;
+  f.painter.RedrawAll();
   f.Paint();
   EXPECT_NE(f.pictures->BoardBitmap.cacheKey(), board);
   ExpectBoard(f, kRoomPicture);
@@ -292,17 +291,17 @@ TEST(FormPaintTest, DrawsNothingOrOnlyTheSceneWhenNotPlaying) {
     image.fill(kWindowColor);
     return image;
   }();
-  f.game.FDrawError = true;
+  f.game.HideBoard();
   f.Paint();
   EXPECT_EQ(f.target, plain);
-  f.game.FDrawError = false;
+  f.game.ClearGameState();
+  f.window.calls.clear();
   f.values.ActiveLevelSet.clear();
   f.Paint();
   EXPECT_EQ(f.target, plain);
-  EXPECT_TRUE(f.game.FMustDrawLevel);
+  EXPECT_TRUE(f.painter.MustDrawLevel());
 
   f.values.ActiveLevelSet = "test.xml";
-  f.game.FIsPlaying = false;
   f.Paint();
   QImage scene = plain;
   scene.fill(kSceneColor);
@@ -337,50 +336,36 @@ TEST(FormPaintTest, OverhangLayerCoversPiecesAboveWalls) {
 }
 
 // Given a paint that fails (a background picture repeated at a tile size of zero), the paint
-// should switch drawing off, tell the player, and open the collection chosen in the dialog that
-// follows; without a choice drawing stays off. With the window's AfterPaint set, nothing is
-// shown from inside the paint: the report waits for it.
-TEST(FormPaintTest, PaintFailureOffersAnotherCollection) {
+// should switch drawing off and hand the reason to the window once, showing nothing itself (no
+// box may open inside a paint event); drawing stays off until a level loads.
+TEST(FormPaintTest, PaintFailureSwitchesDrawingOffAndTellsTheWindow) {
   TPaintFixture f(kRoom);
+  std::vector<std::string> failures;
+  f.painter.PaintFailed = [&](const std::string& err) { failures.push_back(err); };
+  const int tileWidth = f.values.SkinData.FSizeH;
   f.values.SkinData.FHasBackgroundImage = true;
   f.values.SkinData.FSizeH = 0;
-  const std::string collection = f.dir.Write(
-      "Sets/small.xml", test::CollectionXml({test::LevelXml(3, 3, {"###", "#@#", "###"})}));
-  f.window.fileChoices.push_back(collection);
   f.Paint();
-  EXPECT_NE(f.painter.LastPaintError().find("tile size of 0"), std::string::npos);
-  ASSERT_GE(f.window.calls.size(), 2u);
-  EXPECT_EQ(f.window.calls[0],
-            "ShowMessage Attention: There was an error loading the level!\n\n" + f.values.Msg(1));
-  EXPECT_EQ(f.window.calls[1], "ChooseFileToOpen Open Level set");
-  EXPECT_EQ(f.values.ActiveLevelSet, collection);
-  EXPECT_TRUE(f.game.FIsPlaying);
-  EXPECT_FALSE(f.game.FDrawError);
-
-  // Without a choice in the dialog drawing stays off.
-  f.values.SkinData.FHasBackgroundImage = true;
-  f.values.SkinData.FSizeH = 0;
-  f.game.FMustDrawLevel = true;
-  f.Paint();
-  EXPECT_TRUE(f.game.FDrawError);
-  EXPECT_NE(f.painter.LastPaintError().find("tile size of 0"), std::string::npos);
-  f.window.calls.clear();
-  f.Paint();
+  EXPECT_TRUE(f.painter.DrawError());
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("tile size of 0"), std::string::npos);
+  EXPECT_EQ(f.painter.LastPaintError(), failures[0]);
   EXPECT_TRUE(f.window.calls.empty());
 
-  // Deferred: the paint only switches drawing off; the report comes when the window runs it.
-  std::vector<std::function<void()>> later;
-  f.painter.AfterPaint = [&](std::function<void()> report) { later.push_back(std::move(report)); };
-  f.game.FDrawError = false;
-  f.game.FMustDrawLevel = true;
+  // Off: the next paint draws nothing and says nothing.
   f.Paint();
-  EXPECT_TRUE(f.game.FDrawError);
+  EXPECT_EQ(failures.size(), 1u);
   EXPECT_TRUE(f.window.calls.empty());
-  ASSERT_EQ(later.size(), 1u);
-  later[0]();
-  ASSERT_EQ(f.window.calls.size(), 2u);
-  EXPECT_EQ(f.window.calls[0].rfind("ShowMessage Attention: ", 0), 0u);
-  EXPECT_EQ(f.window.calls[1], "ChooseFileToOpen Open Level set");
+
+  // A level on its way in switches drawing on again.
+  f.values.SkinData.FHasBackgroundImage = false;
+  f.values.SkinData.FSizeH = tileWidth;
+  f.Load(kRoom);
+  EXPECT_FALSE(f.painter.DrawError());
+  f.painter.RedrawAll();
+  f.Paint();
+  EXPECT_FALSE(f.painter.DrawError());
+  ExpectBoard(f, kRoomPicture);
 }
 
 // Given boards whose layers at the skin's size would pass kMaxBoardPixels (200 squares of 1024
@@ -408,15 +393,15 @@ TEST(FormPaintTest, BoardsFarLargerThanTheWindowAreDrawnScaledWithoutAFullSizeLa
     ASSERT_GT(static_cast<long long>(c.rows[0].size()) * c.tile * c.rows.size() * c.tile,
               kMaxBoardPixels);
     f.Paint();
-    EXPECT_FALSE(f.game.FDrawError) << f.painter.LastPaintError();
+    EXPECT_FALSE(f.painter.DrawError()) << f.painter.LastPaintError();
     EXPECT_EQ(f.window.messages.size(), 0u);
-    EXPECT_FALSE(f.game.FBoardView.natural);
+    EXPECT_FALSE(f.painter.View().natural);
     EXPECT_TRUE(f.pictures->BoardBitmap.isNull());
-    EXPECT_NE(f.target.pixel(f.game.FNewXPos, f.game.FNewYPos), kWindowColor);
+    EXPECT_NE(f.target.pixel(f.painter.OriginX(), f.painter.OriginY()), kWindowColor);
     f.Keys("r");  // pushes the crate onto the store square
     f.Paint();
-    EXPECT_EQ(f.game.FGameData.FPushes, 1);
-    EXPECT_FALSE(f.game.FDrawError);
+    EXPECT_EQ(f.game.Data().FPushes, 1);
+    EXPECT_FALSE(f.painter.DrawError());
   }
 }
 
@@ -609,10 +594,10 @@ TEST(FormPaintTest, TwiceTheDevicePixelsRepeatEachPixel) {
   const QImage once = f.target.copy();
   f.area.devicePixelRatio = 2;
   f.target = QImage(40, 320, platform::kPictureFormat);
-  f.game.FMustDrawLevel = true;
+  f.painter.RedrawAll();
   f.Paint();
-  EXPECT_EQ(f.game.FNewXPos, 3);
-  EXPECT_EQ(f.game.FNewYPos, 147);
+  EXPECT_EQ(f.painter.OriginX(), 3);
+  EXPECT_EQ(f.painter.OriginY(), 147);
   for (int y = 0; y < 320; ++y) {
     for (int x = 0; x < 40; ++x) {
       ASSERT_EQ(f.target.pixel(x, y), once.pixel(x / 2, y / 2)) << x << "," << y;
@@ -629,12 +614,12 @@ TEST(FormPaintTest, ABoardTooLargeIsShrunkToFitAndStillPlays) {
   f.target = QImage(28, 60, platform::kPictureFormat);
   f.Paint();
   // Half the size: 4-pixel squares, 28 x 12 pixels at (0, 6 + 19).
-  const TBoardView& view = f.game.FBoardView;
+  const TBoardView view = f.painter.View();
   ASSERT_FALSE(view.natural);
   ASSERT_EQ(view.pitchH, 4);
   ASSERT_EQ(view.x, 0);
   ASSERT_EQ(view.y, 25);
-  EXPECT_EQ(f.game.FNewYPos, 25);
+  EXPECT_EQ(f.painter.OriginY(), 25);
   for (int y = 0; y < 60; ++y) {
     for (int x = 0; x < 28; ++x) {
       const QRgb p = f.target.pixel(x, y);
@@ -650,8 +635,8 @@ TEST(FormPaintTest, ABoardTooLargeIsShrunkToFitAndStillPlays) {
     }
   }
   // A click on the crate beside the keeper pushes it.
-  f.game.FormClick(3 * 4 + 2, 25 + 4 + 2);
-  EXPECT_EQ(f.game.FGameData.FPushes, 1);
+  f.game.FormClick(f.painter.View(), 3 * 4 + 2, 25 + 4 + 2);
+  EXPECT_EQ(f.game.Data().FPushes, 1);
   f.Paint();
   EXPECT_EQ(f.target.pixel(4 * 4 + 2, 25 + 4 + 2), TileColor(stCrateStore));
   EXPECT_EQ(f.target.pixel(3 * 4 + 2, 25 + 4 + 2), TileColor(stPlayerRight));
@@ -660,13 +645,14 @@ TEST(FormPaintTest, ABoardTooLargeIsShrunkToFitAndStillPlays) {
   f.values.ZoomToFit = true;
   f.area = {112, 60, 6, 4, true};
   f.target = QImage(112, 60, platform::kPictureFormat);
-  f.game.FMustDrawLevel = true;
+  f.painter.RedrawAll();
   f.Paint();
-  EXPECT_EQ(view.wholeRatio, 2);
-  EXPECT_EQ(view.pitchH, 16);
-  EXPECT_EQ(view.y, 6 + (50 - 48) / 2);
-  EXPECT_EQ(f.target.pixel(4 * 16 + 8, view.y + 16 + 8), TileColor(stCrateStore));
-  EXPECT_EQ(f.target.pixel(4 * 16, view.y + 16), kSceneColor);  // the tile's key corner
+  const TBoardView zoomed = f.painter.View();
+  EXPECT_EQ(zoomed.wholeRatio, 2);
+  EXPECT_EQ(zoomed.pitchH, 16);
+  EXPECT_EQ(zoomed.y, 6 + (50 - 48) / 2);
+  EXPECT_EQ(f.target.pixel(4 * 16 + 8, zoomed.y + 16 + 8), TileColor(stCrateStore));
+  EXPECT_EQ(f.target.pixel(4 * 16, zoomed.y + 16), kSceneColor);  // the tile's key corner
 }
 
 }  // namespace

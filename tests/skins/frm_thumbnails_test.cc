@@ -93,7 +93,7 @@ TEST(TfrmThumbnails, OpenLevelLoadsTheSelectedLevelAndCloses) {
   f.Select(6);
   f.form.LMDsbOpenLevelClick();
   EXPECT_EQ(f.values.ActiveLevel, 7);
-  EXPECT_TRUE(f.game.FIsPlaying);
+  EXPECT_TRUE(f.game.IsPlaying());
   EXPECT_EQ(f.window.caption.rfind("Boxhall - Level 7 from", 0), 0u) << f.window.caption;
   EXPECT_FALSE(f.form.isVisible());
   EXPECT_EQ(f.closed, 1);
@@ -184,7 +184,7 @@ TEST(TfrmThumbnails, ALevelThatCannotLoadIsReportedAndTheWindowStaysOpen) {
   EXPECT_NE(f.loadErrors[0].find("level 2 has no keeper"), std::string::npos) << f.loadErrors[0];
   EXPECT_TRUE(f.form.isVisible());
   EXPECT_EQ(f.closed, 0);
-  EXPECT_FALSE(f.game.FIsPlaying);
+  EXPECT_FALSE(f.game.IsPlaying());
   // Loading read the file again; the pictures still shown come from the document now loaded.
   f.form.grab();
   EXPECT_EQ(f.Captions(), (std::vector<std::string>{"1", "2"}));

@@ -312,17 +312,18 @@ TEST(LoadSkinTest, BackgroundPictureLeavesTheColourAlone) {
 TEST(LoadSkinTest, OpenSkinCommand) {
   TSkinFixture f;
   f.window.clockRunning = true;
+  const std::uint64_t redraws = f.game.RedrawSerial();
   f.loader.LoadSkinActionExecute();
   EXPECT_EQ(f.window.calls, (std::vector<std::string>{"StopClock", "ChooseFileToOpen Open skin"}));
   EXPECT_EQ(f.settingsWritten, 0);
-  EXPECT_FALSE(f.game.FMustDrawLevel);
+  EXPECT_EQ(f.game.RedrawSerial(), redraws);
 
   const std::string good = TTinySkin(1).Write(f.dir, "good");
   f.window.calls.clear();
   f.window.fileChoices.push_back(good);
   f.loader.LoadSkinActionExecute();
   EXPECT_EQ(f.values.ActiveSkin, good);
-  EXPECT_TRUE(f.game.FMustDrawLevel);
+  EXPECT_EQ(f.game.RedrawSerial(), redraws + 1);
   EXPECT_EQ(f.settingsWritten, 1);
   EXPECT_EQ(f.window.calls,
             (std::vector<std::string>{"StopClock", "ChooseFileToOpen Open skin", "Invalidate",

@@ -25,20 +25,20 @@ void ExpectDragPlays(const std::vector<std::string>& rows, const std::string& mo
                      int fromY, int toX, int toY) {
   SCOPED_TRACE(Show(rows) + moves);
   test::TPlayFixture f(rows);
-  const int id = f.game.FPuzzleField.at(fromX, fromY).FCrateID;
-  std::vector<std::int32_t> expectedX = f.game.FGameData.FCratesPosX;
-  std::vector<std::int32_t> expectedY = f.game.FGameData.FCratesPosY;
+  const int id = f.game.Field().at(fromX, fromY).FCrateID;
+  std::vector<std::int32_t> expectedX = f.game.Data().FCratesPosX;
+  std::vector<std::int32_t> expectedY = f.game.Data().FCratesPosY;
   expectedX[id] = toX;
   expectedY[id] = toY;
   for (std::size_t i = 0; i < moves.size(); ++i) {
-    const int pushes = f.game.FGameData.FPushes;
-    const int steps = f.game.FGameData.FMovesPushes;
+    const int pushes = f.game.Data().FPushes;
+    const int steps = f.game.Data().FMovesPushes;
     f.Keys(std::string(1, static_cast<char>(std::tolower(moves[i]))));
-    ASSERT_EQ(f.game.FGameData.FMovesPushes, steps + 1) << "move " << i << " was refused";
-    ASSERT_EQ(f.game.FGameData.FPushes - pushes, std::isupper(moves[i]) ? 1 : 0) << "move " << i;
+    ASSERT_EQ(f.game.Data().FMovesPushes, steps + 1) << "move " << i << " was refused";
+    ASSERT_EQ(f.game.Data().FPushes - pushes, std::isupper(moves[i]) ? 1 : 0) << "move " << i;
   }
-  EXPECT_EQ(f.game.FGameData.FCratesPosX, expectedX);
-  EXPECT_EQ(f.game.FGameData.FCratesPosY, expectedY);
+  EXPECT_EQ(f.game.Data().FCratesPosX, expectedX);
+  EXPECT_EQ(f.game.Data().FCratesPosY, expectedY);
 }
 
 struct TDragCost {
@@ -141,7 +141,7 @@ TEST(FindCratePath, GivesTheFewestPushesThenTheFewestMoves) {
                  " to " + std::to_string(c.toX) + "," + std::to_string(c.toY));
     test::TPlayFixture f(c.rows);
     const std::optional<std::string> moves =
-        FindCratePath(f.game.FPuzzleField, f.game.FGameData, c.fromX, c.fromY, c.toX, c.toY);
+        FindCratePath(f.game.Field(), f.game.Data(), c.fromX, c.fromY, c.toX, c.toY);
     if (c.moves == nullptr) {
       EXPECT_EQ(moves, std::nullopt);
       continue;
@@ -174,17 +174,17 @@ TEST(FindCratePath, AgreesWithAPlainSearchOnRandomBoards) {
     const auto [keeperX, keeperY] = inside[random() % inside.size()];
     rows[keeperY][keeperX] = '@';
     test::TPlayFixture f(rows);
-    const TPuzzleField& field = f.game.FPuzzleField;
+    const TPuzzleField& field = f.game.Field();
     for (const auto& [fromX, fromY] : inside) {
       if (field.at(fromX, fromY).FPartType != ptCrate) continue;
       for (int toY = 0; toY < height; ++toY) {
         for (int toX = 0; toX < width; ++toX) {
           const std::optional<std::string> moves =
-              FindCratePath(field, f.game.FGameData, fromX, fromY, toX, toY);
+              FindCratePath(field, f.game.Data(), fromX, fromY, toX, toY);
           const TPartType target = field.at(toX, toY).FPartType;
           const std::optional<TDragCost> expected =
               (target == ptNone || target == ptPlayer)
-                  ? ReferenceCost(field, f.game.FGameData, fromX, fromY, toX, toY)
+                  ? ReferenceCost(field, f.game.Data(), fromX, fromY, toX, toY)
                   : std::nullopt;
           if (!expected || expected->pushes == 0) {
             EXPECT_EQ(moves, std::nullopt)

@@ -34,8 +34,8 @@ std::string Describe(const std::vector<TDeadCrate>& dead) {
 std::string DeadCrates(const std::vector<std::string>& rows) {
   test::TPlayFixture f(rows);
   TDeadlockDetector detector;
-  detector.Prepare(f.game.FPuzzleField);
-  return Describe(detector.Check(f.game.FPuzzleField));
+  detector.Prepare(f.game.Field());
+  return Describe(detector.Check(f.game.Field()));
 }
 
 TEST(Deadlocks, MarksOnlyCratesThatCanNeverBeStored) {
@@ -228,7 +228,7 @@ TEST(Deadlocks, NoPositionOnTheWayOfAStoredSolutionIsMarked) {
     ASSERT_EQ(static_cast<int>(solutions.size()), player.window.LevelListCount());
     for (int level = 1; level <= player.window.LevelListCount(); ++level) {
       ASSERT_TRUE(player.Load(level, &err)) << err;
-      const TPuzzleField& field = player.game.FPuzzleField;
+      const TPuzzleField& field = player.game.Field();
       TDeadlockDetector detector;
       detector.Prepare(field);
       const std::string& moves = solutions[level - 1];
@@ -238,7 +238,7 @@ TEST(Deadlocks, NoPositionOnTheWayOfAStoredSolutionIsMarked) {
         const std::string where = std::string(s.collection) + " level " + std::to_string(level) +
                                   " after move " + std::to_string(i);
         ASSERT_EQ(Describe(detector.Check(field)), "none") << where;
-        const TProblem problem = ProblemOf(field, player.game.FGameData);
+        const TProblem problem = ProblemOf(field, player.game.Data());
         ASSERT_EQ(Describe(detector.Check(problem)), "none") << where;
       }
       EXPECT_EQ(player.solved, 1) << s.collection << " level " << level;

@@ -19,7 +19,7 @@ using test::Show;
 
 THint HintFor(const std::vector<std::string>& rows, const THintOptions& options = {}) {
   test::TPlayFixture f(rows);
-  return FindHint(f.game.FPuzzleField, f.game.FGameData, options);
+  return FindHint(f.game.Field(), f.game.Data(), options);
 }
 
 TEST(Hint, GivesTheWalkAndTheNextPush) {
@@ -85,12 +85,12 @@ TEST(Hint, FollowsAKnownSolutionFromItsWay) {
   const std::vector<std::string> rows = {"########", "#      #", "#  $  .#",
                                          "#@     #", "#      #", "########"};
   test::TPlayFixture f(rows);
-  TProblem problem = ProblemOf(f.game.FPuzzleField, f.game.FGameData);
+  TProblem problem = ProblemOf(f.game.Field(), f.game.Data());
   ASSERT_TRUE(PrepareProblem(problem, nullptr));
   THintOptions known;
   known.waypoints = WaypointsOf(problem, "uurrDldRRRdrU");
   ASSERT_EQ(known.waypoints.size(), 5u);
-  THint hint = FindHint(f.game.FPuzzleField, f.game.FGameData, known);
+  THint hint = FindHint(f.game.Field(), f.game.Data(), known);
   ASSERT_EQ(hint.status, THintStatus::Found);
   EXPECT_EQ(hint.moves, "uurrD");
   EXPECT_EQ(hint.positions, 1u);
@@ -105,9 +105,9 @@ TEST(Hint, FollowsAKnownSolutionFromItsWay) {
   outside.pushFrom = 1000;
   THintOptions broken;
   broken.waypoints = {wrongCount, keeperInWall, pushIntoWall, outside};
-  hint = FindHint(f.game.FPuzzleField, f.game.FGameData, broken);
+  hint = FindHint(f.game.Field(), f.game.Data(), broken);
   ASSERT_EQ(hint.status, THintStatus::Found);
-  EXPECT_EQ(hint.moves, FindHint(f.game.FPuzzleField, f.game.FGameData).moves);
+  EXPECT_EQ(hint.moves, FindHint(f.game.Field(), f.game.Data()).moves);
   EXPECT_EQ(hint.moves.back(), 'R');
 }
 
@@ -117,9 +117,7 @@ struct THardLevel : test::TPlayer {
     std::string err;
     EXPECT_TRUE(Load(72, &err)) << err;
   }
-  THint Hint(const THintOptions& options) {
-    return FindHint(game.FPuzzleField, game.FGameData, options);
-  }
+  THint Hint(const THintOptions& options) { return FindHint(game.Field(), game.Data(), options); }
 };
 
 TEST(Hint, GivesUpWhenTheTimeOrTheRoomRunsOut) {
@@ -165,8 +163,9 @@ TEST(Hint, FollowingTheShippedSolutionNeedsNoSearch) {
   // all should solve the level.
   THardLevel level;
   THintOptions options;
-  options.waypoints = WaypointsOf(level.game.FHistory.StartField(), level.game.FHistory.StartData(),
-                                  {test::ReadSolutions(test::kShipped[0])[71]});
+  options.waypoints =
+      WaypointsOf(level.game.History().StartField(), level.game.History().StartData(),
+                  {test::ReadSolutions(test::kShipped[0])[71]});
   ASSERT_FALSE(options.waypoints.empty());
   for (int hints = 0; level.solved == 0; ++hints) {
     ASSERT_LT(hints, 1000);
@@ -188,18 +187,17 @@ TEST(Hint, FollowingTheHintsSolvesShippedLevels) {
     const std::string where = std::string(shipped.collection) + " level " + std::to_string(level);
     for (int hints = 0; player.solved == 0; ++hints) {
       ASSERT_LT(hints, 500) << where;
-      const THint hint = FindHint(player.game.FPuzzleField, player.game.FGameData);
+      const THint hint = FindHint(player.game.Field(), player.game.Data());
       ASSERT_EQ(hint.status, THintStatus::Found) << where << " after " << hints << " hints";
       for (std::size_t i = 0; i < hint.moves.size(); ++i) {
-        const int pushes = player.game.FGameData.FPushes;
+        const int pushes = player.game.Data().FPushes;
         player.game.FormKeyDown(test::KeyOf(hint.moves[i]));
         const bool push = std::isupper(static_cast<unsigned char>(hint.moves[i])) != 0;
-        ASSERT_EQ(player.game.FGameData.FPushes - pushes, push ? 1 : 0) << where << hint.moves;
+        ASSERT_EQ(player.game.Data().FPushes - pushes, push ? 1 : 0) << where << hint.moves;
         ASSERT_EQ(push, i + 1 == hint.moves.size()) << where << hint.moves;
       }
     }
-    EXPECT_EQ(FindHint(player.game.FPuzzleField, player.game.FGameData).status,
-              THintStatus::AlreadySolved)
+    EXPECT_EQ(FindHint(player.game.Field(), player.game.Data()).status, THintStatus::AlreadySolved)
         << where;
   }
 }

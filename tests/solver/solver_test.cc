@@ -28,7 +28,7 @@ int Replay(const std::vector<std::string>& rows, const std::string& moves, int& 
   test::TPlayFixture f(rows);
   solvedAt = -1;
   int solved = 0;
-  f.game.OnLevelSolved = [&] { ++solved; };
+  f.game.SetOnLevelSolved([&] { ++solved; });
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const char c = moves[i];
     const char lower = static_cast<char>(std::tolower(c));
@@ -36,12 +36,12 @@ int Replay(const std::vector<std::string>& rows, const std::string& moves, int& 
                      : lower == 'u' ? TKey::Up
                      : lower == 'r' ? TKey::Right
                                     : TKey::Down;
-    const int pushes = f.game.FGameData.FPushes;
-    const int steps = f.game.FGameData.FMovesPushes;
+    const int pushes = f.game.Data().FPushes;
+    const int steps = f.game.Data().FMovesPushes;
     const int before = solved;
     f.game.FormKeyDown(key);
-    EXPECT_EQ(f.game.FGameData.FMovesPushes, steps + 1) << "move " << i << " was refused";
-    EXPECT_EQ(f.game.FGameData.FPushes - pushes, c == lower ? 0 : 1) << "move " << i;
+    EXPECT_EQ(f.game.Data().FMovesPushes, steps + 1) << "move " << i << " was refused";
+    EXPECT_EQ(f.game.Data().FPushes - pushes, c == lower ? 0 : 1) << "move " << i;
     if (solved != before) solvedAt = static_cast<int>(i);
   }
   return solved;

@@ -26,6 +26,8 @@ struct TCompletionFixture {
   TLevelSelection selection{game};
   TGameDatabase database;
   TCompletion completion{game, selection, database};
+  // The board as the painter would place it: at (10, 20), the skin's 30-pixel pitch.
+  TBoardView view = NaturalView(10, 20, 30, 30, 0, 0);
   std::string collection;
 
   TCompletionFixture() {
@@ -33,8 +35,7 @@ struct TCompletionFixture {
     values.ActiveLanguage = langEnglish;
     values.SkinData.FMinHSize = 30;
     values.SkinData.FMinVSize = 30;
-    game.FNewXPos = 10;
-    game.FNewYPos = 20;
+    completion.BoardView = [this] { return view; };
     completion.Now = [] { return kNow; };
     const std::string level = test::LevelXml(5, 3, {"#####", "#@$.#", "#####"});
     collection = dir.Write("Sets/Three levels.slc", test::CollectionXml({level, level, level}));
@@ -48,7 +49,7 @@ struct TCompletionFixture {
     values.ActiveLevel = level;
     std::string err;
     ASSERT_TRUE(selection.LoadPuzzle(collection, &err)) << err;
-    ASSERT_TRUE(game.FIsPlaying);
+    ASSERT_TRUE(game.IsPlaying());
   }
   // Lets the clock tick `seconds` times, then pushes the crate onto its store square.
   void Solve(int seconds) {
@@ -56,6 +57,13 @@ struct TCompletionFixture {
     window.calls.clear();
     window.messages.clear();
     game.FormKeyDown(TKey::Right);
+    Celebrated();
+  }
+  // The window's celebration timer runs out.
+  void Celebrated() {
+    if (window.celebrationTimer == 0) return;
+    window.celebrationTimer = 0;
+    completion.CelebrationOver();
   }
   std::vector<TLevelsPlayed> StoredRecords() {
     std::vector<TLevelsPlayed> records;
@@ -105,7 +113,7 @@ TEST(CompletionTest, MiddleLevel) {
             (std::vector<std::string>{
                 "PlayTone 100 5", "SpeakerOff", "RepaintNow", "StopClock",
                 "ShowCelebration 70 51",  // 10 + 2 * 30, 20 + 1 * (30 + 1)
-                "Pause 2", "HideCelebration",
+                "StartCelebrationTimer 2", "HideCelebration",
                 "ShowMessage Information: Keeper: 1 movements\n\nBoxes: 1 movements\n\n"
                 "Timer: 00:01:05\n\nYou have completed level 2.\n\nYour score is 203 POINTS!\n\n"
                 "Get ready for the level 3."}));
@@ -116,16 +124,16 @@ TEST(CompletionTest, MiddleLevel) {
   EXPECT_EQ(box.height, 220);
 
   EXPECT_EQ(f.values.ActiveLevel, 3);
-  EXPECT_TRUE(f.game.FIsPlaying);
-  EXPECT_EQ(f.game.startCrono, 0);
+  EXPECT_TRUE(f.game.IsPlaying());
+  EXPECT_EQ(f.game.ClockSeconds(), 0);
   EXPECT_TRUE(f.window.clockRunning);
   EXPECT_EQ(f.window.calls.back(), "SetClockPanel TIMER --> 00:00:00");
-  EXPECT_EQ(f.game.iScores, 203);
+  EXPECT_EQ(f.game.Session().iScores, 203);
   const std::vector<TLevelsPlayed> expected = {{2, 1, 1, 65, "Three levels.slc", {}, {}}};
-  EXPECT_EQ(f.game.FLevelsPlayed, expected);
+  EXPECT_EQ(f.game.Session().FLevelsPlayed, expected);
   EXPECT_EQ(f.StoredRecords(), expected);
   // The solution is kept for the level itself.
-  EXPECT_EQ(f.game.FKeptSolutions[f.game.FLevelFingerprint], (TKeptSolutions{"R", "R"}));
+  EXPECT_EQ(f.game.Session().FKeptSolutions[f.game.LevelFingerprint()], (TKeptSolutions{"R", "R"}));
 }
 
 // Given the board drawn at another scale, the celebration should stand on the keeper's square
@@ -144,12 +152,12 @@ TEST(CompletionTest, TheCelebrationFollowsTheBoardsScale) {
   for (const TCase& c : cases) {
     TCompletionFixture f;
     f.Load(2);
-    f.game.FBoardView.placed = true;
-    f.game.FBoardView.devicePixelRatio = c.ratio;
-    f.game.FBoardView.x = c.x;
-    f.game.FBoardView.y = c.y;
-    f.game.FBoardView.pitchH = c.pitch;
-    f.game.FBoardView.pitchV = c.pitch;
+    f.view.placed = true;
+    f.view.devicePixelRatio = c.ratio;
+    f.view.x = c.x;
+    f.view.y = c.y;
+    f.view.pitchH = c.pitch;
+    f.view.pitchV = c.pitch;
     f.Solve(65);
     const std::vector<std::string> calls = f.CallsToSummary();
     EXPECT_NE(std::find(calls.begin(), calls.end(), c.shown), calls.end()) << c.shown;
@@ -197,10 +205,10 @@ TEST(CompletionTest, LastLevelAnswers) {
     if (c.answer == TMsgResult::Cancel) {
       // The same level again, now with its record.
       EXPECT_EQ(f.window.panels[1], "Moves(record): 1");
-      EXPECT_TRUE(f.game.FLevelSolved);
+      EXPECT_TRUE(f.game.Session().FLevelSolved);
     }
     if (!c.reloaded) {
-      EXPECT_EQ(f.game.FGameData.FCratesStoredCount, 1);
+      EXPECT_EQ(f.game.Data().FCratesStoredCount, 1);
     }
   }
 }
@@ -209,15 +217,15 @@ TEST(CompletionTest, LastLevelAnswers) {
 // there are no points yet; the record stays and the data table is still rewritten.
 TEST(CompletionTest, ReplayWithoutImprovement) {
   TCompletionFixture f;
-  f.game.FLevelsPlayed = {{3, 1, 1, 0, "THREE LEVELS.SLC", {}, {}}};
+  f.game.Session().FLevelsPlayed = {{3, 1, 1, 0, "THREE LEVELS.SLC", {}, {}}};
   f.Load(3);
-  ASSERT_TRUE(f.game.FLevelSolved);
+  ASSERT_TRUE(f.game.Session().FLevelSolved);
   f.Solve(0);
   ASSERT_EQ(f.window.messages.size(), 1u);
   EXPECT_NE(f.window.messages[0].text.find("\n\nYou still have no points.\n\n"), std::string::npos);
-  EXPECT_EQ(f.game.iScores, 0);
-  EXPECT_EQ(f.StoredRecords(), f.game.FLevelsPlayed);
-  EXPECT_EQ(f.game.FLevelsPlayed.size(), 1u);
+  EXPECT_EQ(f.game.Session().iScores, 0);
+  EXPECT_EQ(f.StoredRecords(), f.game.Session().FLevelsPlayed);
+  EXPECT_EQ(f.game.Session().FLevelsPlayed.size(), 1u);
 }
 
 // Given the points table, each case should earn its points and leave the record as shown.
@@ -290,18 +298,19 @@ TEST(CompletionTest, PointsTable) {
     SCOPED_TRACE(c.name);
     TCompletionFixture f;
     f.values.ActiveLevel = 1;
-    if (c.recorded) f.game.FLevelsPlayed = {c.record};
-    f.game.FLevelSolved = c.recorded;
-    f.game.FNumberInLevelsPlayed = 0;
-    f.game.iScores = 1000;
-    f.game.FGameData.FMovesPushes = c.moves;
-    f.game.FGameData.FPushes = c.pushes;
-    f.game.FGameData.FCratesStoredCount = c.crates;
-    f.game.FTime = c.time;
+    if (c.recorded) f.game.Session().FLevelsPlayed = {c.record};
+    f.game.Session().FLevelSolved = c.recorded;
+    f.game.Session().FNumberInLevelsPlayed = 0;
+    f.game.Session().iScores = 1000;
+    TSolveResult result;
+    result.movesPushes = c.moves;
+    result.pushes = c.pushes;
+    result.cratesStored = c.crates;
+    result.time = c.time;
     std::string err;
-    ASSERT_TRUE(f.completion.StoreLevelResult(kNow, &err)) << err;
-    EXPECT_EQ(f.game.iScores, 1000 + c.points);
-    EXPECT_EQ(f.game.FLevelsPlayed, std::vector<TLevelsPlayed>{c.after});
+    ASSERT_TRUE(f.completion.StoreLevelResult(result, kNow, &err)) << err;
+    EXPECT_EQ(f.game.Session().iScores, 1000 + c.points);
+    EXPECT_EQ(f.game.Session().FLevelsPlayed, std::vector<TLevelsPlayed>{c.after});
     EXPECT_EQ(f.StoredRecords(), std::vector<TLevelsPlayed>{c.after});
   }
 }
@@ -315,23 +324,23 @@ TEST(CompletionTest, ReturningPlayerAndSecondSolutionInOneRun) {
   ASSERT_TRUE(f.database.AppendScoreRow("Rui", 32760, kNow, &err)) << err;
   std::vector<TScoreRow> rows;
   ASSERT_TRUE(f.database.FindPlayer("rui", rows, &err)) << err;
-  f.game.sUser = rows.at(0).user;
-  f.game.iScores = rows.at(0).points;
+  f.game.Session().sUser = rows.at(0).user;
+  f.game.Session().iScores = rows.at(0).points;
 
   f.Load(3);
   f.window.answers = {TMsgResult::Closed};
   f.Solve(4);
-  ASSERT_EQ(f.game.FLevelsPlayed.size(), 1u);
-  EXPECT_TRUE(f.game.FLevelSolved);
-  EXPECT_EQ(f.game.FNumberInLevelsPlayed, 0);
-  EXPECT_EQ(f.game.iScores, 32963);
+  ASSERT_EQ(f.game.Session().FLevelsPlayed.size(), 1u);
+  EXPECT_TRUE(f.game.Session().FLevelSolved);
+  EXPECT_EQ(f.game.Session().FNumberInLevelsPlayed, 0);
+  EXPECT_EQ(f.game.Session().iScores, 32963);
 
   // Back to the start and solved again, slower: a replay earns nothing.
   f.game.ResetLevelActionExecute();
   f.window.answers = {TMsgResult::Closed};
   f.Solve(9);
-  EXPECT_EQ(f.game.iScores, 32963);
-  EXPECT_EQ(f.game.FLevelsPlayed.size(), 1u);
+  EXPECT_EQ(f.game.Session().iScores, 32963);
+  EXPECT_EQ(f.game.Session().FLevelsPlayed.size(), 1u);
   ASSERT_TRUE(f.database.HighScores(rows, &err)) << err;
   EXPECT_EQ(rows.at(0).user, "Rui");
   EXPECT_EQ(rows.at(0).points, 32963);
@@ -345,7 +354,7 @@ TEST(CompletionTest, NewPlayersPointsAreKeptUnderAProvisionalName) {
   f.Load(1);
   f.window.answers = {TMsgResult::Closed};
   f.Solve(2);
-  const std::int32_t first = f.game.iScores;
+  const std::int32_t first = f.game.Session().iScores;
   ASSERT_GT(first, 0);
   std::vector<TScoreRow> rows;
   std::string err;
@@ -361,8 +370,8 @@ TEST(CompletionTest, NewPlayersPointsAreKeptUnderAProvisionalName) {
   ASSERT_TRUE(f.database.HighScores(rows, &err)) << err;
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].user, "2026-05-01 12:00:00");
-  EXPECT_EQ(rows[0].points, f.game.iScores);
-  EXPECT_GT(f.game.iScores, first);
+  EXPECT_EQ(rows[0].points, f.game.Session().iScores);
+  EXPECT_GT(f.game.Session().iScores, first);
 }
 
 // Given new players whose first results fall in the same second (two runs killed at once), each
@@ -373,7 +382,7 @@ TEST(CompletionTest, ProvisionalNamesOfOneSecondDiffer) {
   for (int run = 0; run < 3; ++run) {
     TGameDatabase database;  // each run opens the database anew
     ASSERT_TRUE(database.Open(f.dir.File("stowbox.mdb"), &err)) << err;
-    f.game.iScores = 10 + run;
+    f.game.Session().iScores = 10 + run;
     ASSERT_TRUE(StorePlayerScore(f.game, database, kNow, &err)) << err;
   }
   std::vector<TScoreRow> rows;
@@ -414,7 +423,7 @@ TEST(CompletionTest, PointsAndRecordReachTheProtectedFileAsOneSnapshot) {
   EXPECT_EQ(records[0].FLevelNumberPlayed, 2);
   std::map<std::string, TKeptSolutions> solutions;
   ASSERT_TRUE(back.LoadKeptSolutions(solutions, &err)) << err;
-  EXPECT_EQ(solutions[f.game.FLevelFingerprint].FSolutionMoves, "R");
+  EXPECT_EQ(solutions[f.game.LevelFingerprint()].FSolutionMoves, "R");
 }
 
 // Given a database that cannot be written, the player should be told once, the flow go on (the
@@ -476,20 +485,19 @@ TEST(CompletionTest, InputIsIgnoredDuringTheCelebration) {
   TCompletionFixture f;
   f.Load(3);
   f.window.answers = {TMsgResult::Closed};
-  bool checked = false;
-  f.window.duringPause = [&] {
-    f.game.FormKeyDown(TKey::Left);
-    f.game.FormClick(10 + 30, 20 + 30);
-    f.game.UndoMoveActionExecute();
-    f.game.ResetLevelActionExecute();
-    EXPECT_EQ(f.game.FGameData.FPlayerPosX, 2);
-    EXPECT_EQ(f.game.FGameData.FPushes, 1);
-    EXPECT_FALSE(f.game.CanUndo());
-    checked = true;
-  };
-  f.Solve(0);
-  EXPECT_TRUE(checked);
-  EXPECT_FALSE(f.game.FCelebrating);
+  f.window.calls.clear();
+  f.game.FormKeyDown(TKey::Right);
+  ASSERT_EQ(f.window.celebrationTimer, 2);
+  ASSERT_TRUE(f.game.Celebrating());
+  f.game.FormKeyDown(TKey::Left);
+  f.game.FormClick(f.view, 10 + 30, 20 + 30);
+  f.game.UndoMoveActionExecute();
+  f.game.ResetLevelActionExecute();
+  EXPECT_EQ(f.game.Data().FPlayerPosX, 2);
+  EXPECT_EQ(f.game.Data().FPushes, 1);
+  EXPECT_FALSE(f.game.CanUndo());
+  f.Celebrated();
+  EXPECT_FALSE(f.game.Celebrating());
   EXPECT_TRUE(f.game.CanUndo());
 }
 
@@ -547,23 +555,24 @@ TEST(KeptSolutions, BelongToTheLevelTheySolve) {
     ASSERT_TRUE(f.selection.LoadPuzzle(path, &err)) << err;
   };
   auto kept = [&] {
-    const auto found = f.game.FKeptSolutions.find(f.game.FLevelFingerprint);
-    return found == f.game.FKeptSolutions.end() ? std::string() : found->second.FSolutionMoves;
+    const auto found = f.game.Session().FKeptSolutions.find(f.game.LevelFingerprint());
+    return found == f.game.Session().FKeptSolutions.end() ? std::string()
+                                                          : found->second.FSolutionMoves;
   };
   open(a);
-  const std::string first = f.game.FLevelFingerprint;
+  const std::string first = f.game.LevelFingerprint();
   f.window.answers = {TMsgResult::Closed};
   f.Solve(1);
   open(b);
-  EXPECT_NE(f.game.FLevelFingerprint, first);
-  EXPECT_TRUE(f.game.FLevelSolved) << "the record is shared by file name and number";
+  EXPECT_NE(f.game.LevelFingerprint(), first);
+  EXPECT_TRUE(f.game.Session().FLevelSolved) << "the record is shared by file name and number";
   EXPECT_EQ(kept(), "") << "but not the other level's solution";
   f.window.answers = {TMsgResult::Closed};
   f.game.FormKeyDown(TKey::Right);
   f.Solve(1);
   EXPECT_EQ(kept(), "rR");
   open(c);  // level 1 of "hard" written with another border and width
-  EXPECT_EQ(f.game.FLevelFingerprint, first);
+  EXPECT_EQ(f.game.LevelFingerprint(), first);
   EXPECT_EQ(kept(), "R");
 
   std::map<std::string, TKeptSolutions> stored;
@@ -582,11 +591,11 @@ TEST(KeptSolutions, SolutionsOfEarlierVersionsMoveWhenTheySolveTheLevel) {
   std::string err;
   TLevelsPlayed record{1, 1, 1, 3, "Three levels.slc", "R", "uuLLdR"};
   ASSERT_TRUE(f.database.SaveLevelsPlayed({record}, &err)) << err;
-  ASSERT_TRUE(f.database.LoadLevelsPlayed(f.game.FLevelsPlayed, &err)) << err;
+  ASSERT_TRUE(f.database.LoadLevelsPlayed(f.game.Session().FLevelsPlayed, &err)) << err;
   f.Load(1);
-  EXPECT_EQ(f.game.FKeptSolutions[f.game.FLevelFingerprint], (TKeptSolutions{"R", "R"}));
-  EXPECT_EQ(f.game.FLevelsPlayed[0].FSolutionMoves, "");
-  EXPECT_EQ(f.game.FLevelsPlayed[0].FSolutionPushes, "uuLLdR");
+  EXPECT_EQ(f.game.Session().FKeptSolutions[f.game.LevelFingerprint()], (TKeptSolutions{"R", "R"}));
+  EXPECT_EQ(f.game.Session().FLevelsPlayed[0].FSolutionMoves, "");
+  EXPECT_EQ(f.game.Session().FLevelsPlayed[0].FSolutionPushes, "uuLLdR");
   // Stored with the next result.
   f.window.answers = {TMsgResult::Closed};
   f.Load(2);
@@ -613,7 +622,7 @@ TEST(PastedCollection, PlaysWithoutRecordsAndLeavesTheSettingsCollectionAlone) {
   ASSERT_EQ(f.selection.OpenPasted(text, "Clipboard", &err), TResult::Opened) << err;
   EXPECT_TRUE(f.selection.Pasted());
   EXPECT_EQ(f.window.levelList.size(), 2u);
-  EXPECT_EQ(f.game.FPuzzleCollectionData.FTitle, "Two rooms");
+  EXPECT_EQ(f.game.CollectionData().FTitle, "Two rooms");
   EXPECT_EQ(f.selection.StoredCollection(), f.collection);
   EXPECT_EQ(f.selection.StoredLevel(), 2);
 
@@ -623,11 +632,11 @@ TEST(PastedCollection, PlaysWithoutRecordsAndLeavesTheSettingsCollectionAlone) {
       << summary;
   EXPECT_EQ(summary.find("POINTS"), std::string::npos) << summary;
   EXPECT_TRUE(f.StoredRecords().empty());
-  EXPECT_TRUE(f.game.FLevelsPlayed.empty());
-  EXPECT_EQ(f.game.iScores, 0);
+  EXPECT_TRUE(f.game.Session().FLevelsPlayed.empty());
+  EXPECT_EQ(f.game.Session().iScores, 0);
   // The next level is the pasted collection's second.
   EXPECT_EQ(f.values.ActiveLevel, 2);
-  EXPECT_EQ(f.game.FGameData.FPlayerPosX, 3);
+  EXPECT_EQ(f.game.Data().FPlayerPosX, 3);
 
   // Opening a file leaves the pasted collection.
   EXPECT_TRUE(f.selection.OpenCollection(f.collection));

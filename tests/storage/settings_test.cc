@@ -42,7 +42,7 @@ TEST(SettingsTest, MissingFileGetsTheDefaultsWrittenAtOnce) {
   EXPECT_EQ(f.values.ActiveLevel, 1);
   EXPECT_EQ(f.values.ActiveLanguage, langPortuguese);
   EXPECT_EQ(f.window.language, langPortuguese);
-  EXPECT_EQ(f.game.sHelp, folder + "/Boxhall-Portuguese.html");
+  EXPECT_EQ(f.game.Values().HelpFile, folder + "/Boxhall-Portuguese.html");
   EXPECT_EQ(f.FileText(),
             "[MAINFORM]\n"
             "StatusbarVisible=1\n"
@@ -86,8 +86,8 @@ TEST(SettingsTest, UnreadableFileGivesTheDefaultsAndTheReason) {
 // file should read back into the same settings, hiding both bars through the window.
 TEST(SettingsTest, RoundTrip) {
   TSettingsFixture f;
-  f.window.statusBarVisible = false;
-  f.window.standardBarVisible = false;
+  f.values.StatusBarVisible = false;
+  f.values.StandardBarVisible = false;
   f.values.ActiveLevel = 17;
   f.values.ActiveLanguage = langGerman;
   f.values.ActiveSkin = "/home/zoë/Skins/Grüne Kisten/skin.ini";
@@ -107,7 +107,7 @@ TEST(SettingsTest, RoundTrip) {
   EXPECT_EQ(values.ActiveSkin, f.values.ActiveSkin);
   EXPECT_EQ(values.ActiveLevelSet, f.values.ActiveLevelSet);
   EXPECT_EQ(values.ActiveLanguage, langGerman);
-  EXPECT_EQ(game.sHelp, values.ProgramFolder + "/Boxhall-German.html");
+  EXPECT_EQ(game.Values().HelpFile, values.ProgramFolder + "/Boxhall-German.html");
 }
 
 // Given files with odd values, each key should fall back to its default only when it is missing
@@ -244,7 +244,7 @@ TEST(SettingsTest, WriteUpdatesKeysInPlace) {
   f.values.ActiveLanguage = langSpanish;
   f.values.ActiveSkin = "/s.ini";
   f.values.ActiveLevelSet = "/l.slc";
-  f.window.standardBarVisible = false;
+  f.values.StandardBarVisible = false;
   std::string err;
   ASSERT_TRUE(f.settings.WriteSettings(&err)) << err;
   EXPECT_EQ(f.FileText(),
@@ -287,19 +287,20 @@ TEST(SettingsTest, LevelSelectionHooks) {
   EXPECT_NE(f.FileText().find("ActiveLevel=2\n"), std::string::npos);
   EXPECT_NE(f.FileText().find("ActiveLevelSet=" + collection + "\n"), std::string::npos);
 
-  f.window.statusBarVisible = false;
+  f.values.StatusBarVisible = false;
   f.window.calls.clear();
   const std::string skin = f.values.ActiveSkin = f.dir.File("Skins/mine/mine.ini");
-  const std::string help = f.game.sHelp = f.values.ProgramFolder + "/Boxhall-English.html";
+  const std::string help = f.game.Values().HelpFile =
+      f.values.ProgramFolder + "/Boxhall-English.html";
   EXPECT_FALSE(selection.OpenCollection(f.dir.File("Sets/missing.slc")));
   EXPECT_EQ(f.values.ActiveLevel, 1);
   EXPECT_EQ(f.values.ActiveLevelSet, f.values.DefaultLevelSet());
   EXPECT_EQ(f.values.ActiveSkin, skin);
   EXPECT_EQ(f.values.ActiveLanguage, langEnglish);
-  EXPECT_EQ(f.game.sHelp, help);
+  EXPECT_EQ(f.game.Values().HelpFile, help);
   for (const std::string& call : f.window.calls)
     EXPECT_EQ(call.rfind("SetLanguage", 0), std::string::npos);
-  EXPECT_FALSE(f.window.statusBarVisible);
+  EXPECT_FALSE(f.values.StatusBarVisible);
   // Nothing written: the file still names the level that was loaded.
   EXPECT_NE(f.FileText().find("ActiveLevelSet=" + collection + "\n"), std::string::npos);
 }

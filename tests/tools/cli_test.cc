@@ -138,11 +138,11 @@ TEST(CliPlay, ReplaysKeysClicksAndCommandsAndCountsSolutions) {
   ASSERT_TRUE(ParseInput(input, actions, &err)) << err;
   ApplyActions(session.game, actions);
   EXPECT_EQ(session.solvedCount, 1);  // redo never runs the completion check
-  EXPECT_EQ(session.game.FGameData.FPushes, 2);
+  EXPECT_EQ(session.game.Data().FPushes, 2);
   ASSERT_TRUE(ParseInput("==(2,1)", actions, &err));
   ApplyActions(session.game, actions);
-  EXPECT_EQ(session.game.FGameData.FMoves, 1);
-  EXPECT_EQ(session.game.FRedoCount, 0);
+  EXPECT_EQ(session.game.Data().FMoves, 1);
+  EXPECT_EQ(session.game.RedoCount(), 0);
 }
 
 TEST(CliCrypt, EnciphersAndDeciphersWithEitherPassPhrase) {

@@ -60,8 +60,8 @@ int RunDeadlocks(const TArgs& args) {
                  nullptr, *session);
   if (status != 0) return status;
   solver::TDeadlockDetector detector;
-  detector.Prepare(session->game.FPuzzleField);
-  const std::vector<solver::TDeadCrate> dead = detector.Check(session->game.FPuzzleField);
+  detector.Prepare(session->game.Field());
+  const std::vector<solver::TDeadCrate> dead = detector.Check(session->game.Field());
   for (const solver::TDeadCrate& crate : dead) {
     std::cout << crate.x << ',' << crate.y << ": " << solver::DeadReasonText(crate.reason) << '\n';
   }
@@ -86,11 +86,10 @@ int RunHint(const TArgs& args) {
                                     : ShippedSolution((self.parent_path() / "Solutions").string(),
                                                       values.ActiveLevelSet, values.ActiveLevel);
   if (!shipped.empty()) {
-    options.waypoints = solver::WaypointsOf(session->game.FHistory.StartField(),
-                                            session->game.FHistory.StartData(), {shipped});
+    options.waypoints = solver::WaypointsOf(session->game.History().StartField(),
+                                            session->game.History().StartData(), {shipped});
   }
-  const solver::THint hint =
-      solver::FindHint(session->game.FPuzzleField, session->game.FGameData, options);
+  const solver::THint hint = solver::FindHint(session->game.Field(), session->game.Data(), options);
   switch (hint.status) {
     case solver::THintStatus::Found:
       std::cout << "hint: " << hint.moves << '\n';

@@ -83,9 +83,8 @@ int RunDrag(const TArgs& args) {
   auto session = std::make_unique<TSession>();
   if (!session->Load(positional[0], level, &err)) return Error(err, 1);
   ApplyActions(session->game, actions);
-  const std::optional<std::string> moves =
-      solver::FindCratePath(session->game.FPuzzleField, session->game.FGameData, square[0],
-                            square[1], square[2], square[3]);
+  const std::optional<std::string> moves = solver::FindCratePath(
+      session->game.Field(), session->game.Data(), square[0], square[1], square[2], square[3]);
   std::cout << moves.value_or("none") << '\n';
   return 0;
 }
@@ -107,8 +106,7 @@ int RunVerify(const TArgs& args) {
   auto session = std::make_unique<TSession>();
   if (!session->Load(args[0], level, &err)) return Error(err, 1);
   const TGame& game = session->game;
-  const TMoveCheck check =
-      CheckMoves(game.FPuzzleField, game.FGameData, game.FCrateTargetCount, moves);
+  const TMoveCheck check = CheckMoves(game.Field(), game.Data(), game.CrateTargetCount(), moves);
   if (check.solved) {
     std::cout << "solved: moves " << check.moves << " pushes " << check.pushes << '\n';
     if (check.ignored > 0)

@@ -104,7 +104,7 @@ int RunRender(const TArgs& args) {
   ApplyActions(session->game, actions);
   session->game.Values().ZoomToFit = zoomToFit;
 
-  TBoardPainter painter(session->game, session->selection, *pictures);
+  TBoardPainter painter(session->game, *pictures);
   // The picture holds the device pixels of a client area of the given size.
   const int width = static_cast<int>(area.width * area.devicePixelRatio + 1e-9);
   const int height = static_cast<int>(area.height * area.devicePixelRatio + 1e-9);
@@ -114,9 +114,9 @@ int RunRender(const TArgs& args) {
   QImage target(width, height, platform::kPictureFormat);
   if (target.isNull()) return Error("out of memory for a picture of that size", 1);
   target.fill(kWindowColor);
-  session->game.FMustDrawLevel = true;
+  painter.RedrawAll();
   painter.FormPaint(target, area);
-  if (session->game.FDrawError) {
+  if (painter.DrawError()) {
     return Error("the board cannot be drawn: " + painter.LastPaintError(), 1);
   }
   if (!target.save(QString::fromStdString(out), format)) {

@@ -80,7 +80,7 @@ int RunSolve(const TArgs& args) {
   if (!ParseLevelArgument(positional[1], level, &err)) return Error(err, 2);
   auto session = std::make_unique<TSession>();
   if (!session->Load(positional[0], level, &err)) return Error(err, 1);
-  solver::TProblem problem = solver::ProblemOf(session->game.FPuzzleField, session->game.FGameData);
+  solver::TProblem problem = solver::ProblemOf(session->game.Field(), session->game.Data());
   if (!solver::PrepareProblem(problem, &err)) {
     std::cout << "no solution: " << err << '\n';
     return 1;

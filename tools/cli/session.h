@@ -20,7 +20,7 @@ struct TSession {
   int solvedCount = 0;  // how often the completion check found the level solved
 
   TSession() {
-    game.OnLevelSolved = [this] { ++solvedCount; };
+    game.SetOnLevelSolved([this] { ++solvedCount; });
   }
 
   // Loads level `level` (from 1) of a collection as the game does, with no records. False with

@@ -13,7 +13,7 @@ bool TSession::Load(const std::string& collection, int level, std::string* err) 
   values.ActiveLevelSet = collection;
   values.ActiveLevel = level;
   if (!selection.LoadPuzzle(collection, err)) return false;
-  if (!game.FIsPlaying) {
+  if (!game.IsPlaying()) {
     // The loader reported the level as outside the collection.
     if (err != nullptr) {
       *err = window.messages.empty()
@@ -69,21 +69,21 @@ void PrintGrid(std::ostream& out, const TPuzzleField& field, Cell cell) {
 
 void PrintState(std::ostream& out, const TSession& session) {
   const TGame& game = session.game;
-  const TGameData& data = game.FGameData;
-  const TPuzzleField& field = game.FPuzzleField;
+  const TGameData& data = game.Data();
+  const TPuzzleField& field = game.Field();
   out << "level: " << session.values.ActiveLevel << ' ' << field.Width() << ' ' << field.Height()
       << '\n';
   out << "keeper: " << data.FPlayerPosX << ' ' << data.FPlayerPosY << ' '
       << static_cast<int>(field.at(data.FPlayerPosX, data.FPlayerPosY).FSkinType) << '\n';
   out << "counters: moves=" << data.FMoves << " pushes=" << data.FPushes
       << " movespushes=" << data.FMovesPushes << " stored=" << data.FCratesStoredCount
-      << " targets=" << game.FCrateTargetCount << '\n';
+      << " targets=" << game.CrateTargetCount() << '\n';
   out << "crates:";
   for (std::size_t i = 0; i < data.FCratesPosX.size(); ++i) {
     out << ' ' << data.FCratesPosX[i] << ',' << data.FCratesPosY[i];
   }
   out << '\n';
-  out << "history: count=" << game.FHistoryCount << " redo=" << game.FRedoCount << '\n';
+  out << "history: count=" << game.HistoryCount() << " redo=" << game.RedoCount() << '\n';
   out << "solved: " << session.solvedCount << '\n';
   out << "grid:\n";
   for (const std::string& row : GridRows(field)) out << row << '\n';
