@@ -34,6 +34,7 @@
 #include "app/update_ui.h"
 #include "app/window_fit.h"
 #include "core/clock.h"
+#include "core/error_box.h"
 #include "core/file_dialogs.h"
 #include "core/text.h"
 #include "i18n/translator.h"
@@ -861,10 +862,7 @@ void TfrmMain::HelpFileActionExecute() {
   if (QFileInfo::exists(path)) {
     ShowHelp(this, path, "202");
   } else {
-    TMessageBox box;
-    box.title = FValues.Msg(26);
-    box.text = FValues.Msg(29);
-    box.sound = TSound::Oooh;
+    TMessageBox box = ErrorBox(FValues, FValues.Msg(29));
     ShowMessage(box);
   }
   RepaintNow();
@@ -929,20 +927,15 @@ bool TfrmMain::IsCollectionInPlay(const QString& file) {
       "TfrmMain",
       "\"%1\" is the level collection in play: a saved game cannot replace it. Choose another "
       "file name.");
-  TMessageBox box;
-  box.title = FValues.Msg(26);
-  box.text = i18n::Tr(FValues.ActiveLanguage, kContext, kInPlay).arg(file).toStdString();
-  box.sound = TSound::Oooh;
+  TMessageBox box = ErrorBox(
+      FValues, i18n::Tr(FValues.ActiveLanguage, kContext, kInPlay).arg(file).toStdString());
   ShowMessage(box);
   return true;
 }
 
 void TfrmMain::Report(bool ok, const std::string& err) {
   if (ok) return;
-  TMessageBox box;
-  box.title = FValues.Msg(26);
-  box.text = err;
-  box.sound = TSound::Oooh;
+  TMessageBox box = ErrorBox(FValues, err);
   ShowMessage(box);
 }
 
@@ -1178,10 +1171,7 @@ void TfrmMain::StartCelebrationTimer(int seconds) {
 }
 
 void TfrmMain::ReportPaintError() {
-  TMessageBox box;
-  box.title = FValues.Msg(26);
-  box.text = FValues.Msg(14) + "\n\n" + FValues.Msg(1);
-  box.sound = TSound::Oooh;
+  TMessageBox box = ErrorBox(FValues, FValues.Msg(14) + "\n\n" + FValues.Msg(1));
   ShowMessage(box);
   // Offer another collection; one chosen here is opened as the open-collection command would.
   if (std::optional<std::string> path = ChooseFileToOpen(OpenCollectionDialog(FValues))) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <thread>
 
+#include "core/error_box.h"
 #include "core/text.h"
 #include "i18n/translator.h"
 #include "levels/shipped_solutions.h"
@@ -75,10 +76,7 @@ void TPlayAssist::PasteLevel() {
       Tell(QT_TRANSLATE_NOOP("TfrmMain", "The clipboard holds no level."));
       break;
     case TLevelSelection::TPasteResult::Failed: {
-      TMessageBox box;
-      box.title = FValues.Msg(26);
-      box.text = FValues.Msg(14) + "\n\n" + err;
-      box.sound = TSound::Oooh;
+      TMessageBox box = ErrorBox(FValues, FValues.Msg(14) + "\n\n" + err);
       FGame.Window().ShowMessage(box);
       break;
     }

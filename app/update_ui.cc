@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/message_dialog.h"
+#include "core/error_box.h"
 #include "core/text.h"
 #include "i18n/translator.h"
 #include "platform/qt_text.h"
@@ -369,10 +370,7 @@ QString TUpdateUi::Reason(update::TNetworkFault fault, const std::string& detail
 }
 
 void TUpdateUi::ShowFailure(const QString& reason) {
-  TMessageBox box;
-  box.title = FValues.Msg(26);
-  box.text = reason.toStdString();
-  box.sound = TSound::Oooh;
+  TMessageBox box = ErrorBox(FValues, reason.toStdString());
   FHost.messages->ShowMessage(box);
 }
 

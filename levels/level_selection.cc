@@ -1,6 +1,7 @@
 #include "levels/level_selection.h"
 
 #include "core/clock.h"
+#include "core/error_box.h"
 #include "core/file_dialogs.h"
 #include "core/move_check.h"
 #include "core/text.h"
@@ -188,12 +189,9 @@ void TLevelSelection::ReportOutOfRange() {
   IMainWindow& window = FGame.Window();
   FGame.StopAction();
   FGame.HideBoard();
-  TMessageBox box;
-  box.title = values.Msg(26);
-  box.text = FormatText(values.Msg(9),
-                        {std::to_string(values.ActiveLevel), FileNameOf(CollectionName())}) +
-             "\n" + values.Msg(10) + "\n\n" + values.Msg(1);
-  box.sound = TSound::Oooh;
+  TMessageBox box = ErrorBox(values, FormatText(values.Msg(9), {std::to_string(values.ActiveLevel),
+                                                                FileNameOf(CollectionName())}) +
+                                         "\n" + values.Msg(10) + "\n\n" + values.Msg(1));
   window.ShowMessage(box);
   // Offer another collection; one chosen here is opened as the open-collection command would.
   if (std::optional<std::string> path = window.ChooseFileToOpen(OpenCollectionDialog(values))) {
@@ -301,11 +299,8 @@ bool TLevelSelection::OpenCollection(const std::string& path) {
   }
   FGame.HideBoard();
   window.StartClock();
-  TMessageBox box;
-  box.title = values.Msg(26);
-  box.text =
-      "\"" + FileNameOf(path) + "\"\n" + values.Msg(10) + "\n\n" + err + "\n\n" + values.Msg(1);
-  box.sound = TSound::Oooh;
+  TMessageBox box = ErrorBox(values, "\"" + FileNameOf(path) + "\"\n" + values.Msg(10) + "\n\n" +
+                                         err + "\n\n" + values.Msg(1));
   window.ShowMessage(box);
   // Only what named the file falls back: the player's language, skin and help stay.
   values.ActiveLevel = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/error_box.h"
 #include "core/file_dialogs.h"
 #include "core/text.h"
 #include "platform/ini_file.h"
@@ -259,15 +260,13 @@ bool TSkinLoader::LoadStartSkin(std::string* err) {
     std::string fallbackWhy;
     failure = TryReadSkin(fallback, &fallbackWhy);
     if (failure == TFailure::None) {
-      TMessageBox box;
-      box.title = values.Msg(26);
-      box.text = FormatText(values.Text("TfrmMain",
-                                        QT_TRANSLATE_NOOP("TfrmMain",
-                                                          "The skin \"%s\" cannot be used; the "
-                                                          "default skin is used instead.")),
-                            {stored}) +
-                 "\n\n" + why;
-      box.sound = TSound::Oooh;
+      TMessageBox box = ErrorBox(
+          values, FormatText(values.Text("TfrmMain",
+                                         QT_TRANSLATE_NOOP("TfrmMain",
+                                                           "The skin \"%s\" cannot be used; the "
+                                                           "default skin is used instead.")),
+                             {stored}) +
+                      "\n\n" + why);
       FGame.Window().ShowMessage(box);
       if (WriteSettings) WriteSettings();
       return false;

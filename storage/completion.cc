@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/error_box.h"
 #include "core/move_check.h"
 #include "core/text.h"
 
@@ -102,10 +103,7 @@ bool StoreResults(TGame& game, TGameDatabase& database, const QDateTime& when, s
 }
 
 void TCompletion::ShowError(const std::string& text) {
-  TMessageBox box;
-  box.title = FGame.Values().Msg(26);
-  box.text = text;
-  box.sound = TSound::Oooh;
+  TMessageBox box = ErrorBox(FGame.Values(), text);
   FGame.Window().ShowMessage(box);
 }
 

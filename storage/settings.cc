@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <array>
 
+#include "core/error_box.h"
 #include "platform/ini_file.h"
 #include "platform/outside_file.h"
 #include "storage/crypt_file.h"
@@ -137,10 +138,7 @@ void TSettingsFile::InstallHooks(TLevelSelection& selection) {
     std::string err;
     if (WriteSettings(&err)) return;
     const TProgramValues& values = FGame.Values();
-    TMessageBox box;
-    box.title = values.Msg(26);
-    box.text = err;
-    box.sound = TSound::Oooh;
+    TMessageBox box = ErrorBox(values, err);
     FGame.Window().ShowMessage(box);
   };
 }
