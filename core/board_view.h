@@ -1,12 +1,12 @@
 // How the board stands in the window: its origin, square pitch and tile size in the screen's
-// device pixels. The paint sets it; clicks and the celebration read squares through it.
+// device pixels. The painter keeps it; clicks and the celebration read squares through it.
 #pragma once
 
 namespace boxhall {
 
 struct TBoardView {
-  // False until a paint has placed the board: then the board is taken to stand at the game's
-  // FNewXPos/FNewYPos at the skin's own pitch, one device pixel per window pixel.
+  // False until a paint has placed the board: then the board is taken to stand at the window's
+  // origin at the skin's own pitch, one device pixel per window pixel.
   bool placed = false;
   double devicePixelRatio = 1.0;  // device pixels per window pixel
   int x = 0;                      // device-pixel position of square (0, 0)

@@ -1,6 +1,8 @@
-// The level in play: its grid, keeper, crates, counters and history, the steps and pushes that
-// change them, undo, redo, reset and click-to-move. The main window owns one; everything it
-// needs of the window goes through IMainWindow.
+// The game: the position in play (TPosition) and the player's session (TSession), and the
+// player's input that acts on them — keys, walks, clicks, replays, undo, redo, reset and the
+// clock. The main window owns one; everything it needs of the window goes through IMainWindow.
+// It exposes no data: the position and the session are read through their accessors, and
+// changed only by the game's own commands (the session also by the completion and the stores).
 #pragma once
 
 #include <cstdint>

@@ -29,7 +29,7 @@ struct MainFixture {
     dir.Write("@/.keep", "");
     std::string err;
     EXPECT_TRUE(main.Selection().LoadPuzzle(values.ActiveLevelSet, &err)) << err;
-    main.Game().Session().sUser = player;
+    main.Game().Session().SetPlayer(player, 0);
     main.show();
   }
 };

@@ -86,6 +86,23 @@ QString Notice(MainFixture& f) {
   return text;
 }
 
+// Given a paint that failed, the window should tell the player once the paint is over, then
+// offer another collection; cancelled, the level stays out of the picture.
+TEST(MainWindowPaint, AFailedPaintIsToldAfterThePaint) {
+  MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
+  const std::vector<std::string> boxes = BoxesOf([&f] {
+    f.main.Painter().PaintFailed("the board is too large");
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  });
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0], f.values.Msg(14) + "\n\n" + f.values.Msg(1));
+  // The second window is the file dialog that offers another collection.
+  EXPECT_GE(boxes.size(), 2u);
+  EXPECT_EQ(f.values.ActiveLevelSet, f.dir.File("set.xml"));
+}
+
 TEST(PlayAssist, AHintMarksThePushAndAProvedDeadEndIsSaid) {
   MainFixture f(CollectionXml({kRoom}), "Ana", "skin");
   EXPECT_TRUE(Boxes(f, "HintAction").empty());
