@@ -33,7 +33,6 @@
 #include "app/update_ui.h"
 #include "app/window_fit.h"
 #include "core/clock.h"
-#include "core/error_box.h"
 #include "core/file_dialogs.h"
 #include "core/text.h"
 #include "i18n/translator.h"
@@ -861,8 +860,7 @@ void TfrmMain::HelpFileActionExecute() {
   if (QFileInfo::exists(path)) {
     ShowHelp(this, path, "202");
   } else {
-    TMessageBox box = ErrorBox(FValues, FValues.Msg(29));
-    ShowMessage(box);
+    ShowError(FValues.Msg(29));
   }
   RepaintNow();
 }
@@ -926,16 +924,13 @@ bool TfrmMain::IsCollectionInPlay(const QString& file) {
       "TfrmMain",
       "\"%1\" is the level collection in play: a saved game cannot replace it. Choose another "
       "file name.");
-  TMessageBox box = ErrorBox(
-      FValues, i18n::Tr(FValues.ActiveLanguage, kContext, kInPlay).arg(file).toStdString());
-  ShowMessage(box);
+  ShowError(i18n::Tr(FValues.ActiveLanguage, kContext, kInPlay).arg(file).toStdString());
   return true;
 }
 
 void TfrmMain::Report(bool ok, const std::string& err) {
   if (ok) return;
-  TMessageBox box = ErrorBox(FValues, err);
-  ShowMessage(box);
+  ShowError(err);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -1043,6 +1038,13 @@ bool TfrmMain::StartWalkTimer(int intervalMs) {
 }
 void TfrmMain::StopWalkTimer() {
   FWalkTimer.stop();
+}
+void TfrmMain::ShowError(const std::string& text) {
+  TMessageBox box;
+  box.title = FValues.Msg(26);
+  box.text = text;
+  box.sound = TSound::Oooh;
+  ShowMessage(box);
 }
 TMsgResult TfrmMain::ShowMessage(const TMessageBox& box) {
   if (FValues.SoundOn) FSounds.Play(box.sound);
@@ -1170,8 +1172,7 @@ void TfrmMain::StartCelebrationTimer(int seconds) {
 }
 
 void TfrmMain::ReportPaintError() {
-  TMessageBox box = ErrorBox(FValues, FValues.Msg(14) + "\n\n" + FValues.Msg(1));
-  ShowMessage(box);
+  ShowError(FValues.Msg(14) + "\n\n" + FValues.Msg(1));
   // Offer another collection; one chosen here is opened as the open-collection command would.
   if (std::optional<std::string> path = ChooseFileToOpen(OpenCollectionDialog(FValues))) {
     FSelection.OpenCollection(*path);

@@ -102,6 +102,7 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   bool StartWalkTimer(int intervalMs) override;
   void StopWalkTimer() override;
   TMsgResult ShowMessage(const TMessageBox& box) override;
+  void ShowError(const std::string& text) override;
   std::optional<std::string> ChooseFileToOpen(const TFileDialog& dialog) override;
   void Invalidate() override;
   void RepaintNow() override;

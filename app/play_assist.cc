@@ -12,7 +12,6 @@
 #include <cmath>
 #include <thread>
 
-#include "core/error_box.h"
 #include "core/text.h"
 #include "i18n/translator.h"
 #include "levels/shipped_solutions.h"
@@ -76,8 +75,7 @@ void TPlayAssist::PasteLevel() {
       Tell(QT_TRANSLATE_NOOP("TfrmMain", "The clipboard holds no level."));
       break;
     case TLevelSelection::TPasteResult::Failed: {
-      TMessageBox box = ErrorBox(FValues, FValues.Msg(14) + "\n\n" + err);
-      FGame.Window().ShowMessage(box);
+      FGame.Window().ShowError(FValues.Msg(14) + "\n\n" + err);
       break;
     }
   }

@@ -14,7 +14,6 @@
 #include <algorithm>
 
 #include "app/message_dialog.h"
-#include "core/error_box.h"
 #include "core/text.h"
 #include "i18n/translator.h"
 #include "platform/qt_text.h"
@@ -370,8 +369,7 @@ QString TUpdateUi::Reason(update::TNetworkFault fault, const std::string& detail
 }
 
 void TUpdateUi::ShowFailure(const QString& reason) {
-  TMessageBox box = ErrorBox(FValues, reason.toStdString());
-  FHost.messages->ShowMessage(box);
+  FHost.messages->ShowError(reason.toStdString());
 }
 
 }  // namespace boxhall::app

@@ -74,6 +74,9 @@ class IMainWindow {
   virtual void StopWalkTimer() = 0;
 
   virtual TMsgResult ShowMessage(const TMessageBox& box) = 0;
+  // A fault the player is told of, in the player's language. The window shows every one alike:
+  // its "Attention" box with the fault sound and one button.
+  virtual void ShowError(const std::string& text) = 0;
   // Returns the chosen existing file, or nothing when the player cancels.
   virtual std::optional<std::string> ChooseFileToOpen(const TFileDialog& dialog) = 0;
 

@@ -43,6 +43,8 @@ class TRecordingWindow : public IMainWindow {
   // Answers, taken in order; when empty, boxes answer Closed and dialogs are cancelled.
   std::deque<TMsgResult> answers;
   std::deque<std::optional<std::string>> fileChoices;
+  // The title the window's error box carries (the active language's "Attention").
+  std::string errorTitle = "Attention";
 
   void StopRecording() { FRecord = false; }
 
@@ -105,6 +107,13 @@ class TRecordingWindow : public IMainWindow {
     const TMsgResult answer = answers.front();
     answers.pop_front();
     return answer;
+  }
+  void ShowError(const std::string& text) override {
+    TMessageBox box;
+    box.title = errorTitle;
+    box.text = text;
+    box.sound = TSound::Oooh;
+    ShowMessage(box);
   }
   std::optional<std::string> ChooseFileToOpen(const TFileDialog& dialog) override {
     Log("ChooseFileToOpen " + dialog.title);

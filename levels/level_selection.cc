@@ -1,7 +1,6 @@
 #include "levels/level_selection.h"
 
 #include "core/clock.h"
-#include "core/error_box.h"
 #include "core/file_dialogs.h"
 #include "core/move_check.h"
 #include "core/text.h"
@@ -189,10 +188,9 @@ void TLevelSelection::ReportOutOfRange() {
   IMainWindow& window = FGame.Window();
   FGame.StopAction();
   FGame.HideBoard();
-  TMessageBox box = ErrorBox(values, FormatText(values.Msg(9), {std::to_string(values.ActiveLevel),
-                                                                FileNameOf(CollectionName())}) +
-                                         "\n" + values.Msg(10) + "\n\n" + values.Msg(1));
-  window.ShowMessage(box);
+  window.ShowError(FormatText(values.Msg(9),
+                              {std::to_string(values.ActiveLevel), FileNameOf(CollectionName())}) +
+                   "\n" + values.Msg(10) + "\n\n" + values.Msg(1));
   // Offer another collection; one chosen here is opened as the open-collection command would.
   if (std::optional<std::string> path = window.ChooseFileToOpen(OpenCollectionDialog(values))) {
     OpenCollection(*path);
@@ -299,9 +297,8 @@ bool TLevelSelection::OpenCollection(const std::string& path) {
   }
   FGame.HideBoard();
   window.StartClock();
-  TMessageBox box = ErrorBox(values, "\"" + FileNameOf(path) + "\"\n" + values.Msg(10) + "\n\n" +
-                                         err + "\n\n" + values.Msg(1));
-  window.ShowMessage(box);
+  window.ShowError("\"" + FileNameOf(path) + "\"\n" + values.Msg(10) + "\n\n" + err + "\n\n" +
+                   values.Msg(1));
   // Only what named the file falls back: the player's language, skin and help stay.
   values.ActiveLevel = 1;
   values.ActiveLevelSet = values.DefaultLevelSet();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/error_box.h"
 #include "core/file_dialogs.h"
 #include "core/text.h"
 #include "platform/ini_file.h"
@@ -260,14 +259,13 @@ bool TSkinLoader::LoadStartSkin(std::string* err) {
     std::string fallbackWhy;
     failure = TryReadSkin(fallback, &fallbackWhy);
     if (failure == TFailure::None) {
-      TMessageBox box = ErrorBox(
-          values, FormatText(values.Text("TfrmMain",
-                                         QT_TRANSLATE_NOOP("TfrmMain",
-                                                           "The skin \"%s\" cannot be used; the "
-                                                           "default skin is used instead.")),
-                             {stored}) +
-                      "\n\n" + why);
-      FGame.Window().ShowMessage(box);
+      FGame.Window().ShowError(
+          FormatText(
+              values.Text("TfrmMain", QT_TRANSLATE_NOOP("TfrmMain",
+                                                        "The skin \"%s\" cannot be used; the "
+                                                        "default skin is used instead.")),
+              {stored}) +
+          "\n\n" + why);
       if (WriteSettings) WriteSettings();
       return false;
     }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "core/error_box.h"
 #include "core/move_check.h"
 #include "core/text.h"
 
@@ -103,8 +102,7 @@ bool StoreResults(TGame& game, TGameDatabase& database, const QDateTime& when, s
 }
 
 void TCompletion::ShowError(const std::string& text) {
-  TMessageBox box = ErrorBox(FGame.Values(), text);
-  FGame.Window().ShowMessage(box);
+  FGame.Window().ShowError(text);
 }
 
 void TCompletion::LoadActiveLevel() {

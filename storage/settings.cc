@@ -4,7 +4,6 @@
 #include <QStringDecoder>
 #include <array>
 
-#include "core/error_box.h"
 #include "platform/ini_file.h"
 #include "platform/outside_file.h"
 #include "storage/crypt_file.h"
@@ -137,9 +136,7 @@ void TSettingsFile::InstallHooks(TLevelSelection& selection) {
   selection.WriteSettings = [this] {
     std::string err;
     if (WriteSettings(&err)) return;
-    const TProgramValues& values = FGame.Values();
-    TMessageBox box = ErrorBox(values, err);
-    FGame.Window().ShowMessage(box);
+    FGame.Window().ShowError(err);
   };
 }
 
