@@ -1,6 +1,7 @@
 #include "core/puzzle.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace boxhall {
@@ -41,46 +42,27 @@ TBuildError BuildPuzzleField(int width, int height, const std::vector<std::u16st
       TPuzzlePart& part = field.at(x, y);
       part.FIsCrateTarget = false;
       part.FCrateID = -1;
-      bool placeKeeper = false;
-      switch (row[static_cast<std::size_t>(x)]) {
-        case u'#':
-          part.FPartType = ptWall;
-          break;
-        case u'@':
-          placeKeeper = true;
-          break;
-        case u'$':
-          AddCrate(data, crateCount, part, x, y);
-          break;
-        case u' ':
-          part.FPartType = ptEmpty;
-          break;
-        case u'.':
-          part.FPartType = ptEmpty;
-          part.FIsCrateTarget = true;
-          ++crateTargetCount;
-          break;
-        case u'*':
-          AddCrate(data, crateCount, part, x, y);
-          part.FIsCrateTarget = true;
-          ++crateTargetCount;
-          ++data.FCratesStoredCount;
-          break;
-        case u'+':
-          placeKeeper = true;
-          part.FIsCrateTarget = true;
-          ++crateTargetCount;
-          break;
-        default:
-          break;  // the square keeps the kind it had
+      // Any other character leaves the square the kind it had.
+      const std::optional<TLevelSquare> square = LevelSquare(row[static_cast<std::size_t>(x)]);
+      if (!square) continue;
+      if (square->store) {
+        part.FIsCrateTarget = true;
+        ++crateTargetCount;
       }
-      if (placeKeeper) {
+      if (square->wall) {
+        part.FPartType = ptWall;
+      } else if (square->crate) {
+        AddCrate(data, crateCount, part, x, y);
+        if (square->store) ++data.FCratesStoredCount;
+      } else if (square->keeper) {
         if (keeperFound) return TBuildError::SecondKeeper;
         part.FPartType = ptPlayer;
         part.FSkinType = stPlayerUp;
         data.FPlayerPosX = x;
         data.FPlayerPosY = y;
         keeperFound = true;
+      } else {
+        part.FPartType = ptEmpty;
       }
     }
   }
@@ -150,20 +132,26 @@ TGameData CopyGameData(const TGameData& source) {
   return copy;
 }
 
+TLevelSquare PartSquare(const TPuzzlePart& part) {
+  return {.wall = part.FPartType == ptWall,
+          .store = part.FIsCrateTarget,
+          .crate = part.FPartType == ptCrate,
+          .keeper = part.FPartType == ptPlayer};
+}
+
 char SquareCharacter(const TPuzzlePart& part) {
   switch (part.FPartType) {
-    case ptWall:
-      return '#';
-    case ptPlayer:
-      return part.FIsCrateTarget ? '+' : '@';
-    case ptCrate:
-      return part.FIsCrateTarget ? '*' : '$';
     case ptNone:
-      return part.FIsCrateTarget ? '.' : '=';
+      if (!part.FIsCrateTarget) return '=';
+      break;
     case ptEmpty:
       return part.FIsCrateTarget ? '%' : '~';
+    case ptWall:
+    case ptPlayer:
+    case ptCrate:
+      break;
   }
-  return '?';
+  return LevelChar(PartSquare(part));
 }
 
 std::vector<std::string> GridRows(const TPuzzleField& field) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/level_chars.h"
+
 namespace boxhall {
 
 // What occupies a square.
@@ -161,9 +163,13 @@ void ShapeWalls(TPuzzleField& field);
 TPuzzleField CopyPuzzleField(const TPuzzleField& source);
 TGameData CopyGameData(const TGameData& source);
 
+// What the square holds in the terms of the level characters: outside space as floor (keeping its
+// store flag).
+TLevelSquare PartSquare(const TPuzzlePart& part);
+
 // One character per square, as the command-line tool prints the grid: '#' wall, '@' / '+' the
 // keeper, '$' / '*' a crate, '=' / '.' floor, '~' / '%' outside (the second of each pair on a
-// store square).
+// store square). All but '=', '~' and '%' are the level characters.
 char SquareCharacter(const TPuzzlePart& part);
 // The grid's rows in that notation.
 std::vector<std::string> GridRows(const TPuzzleField& field);

@@ -5,24 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/level_chars.h"
 #include "platform/ini_file.h"
 
 namespace boxhall {
 
 char SavedSquare(const TPuzzlePart& part) {
-  switch (part.FPartType) {
-    case ptWall:
-      return '#';
-    case ptNone:
-      return part.FIsCrateTarget ? '.' : ' ';
-    case ptPlayer:
-      return part.FIsCrateTarget ? '+' : '@';
-    case ptCrate:
-      return part.FIsCrateTarget ? '*' : '$';
-    case ptEmpty:
-      break;  // outside, whatever its store flag
-  }
-  return ' ';
+  // Outside is written as floor, whatever its store flag.
+  return LevelChar(part.FPartType == ptEmpty ? TLevelSquare{} : PartSquare(part));
 }
 
 namespace {

@@ -16,11 +16,13 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/level_chars.h"
 #include "core/text.h"
 #include "levels/collection.h"
 
@@ -101,11 +103,6 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-bool IsSquare(char c) {
-  return c == '#' || c == '@' || c == '+' || c == '$' || c == '*' || c == '.' || c == ' ' ||
-         c == '-' || c == '_';
-}
-
 enum class TRowKind { NotRow, Plain, Row, RunTooLong, TooManyRows };
 
 // Reads `line` as at most `maxRows` rows of at most `room` squares in all. A line written square
@@ -124,8 +121,9 @@ TRowKind ReadRows(std::string_view line, std::uint64_t room, std::size_t maxRows
   static constexpr auto kKind = [] {
     std::array<std::uint8_t, 256> kind{};
     kind.fill(kOther);
-    kind[' '] = kBlank;
-    for (const unsigned char c : std::string_view("#@+$*.")) kind[c] = kMark;
+    for (const TLevelChar& entry : kLevelChars) {
+      kind[static_cast<unsigned char>(entry.character)] = entry.square.IsMarked() ? kMark : kBlank;
+    }
     return kind;
   }();
   // One pass with no early exit, which the compiler turns into a tight loop.
@@ -153,16 +151,17 @@ TRowKind ReadRows(std::string_view line, std::uint64_t room, std::size_t maxRows
       } else {
         tooMany = true;
       }
-    } else if (IsSquare(c)) {
+    } else if (const std::optional<TLevelSquare> square =
+                   TextLevelSquare(static_cast<unsigned char>(c))) {
       if (counted && count == 0) return TRowKind::NotRow;
       const std::uint64_t times = counted ? count : 1;
       if (times > room) {
         tooLong = true;
       } else {
-        rows.back().append(static_cast<std::size_t>(times), c == '-' || c == '_' ? ' ' : c);
+        rows.back().append(static_cast<std::size_t>(times), LevelChar(*square));
         room -= times;
       }
-      hasSquare = hasSquare || (c != ' ' && c != '-' && c != '_');
+      hasSquare = hasSquare || square->IsMarked();
       count = 0;
       counted = false;
     } else {

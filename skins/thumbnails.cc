@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/level_chars.h"
 #include "core/text.h"
 #include "levels/level_selection.h"
 #include "platform/bmp_file.h"
@@ -19,20 +20,12 @@ constexpr int kShownSquares = kThumbnailSize / kThumbnailSquarePixels;
 enum class TThumbSquare : std::uint8_t { None, Wall, Store, Crate, Keeper };
 
 TThumbSquare SquareOf(char16_t c) {
-  switch (c) {
-    case u'#':
-      return TThumbSquare::Wall;
-    case u'.':
-      return TThumbSquare::Store;
-    case u'$':
-    case u'*':
-      return TThumbSquare::Crate;
-    case u'@':
-    case u'+':
-      return TThumbSquare::Keeper;
-    default:
-      return TThumbSquare::None;
-  }
+  const TLevelSquare square = LevelSquare(c).value_or(TLevelSquare{});
+  if (square.wall) return TThumbSquare::Wall;
+  if (square.crate) return TThumbSquare::Crate;
+  if (square.keeper) return TThumbSquare::Keeper;
+  if (square.store) return TThumbSquare::Store;
+  return TThumbSquare::None;
 }
 
 QRgb ColourOf(TThumbSquare square) {

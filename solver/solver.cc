@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "core/level_chars.h"
 #include "solver/directions.h"
 #include "solver/grid.h"
 
@@ -855,30 +856,21 @@ bool ParseLevel(const std::vector<std::string>& rows, TProblem& problem, std::st
     const std::string& row = rows[y];
     for (int x = 0; x < problem.width; ++x) {
       const char c = x < static_cast<int>(row.size()) ? row[x] : ' ';
+      const TLevelSquare contents =
+          LevelSquare(static_cast<unsigned char>(c)).value_or(TLevelSquare{});
       const int square = y * problem.width + x;
-      switch (c) {
-        case '#':
-          problem.wall[square] = 1;
-          break;
-        case '@':
-        case '+':
-          if (problem.keeper >= 0) {
-            return SetError(err, "a second keeper at " + SquareName(problem, square));
-          }
-          problem.keeper = square;
-          problem.store[square] = c == '+';
-          break;
-        case '$':
-        case '*':
-          problem.crates.push_back(square);
-          problem.store[square] = c == '*';
-          break;
-        case '.':
-          problem.store[square] = 1;
-          break;
-        default:
-          break;
+      if (contents.wall) {
+        problem.wall[square] = 1;
+        continue;
       }
+      if (contents.keeper) {
+        if (problem.keeper >= 0) {
+          return SetError(err, "a second keeper at " + SquareName(problem, square));
+        }
+        problem.keeper = square;
+      }
+      if (contents.crate) problem.crates.push_back(square);
+      problem.store[square] = contents.store;
     }
   }
   return PrepareProblem(problem, err);

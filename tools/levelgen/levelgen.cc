@@ -35,6 +35,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/level_chars.h"
 #include "levels/collection.h"
 #include "solver/solver.h"
 
@@ -337,16 +338,21 @@ std::vector<std::string> LevelRows(const TRoom& room, const std::vector<int>& st
           }
         }
       }
-      if (touches) rows[y][x] = '#';
+      if (touches) rows[y][x] = boxhall::LevelChar({.wall = true});
     }
   }
-  auto put = [&](int square, char plain, char onStore) {
+  // Adds to what a square holds.
+  auto put = [&](int square, boxhall::TLevelSquare more) {
     char& c = rows[square / room.width][square % room.width];
-    c = c == '.' ? onStore : plain;
+    boxhall::TLevelSquare held = boxhall::LevelSquare(c).value_or(boxhall::TLevelSquare{});
+    held.store = held.store || more.store;
+    held.crate = held.crate || more.crate;
+    held.keeper = held.keeper || more.keeper;
+    c = boxhall::LevelChar(held);
   };
-  for (int s : stores) rows[s / room.width][s % room.width] = '.';
-  for (int c : crates) put(c, '$', '*');
-  put(keeper, '@', '+');
+  for (int s : stores) put(s, {.store = true});
+  for (int c : crates) put(c, {.crate = true});
+  put(keeper, {.keeper = true});
   // Trim empty rows and columns around the level and blanks at the ends of rows.
   int top = 0;
   int bottom = room.height - 1;
@@ -374,7 +380,8 @@ std::string CanonicalForm(const std::vector<std::string>& rows) {
   const int height = static_cast<int>(rows.size());
   auto at = [&](int x, int y) {
     const char c = x < static_cast<int>(rows[y].size()) ? rows[y][x] : ' ';
-    return c == '@' ? ' ' : c == '+' ? '.' : c;
+    const auto square = boxhall::LevelSquare(static_cast<unsigned char>(c));
+    return square && square->keeper ? boxhall::LevelChar({.store = square->store}) : c;
   };
   return boxhall::solver::CanonicalForm(width, height, at);
 }
