@@ -78,9 +78,6 @@ class TLevelSelection {
   std::int32_t FStoredLevel = 1;
 };
 
-// Levels larger than this many squares are refused.
-inline constexpr long long kMaxLevelSquares = 1'000'000;
-
 // A level built from a collection document, checked by the rules every level in play obeys.
 struct TBuiltLevel {
   TPuzzleField field;
