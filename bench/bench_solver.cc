@@ -24,14 +24,8 @@ std::vector<TShippedLevel> ReadLevels(const std::string& file) {
   std::string err;
   std::vector<TShippedLevel> levels;
   if (!collection.Load(std::string(BOXHALL_SOURCE_DIR) + "/data/Sets/" + file, &err)) return levels;
-  int number = 0;
-  for (const auto& node : collection.Levels()) {
-    TShippedLevel level;
-    level.name = file + "/" + std::to_string(++number);
-    for (const auto& row : TCollectionFile::ChildNodes(node)) {
-      level.rows.push_back(TCollectionFile::NodeText(row));
-    }
-    levels.push_back(std::move(level));
+  for (std::size_t i = 0; i < collection.LevelCount(); ++i) {
+    levels.push_back({file + "/" + std::to_string(i + 1), collection.LevelRows(i)});
   }
   return levels;
 }

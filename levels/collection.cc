@@ -161,6 +161,49 @@ bool TCollectionFile::Accept(pugi::xml_document& document, std::vector<int> leve
   return true;
 }
 
+TLevelFault TCollectionFile::ReadLevel(std::size_t index, TLevelRecord& record,
+                                       const TLevelRules& rules) const {
+  record = TLevelRecord{};
+  if (index >= FLevels.size()) return TLevelFault::NoSuchLevel;
+  const pugi::xml_node level = FLevels[index];
+  record.line = LevelLine(index);
+  record.id = level.attribute("Id").value();
+  record.author = level.attribute("Author").value();
+  if (record.author.empty()) record.author = level.attribute("Copyright").value();
+  for (auto [name, value] :
+       {std::pair<const char*, int*>{"Width", &record.width}, {"Height", &record.height}}) {
+    const pugi::xml_attribute attribute = level.attribute(name);
+    record.sizeName = name;
+    record.sizeText = attribute.value();  // empty when there is none
+    if (!attribute) return TLevelFault::NoSize;
+    if (!ParseWholeNumber(attribute.value(), *value)) return TLevelFault::SizeNotWhole;
+    if (*value < rules.smallestSide) return TLevelFault::SizeTooSmall;
+  }
+  record.sizeName = "";
+  record.sizeText.clear();
+  if (static_cast<long long>(record.width) * record.height > kMaxLevelSquares) {
+    return TLevelFault::TooLarge;
+  }
+  record.rows = LevelRows(index, static_cast<std::size_t>(record.height));
+  if (rules.allRows && record.rows.size() < static_cast<std::size_t>(record.height)) {
+    return TLevelFault::TooFewRows;
+  }
+  return TLevelFault::None;
+}
+
+std::vector<std::string> TCollectionFile::LevelRows(std::size_t index, std::size_t most) const {
+  std::vector<std::string> rows;
+  if (index >= FLevels.size()) return rows;
+  for (pugi::xml_node row : ChildNodes(FLevels[index], most)) rows.push_back(NodeText(row));
+  return rows;
+}
+
+std::optional<std::string> TCollectionFile::CollectionCopyright() const {
+  const pugi::xml_attribute copyright = LevelCollection().attribute("Copyright");
+  if (!copyright) return std::nullopt;
+  return std::string(copyright.value());
+}
+
 std::string TCollectionFile::RootText(const char* name, const char* language) const {
   pugi::xml_node plain;
   for (pugi::xml_node child : Root().children(name)) {

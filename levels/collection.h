@@ -7,12 +7,49 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace boxhall {
+
+// Levels larger than this many squares are refused.
+inline constexpr long long kMaxLevelSquares = 1'000'000;
+
+// A level as its collection writes it, checked by TCollectionFile::ReadLevel.
+struct TLevelRecord {
+  int width = 0;
+  int height = 0;
+  // The text of each row (UTF-8), top row first: the first `height` rows, fewer when the level
+  // has fewer.
+  std::vector<std::string> rows;
+  std::string id;      // the Id attribute, or empty
+  std::string author;  // the Author attribute, else the Copyright attribute, or empty
+  int line = 0;        // where a plain-text collection's level begins (from 1); 0 for XML
+  // After a fault of Width or Height: which of the two, and its text as written.
+  const char* sizeName = "";
+  std::string sizeText;
+};
+
+// What ReadLevel found wrong with a level: the first fault in the order listed, Width before
+// Height for each of the size faults.
+enum class TLevelFault {
+  None,
+  NoSuchLevel,   // the collection has no level of that number
+  NoSize,        // Width or Height is missing
+  SizeNotWhole,  // Width or Height is not a whole number
+  SizeTooSmall,  // Width or Height is below TLevelRules::smallestSide
+  TooLarge,      // more than kMaxLevelSquares squares
+  TooFewRows,    // fewer rows than Height, where TLevelRules::allRows asks for them all
+};
+
+// The rules ReadLevel checks beyond those every level obeys.
+struct TLevelRules {
+  int smallestSide = 1;  // the least Width and Height
+  bool allRows = false;  // whether a level must have Height rows
+};
 
 // Gives one of the English texts that describe a fault of a collection (translation context
 // "LoadErrors") in the player's language.
@@ -67,16 +104,37 @@ class TCollectionFile {
   }
 
   bool IsLoaded() const { return !FDocument.empty(); }
-  pugi::xml_node Root() const { return FDocument.document_element(); }
-  // The first child element of the root named LevelCollection (empty when there is none).
-  pugi::xml_node LevelCollection() const { return Root().child("LevelCollection"); }
-  // The levels: the Level elements of LevelCollection, in document order.
-  const std::vector<pugi::xml_node>& Levels() const { return FLevels; }
+
+  // The number of levels.
+  std::size_t LevelCount() const { return FLevels.size(); }
+  // Reads level `index` (from 0) into `record` and checks its size (Width and Height present,
+  // whole numbers, at least `rules.smallestSide`, at most kMaxLevelSquares squares together) and,
+  // when asked, its rows. On a fault `record` holds what was read up to it. Only this level's
+  // rows are read.
+  TLevelFault ReadLevel(std::size_t index, TLevelRecord& record,
+                        const TLevelRules& rules = {}) const;
+  // The text of the rows of level `index` (UTF-8), the first `most` of them; none when there is
+  // no such level. Nothing of the level is checked.
+  std::vector<std::string> LevelRows(std::size_t index,
+                                     std::size_t most = static_cast<std::size_t>(-1)) const;
+
+  // Whether the root has a LevelCollection element.
+  bool HasLevelCollection() const { return static_cast<bool>(LevelCollection()); }
+  // The Copyright attribute of the LevelCollection element; nothing when it has none.
+  std::optional<std::string> CollectionCopyright() const;
   // The text of the root's first child element of that name, empty when there is none.
   std::string RootText(const char* name) const { return NodeText(Root().child(name)); }
   // The same in a language: the first such child whose "lang" attribute is `language` ("fr"),
   // else the first one without a "lang" attribute.
   std::string RootText(const char* name, const char* language) const;
+
+  // The document itself, for the readers and writers of collection files. Everything else reads
+  // levels through ReadLevel and LevelRows.
+  pugi::xml_node Root() const { return FDocument.document_element(); }
+  // The first child element of the root named LevelCollection (empty when there is none).
+  pugi::xml_node LevelCollection() const { return Root().child("LevelCollection"); }
+  // The levels: the Level elements of LevelCollection, in document order.
+  const std::vector<pugi::xml_node>& Levels() const { return FLevels; }
 
   // The child nodes that count as rows of a level: elements and text that is not only blanks.
   static std::vector<pugi::xml_node> ChildNodes(pugi::xml_node parent);

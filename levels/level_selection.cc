@@ -31,49 +31,46 @@ bool TLevelSelection::Fail(std::string* err, const std::string& message) {
 bool BuildLevel(const TCollectionFile& document, int number, const std::string& name,
                 TBuiltLevel& out, std::string* err, const TLoadErrorText& text) {
   auto translated = [&text](const char* source) { return text ? text(source) : source; };
+  TLevelRecord level;
+  const TLevelFault read = number < 1
+                               ? TLevelFault::NoSuchLevel
+                               : document.ReadLevel(static_cast<std::size_t>(number - 1), level);
   // A plain-text collection's faults name the line the level begins on.
-  const int line = number >= 1 ? document.LevelLine(static_cast<std::size_t>(number - 1)) : 0;
-  const std::string where = name + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": ";
+  const std::string where =
+      name + (level.line > 0 ? ":" + std::to_string(level.line) : std::string()) + ": ";
   const std::string levelNumber = std::to_string(number);
   auto fault = [&](const char* source, std::initializer_list<std::string_view> args) {
     if (err != nullptr) *err = where + FormatArgs(translated(source), args);
     return false;
   };
-  const std::vector<pugi::xml_node>& levels = document.Levels();
-  if (number < 1 || static_cast<std::size_t>(number) > levels.size()) {
-    return fault(QT_TRANSLATE_NOOP("LoadErrors", "there is no level %1"), {levelNumber});
-  }
-  const pugi::xml_node level = levels[static_cast<std::size_t>(number - 1)];
-  int width = 0;
-  int height = 0;
-  for (auto [key, value] : {std::pair<const char*, int*>{"Width", &width}, {"Height", &height}}) {
-    const pugi::xml_attribute attribute = level.attribute(key);
-    if (!attribute) {
+  switch (read) {
+    case TLevelFault::NoSuchLevel:
+      return fault(QT_TRANSLATE_NOOP("LoadErrors", "there is no level %1"), {levelNumber});
+    case TLevelFault::NoSize:
       return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1 has no %2 attribute"),
-                   {levelNumber, key});
-    }
-    if (!ParseWholeNumber(attribute.value(), *value)) {
+                   {levelNumber, level.sizeName});
+    case TLevelFault::SizeNotWhole:
       return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1: %2 \"%3\" is not a whole number"),
-                   {levelNumber, key, attribute.value()});
-    }
-    if (*value <= 0) {
+                   {levelNumber, level.sizeName, level.sizeText});
+    case TLevelFault::SizeTooSmall:
       return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1: %2 must be at least 1"),
-                   {levelNumber, key});
-    }
-  }
-  if (static_cast<long long>(width) * height > kMaxLevelSquares) {
-    return fault(
-        QT_TRANSLATE_NOOP("LoadErrors", "level %1 is too large (%2 x %3 squares; at most %4)"),
-        {levelNumber, std::to_string(width), std::to_string(height),
-         std::to_string(kMaxLevelSquares)});
+                   {levelNumber, level.sizeName});
+    case TLevelFault::TooLarge:
+      return fault(
+          QT_TRANSLATE_NOOP("LoadErrors", "level %1 is too large (%2 x %3 squares; at most %4)"),
+          {levelNumber, std::to_string(level.width), std::to_string(level.height),
+           std::to_string(kMaxLevelSquares)});
+    case TLevelFault::TooFewRows:  // not asked for: a missing row is outside space
+    case TLevelFault::None:
+      break;
   }
 
   std::vector<std::u16string> rows;
-  for (pugi::xml_node row : TCollectionFile::ChildNodes(level, static_cast<std::size_t>(height))) {
-    rows.push_back(Utf8ToUtf16(TCollectionFile::NodeText(row)));
-  }
+  rows.reserve(level.rows.size());
+  for (const std::string& row : level.rows) rows.push_back(Utf8ToUtf16(row));
   TBuiltLevel built;
-  switch (BuildPuzzleField(width, height, rows, built.field, built.data, built.targets)) {
+  switch (
+      BuildPuzzleField(level.width, level.height, rows, built.field, built.data, built.targets)) {
     case TBuildError::NoKeeper:
       return fault(QT_TRANSLATE_NOOP("LoadErrors", "level %1 has no keeper"), {levelNumber});
     case TBuildError::SecondKeeper:
@@ -88,10 +85,8 @@ bool BuildLevel(const TCollectionFile& document, int number, const std::string& 
                  {levelNumber, std::to_string(crates), std::to_string(built.targets)});
   }
   // A level's own name is its Id where that is more than its number.
-  const std::string id = level.attribute("Id").value();
-  if (id != levelNumber) built.title = id;
-  built.author = level.attribute("Author").value();
-  if (built.author.empty()) built.author = level.attribute("Copyright").value();
+  if (level.id != levelNumber) built.title = std::move(level.id);
+  built.author = std::move(level.author);
   out = std::move(built);
   return true;
 }
@@ -110,31 +105,32 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   }
   FGame.RestartClock();
 
-  const pugi::xml_node levelCollection = FDocument.LevelCollection();
   const TLoadErrorText text = ErrorText();
-  if (!levelCollection) {
+  if (!FDocument.HasLevelCollection()) {
     return Fail(err,
                 AFileName + ": " +
                     text(QT_TRANSLATE_NOOP("LoadErrors", "there is no LevelCollection element")));
   }
 
-  const std::vector<pugi::xml_node>& levels = FDocument.Levels();
+  const std::size_t levelCount = FDocument.LevelCount();
   if (FLevelCount == 0) {
     TPuzzleCollectionData texts = FGame.CollectionData();
     texts.FTitle = FDocument.RootText("Title");
     texts.FDescription = FDocument.RootText("Description", LanguageCode(values.ActiveLanguage));
     texts.FEmail = FDocument.RootText("Email");
-    const pugi::xml_attribute copyright = levelCollection.attribute("Copyright");
+    const std::optional<std::string> copyright = FDocument.CollectionCopyright();
     if (!copyright) {
+      // What was read so far stays, as the collection's texts.
+      FGame.SetCollectionData(texts);
       return Fail(err,
                   AFileName + ": " +
                       text(QT_TRANSLATE_NOOP(
                           "LoadErrors", "the LevelCollection element has no Copyright attribute")));
     }
-    texts.FCopyright = copyright.value();
+    texts.FCopyright = *copyright;
     texts.FUrl = FDocument.RootText("Url");
     FGame.SetCollectionData(texts);
-    for (std::size_t n = 1; n <= levels.size(); ++n) {
+    for (std::size_t n = 1; n <= levelCount; ++n) {
       window.LevelListAppend(values.Msg(3) + " " + std::to_string(n) + "   -   " +
                              ShownText(texts.FTitle, TShown::Line));
       ++FLevelCount;
@@ -146,7 +142,7 @@ bool TLevelSelection::LoadPuzzle(const std::string& AFileName, std::string* err)
   }
 
   const int number = values.ActiveLevel;
-  if (number < 1 || static_cast<std::size_t>(number) > levels.size()) {
+  if (number < 1 || static_cast<std::size_t>(number) > levelCount) {
     ReportOutOfRange();
     return true;
   }

@@ -80,9 +80,6 @@ class TLevelSelection {
   int FLevelCount = 0;  // entries in the window's level list
 };
 
-// Levels larger than this many squares are refused.
-inline constexpr long long kMaxLevelSquares = 1'000'000;
-
 // A level built from a collection document, checked by the rules every level in play obeys.
 struct TBuiltLevel {
   TPuzzleField field;

@@ -6,7 +6,6 @@
 
 #include "core/level_chars.h"
 #include "core/text.h"
-#include "levels/level_selection.h"
 #include "platform/bmp_file.h"
 
 namespace boxhall {
@@ -44,35 +43,41 @@ QRgb ColourOf(TThumbSquare square) {
   return kThumbWhite;
 }
 
-// Reads a size attribute of a level; false with `fault` set when it is missing or not a
-// whole number.
-bool ReadSize(pugi::xml_node level, const char* name, int& value, std::string& fault) {
-  const pugi::xml_attribute attribute = level.attribute(name);
-  if (!attribute) {
-    fault = std::string(" has no ") + name + " attribute";
-    return false;
+// The rules a level must meet to have a thumbnail: all its rows, though a side may be empty.
+constexpr TLevelRules kThumbnailRules{.smallestSide = 0, .allRows = true};
+
+// Calls `visit(x, y, square)` for each character of the rows, x counted as the level loader
+// counts it (in UTF-16 units) and not bounded by the level's width.
+template <class Visit>
+void ForEachSquare(const std::vector<std::string>& rows, Visit visit) {
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    const std::u16string text = Utf8ToUtf16(rows[y]);
+    for (std::size_t x = 0; x < text.size(); ++x) visit(x, static_cast<int>(y), SquareOf(text[x]));
   }
-  if (!ParseWholeNumber(attribute.value(), value)) {
-    fault = std::string(": ") + name + " \"" + attribute.value() + "\" is not a whole number";
-    return false;
-  }
-  if (value < 0) {
-    fault = std::string(": ") + name + " " + attribute.value() + " is negative";
-    return false;
-  }
-  return true;
 }
 
-// Calls `visit(x, y, square)` for each character of the first `height` rows, x counted as the
-// level loader counts it (in UTF-16 units) and not bounded by the level's width.
-template <class Visit>
-void ForEachSquare(pugi::xml_node level, int height, Visit visit) {
-  const std::vector<pugi::xml_node> rows =
-      TCollectionFile::ChildNodes(level, static_cast<std::size_t>(std::max(height, 0)));
-  for (int y = 0; y < height && static_cast<std::size_t>(y) < rows.size(); ++y) {
-    const std::u16string text = Utf8ToUtf16(TCollectionFile::NodeText(rows[y]));
-    for (std::size_t x = 0; x < text.size(); ++x) visit(x, y, SquareOf(text[x]));
+// The fault that ends the index at a level, after the words naming the level.
+std::string FaultText(TLevelFault fault, const TLevelRecord& level) {
+  const std::string name = level.sizeName;
+  switch (fault) {
+    case TLevelFault::NoSize:
+      return " has no " + name + " attribute";
+    case TLevelFault::SizeNotWhole:
+      return ": " + name + " \"" + level.sizeText + "\" is not a whole number";
+    case TLevelFault::SizeTooSmall:
+      return ": " + name + " " + level.sizeText + " is negative";
+    case TLevelFault::TooLarge:
+      return " is too large (" + std::to_string(level.width) + " x " +
+             std::to_string(level.height) + " squares; at most " +
+             std::to_string(kMaxLevelSquares) + ")";
+    case TLevelFault::TooFewRows:
+      return " has " + std::to_string(level.rows.size()) + " rows but a Height of " +
+             std::to_string(level.height);
+    case TLevelFault::NoSuchLevel:
+    case TLevelFault::None:
+      break;
   }
+  return {};
 }
 
 void FillBlock(QImage& picture, int x, int y, QRgb pixel) {
@@ -84,9 +89,9 @@ void FillBlock(QImage& picture, int x, int y, QRgb pixel) {
 
 }  // namespace
 
-TThumbnailIndex::TThumbnailIndex(const TCollectionFile& collection, const std::string& fileName) {
-  const pugi::xml_node levelCollection = collection.LevelCollection();
-  if (!levelCollection) {
+TThumbnailIndex::TThumbnailIndex(const TCollectionFile& collection, const std::string& fileName)
+    : FCollection(&collection) {
+  if (!collection.HasLevelCollection()) {
     FError = fileName + ": there is no LevelCollection element";
     return;
   }
@@ -94,37 +99,22 @@ TThumbnailIndex::TThumbnailIndex(const TCollectionFile& collection, const std::s
   // The keeper square of the last level that had one; a level without a keeper fills from here.
   int keeperX = 0;
   int keeperY = 0;
-  int number = 0;
-  for (pugi::xml_node level : collection.Levels()) {
-    ++number;
-    const std::string where = fileName + ": level " + std::to_string(number);
-    int width = 0;
-    int height = 0;
-    std::string fault;
-    if (!ReadSize(level, "Width", width, fault) || !ReadSize(level, "Height", height, fault)) {
-      FError = where + fault;
+  TLevelRecord level;
+  for (std::size_t index = 0; index < collection.LevelCount(); ++index) {
+    const TLevelFault fault = collection.ReadLevel(index, level, kThumbnailRules);
+    if (fault != TLevelFault::None) {
+      FError = fileName + ": level " + std::to_string(index + 1) + FaultText(fault, level);
       return;
     }
-    if (static_cast<long long>(width) * height > kMaxLevelSquares) {
-      FError = where + " is too large (" + std::to_string(width) + " x " + std::to_string(height) +
-               " squares; at most " + std::to_string(kMaxLevelSquares) + ")";
-      return;
-    }
-    const std::size_t rows =
-        TCollectionFile::ChildNodes(level, static_cast<std::size_t>(height)).size();
-    if (rows < static_cast<std::size_t>(height)) {
-      FError = where + " has " + std::to_string(rows) + " rows but a Height of " +
-               std::to_string(height);
-      return;
-    }
+    const int width = level.width;
     // A keeper beyond Width still moves the start square, which then lies outside the level
     // and reaches nothing.
-    ForEachSquare(level, height, [&](std::size_t x, int y, TThumbSquare square) {
+    ForEachSquare(level.rows, [&](std::size_t x, int y, TThumbSquare square) {
       if (square != TThumbSquare::Keeper) return;
       keeperX = static_cast<int>(std::min<std::size_t>(x, static_cast<std::size_t>(width)));
       keeperY = y;
     });
-    FLevels.push_back({level, width, height, keeperX, keeperY});
+    FLevels.push_back({level.width, level.height, keeperX, keeperY});
   }
 }
 
@@ -137,9 +127,12 @@ TThumbnail TThumbnailIndex::Draw(std::size_t index) const {
            static_cast<std::size_t>(x);
   };
   std::vector<TThumbSquare> squares(static_cast<std::size_t>(width) * height, TThumbSquare::None);
-  ForEachSquare(level.node, height, [&](std::size_t x, int y, TThumbSquare square) {
-    if (x < static_cast<std::size_t>(width)) squares[at(static_cast<int>(x), y)] = square;
-  });
+  ForEachSquare(FCollection->LevelRows(index, static_cast<std::size_t>(height)),
+                [&](std::size_t x, int y, TThumbSquare square) {
+                  if (x < static_cast<std::size_t>(width)) {
+                    squares[at(static_cast<int>(x), y)] = square;
+                  }
+                });
 
   // Every square the keeper can walk to; an explicit stack, so a large open level cannot
   // exhaust the call stack.

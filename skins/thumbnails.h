@@ -32,7 +32,7 @@ struct TThumbnail {
 };
 
 // The levels of a collection document, read once so that any one thumbnail can be drawn when it
-// is wanted: per level its node, its size and the square the keeper's reach is filled from.
+// is wanted: per level its size and the square the keeper's reach is filled from.
 // The document must outlive the index and stay loaded as it was.
 //
 // Walls, store squares, crates and keepers are drawn in their colours; floor and unknown
@@ -56,13 +56,13 @@ class TThumbnailIndex {
 
  private:
   struct TLevel {
-    pugi::xml_node node;
     int width = 0;
     int height = 0;
     int fillX = 0;  // where the keeper's reach is filled from
     int fillY = 0;
   };
-  std::vector<TLevel> FLevels;
+  const TCollectionFile* FCollection = nullptr;
+  std::vector<TLevel> FLevels;  // level n + 1 of the collection is FLevels[n]
   std::string FError;
 };
 

@@ -558,13 +558,7 @@ std::string Escape(const std::string& text) {
 // The level rows of every level of a collection file.
 std::vector<std::vector<std::string>> CollectionRows(const boxhall::TCollectionFile& file) {
   std::vector<std::vector<std::string>> levels;
-  for (const auto& node : file.Levels()) {
-    std::vector<std::string> rows;
-    for (const auto& row : boxhall::TCollectionFile::ChildNodes(node)) {
-      rows.push_back(boxhall::TCollectionFile::NodeText(row));
-    }
-    levels.push_back(std::move(rows));
-  }
+  for (std::size_t i = 0; i < file.LevelCount(); ++i) levels.push_back(file.LevelRows(i));
   return levels;
 }
 
