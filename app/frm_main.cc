@@ -187,7 +187,7 @@ class TBoardWidget : public QWidget {
       FMain.FPainter.RedrawAll();
     }
     FFrame.fill(palette().window().color());
-    FMain.FPainter.FormPaint(FFrame, area);
+    if (FMain.FPainter.FormPaint(FFrame, area)) FMain.BoardPainted();
     QPainter painter(this);
     painter.drawImage(QRectF(0, 0, width(), height()), FFrame,
                       QRectF(0, DevicePixels(FMain.BoardOffsetY(), ratio),
@@ -782,7 +782,7 @@ void TfrmMain::ShowInformation(const QString& which) {
                     {"SkinInfoAction", skin},
                     {"UpdateStatisticsAction", details},
                     {"AboutBoxAction", about}};
-    FPainter.RefreshGameDetails = [this, details] {
+    FRefreshGameDetails = [this, details] {
       if (details->isVisible()) details->Fill(FGame);
     };
   }
@@ -1169,6 +1169,11 @@ void TfrmMain::HideCelebration() {
 }
 void TfrmMain::StartCelebrationTimer(int seconds) {
   FCelebrationStep.start(seconds * 1000);
+}
+
+void TfrmMain::BoardPainted() {
+  FGame.ShowCounters();
+  if (FRefreshGameDetails) FRefreshGameDetails();
 }
 
 void TfrmMain::ReportPaintError() {

@@ -156,6 +156,8 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void ShowCelebrationFrame(int frame);
   // A failed paint, told after the paint event: the player may open another collection.
   void ReportPaintError();
+  // The board of the level in play was drawn: the counters and the game details that go with it.
+  void BoardPainted();
 
   TProgramValues& FValues;
   TGameDatabase& FDatabase;
@@ -191,10 +193,11 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   bool FRestarting = false;
   TUpdateUi* FUpdates = nullptr;
   TPlayAssist* FAssist = nullptr;
-  QLabel* FNotice = nullptr;                 // the status bar's note on the state of play
-  int FSolvedLight = -1;                     // the light shown: 1 solved, 0 not, -1 none yet
-  std::map<QString, QDialog*> FInfoWindows;  // by command name
-  int FInfoLanguage = 0;                     // the language they were built in
+  QLabel* FNotice = nullptr;                  // the status bar's note on the state of play
+  int FSolvedLight = -1;                      // the light shown: 1 solved, 0 not, -1 none yet
+  std::map<QString, QDialog*> FInfoWindows;   // by command name
+  int FInfoLanguage = 0;                      // the language they were built in
+  std::function<void()> FRefreshGameDetails;  // refreshes the game-details window when open
 };
 
 }  // namespace boxhall::app

@@ -313,7 +313,8 @@ bool TBoardPainter::BuildScene(const TClientArea& area, std::string* err) {
   return true;
 }
 
-bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* err) {
+bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* err,
+                          bool& drewBoard) {
   TSkinData& skin = FGame.Values().SkinData;
   if (MustDrawLevel()) {
     FMustDrawLevel = false;
@@ -369,17 +370,17 @@ bool TBoardPainter::Paint(QImage& target, const TClientArea& area, std::string* 
     }
   }
 
-  FGame.ShowCounters();
-  if (RefreshGameDetails) RefreshGameDetails();
+  drewBoard = true;
   return true;
 }
 
-void TBoardPainter::FormPaint(QImage& target, const TClientArea& area) {
-  if (FGame.BoardHidden() || DrawError() || FGame.Values().ActiveLevelSet.empty()) return;
+bool TBoardPainter::FormPaint(QImage& target, const TClientArea& area) {
+  if (FGame.BoardHidden() || DrawError() || FGame.Values().ActiveLevelSet.empty()) return false;
   std::string err;
   bool ok = false;
+  bool drewBoard = false;
   try {
-    ok = Paint(target, area, &err);
+    ok = Paint(target, area, &err, drewBoard);
   } catch (const std::bad_alloc&) {
     err = "out of memory while drawing the board";
   } catch (const std::exception& e) {
@@ -392,6 +393,7 @@ void TBoardPainter::FormPaint(QImage& target, const TClientArea& area) {
     FPaintFailedAt = FGame.LoadSerial();
     if (PaintFailed) PaintFailed(FLastError);
   }
+  return ok && drewBoard;
 }
 
 }  // namespace boxhall

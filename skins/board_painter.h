@@ -1,6 +1,6 @@
 // Drawing the level in play into the window's client area: the scene (the window's background),
 // the cached board layer of walls and floor, the keeper, the crates and the overhang layer, in
-// that order from the bottom; and the toolbar counters that go with each paint.
+// that order from the bottom.
 #pragma once
 
 #include <QImage>
@@ -63,8 +63,6 @@ class TBoardPainter {
  public:
   TBoardPainter(TGame& game, TSkinPictures& pictures) : FGame(game), FPictures(pictures) {}
 
-  // Refreshes the figures of the game-details window when it is open.
-  std::function<void()> RefreshGameDetails;
   // Set by the window: called once when a paint fails, with the reason (LastPaintError). No
   // message box may be shown from inside a paint event, so the window reports it afterwards.
   std::function<void(const std::string& err)> PaintFailed;
@@ -73,8 +71,9 @@ class TBoardPainter {
   // window's plain colour). Does nothing while drawing is off (a load or paint error) or no
   // collection is chosen. A failure while drawing switches drawing off until the next level
   // load and calls PaintFailed. A board too large for the window is drawn scaled down,
-  // whatever its size.
-  void FormPaint(QImage& target, const TClientArea& area);
+  // whatever its size. True when the board of a level in play was drawn: the window then shows
+  // the counters that go with it.
+  bool FormPaint(QImage& target, const TClientArea& area);
   // The window changed size: the scene is rebuilt at the next paint.
   void FormResize();
   // The scene is laid anew at the next paint (the window's bars or pixel ratio changed).
@@ -99,7 +98,8 @@ class TBoardPainter {
   const std::string& LastPaintError() const { return FLastError; }
 
  private:
-  bool Paint(QImage& target, const TClientArea& area, std::string* err);
+  // False with the reason on a failure; `drewBoard` says whether a level in play was drawn.
+  bool Paint(QImage& target, const TClientArea& area, std::string* err, bool& drewBoard);
   // Makes SceneBitmap the target's size and fills it.
   bool BuildScene(const TClientArea& area, std::string* err);
   // The scene with the board layer drawn on it at the origin, reused while neither changes.

@@ -175,9 +175,10 @@ struct TPaintFixture : test::TPlayFixture {
     painter.RedrawAll();
     window.calls.clear();
   }
+  // Paints as the window does: the counters follow a drawn board.
   void Paint() {
     target.fill(kWindowColor);
-    painter.FormPaint(target, area);
+    if (painter.FormPaint(target, area)) game.ShowCounters();
   }
   QRgb At(int x, int y) const { return target.pixel(painter.OriginX() + x, painter.OriginY() + y); }
 };
