@@ -633,5 +633,38 @@ TEST(CliVerify, SaysWhetherASolutionSolvesAndWhereItFails) {
   EXPECT_EQ(RunCaptured(RunVerify, {dir.File("missing.xml"), "1", "r"}, out), 1);
 }
 
+// Given a room drawn from nothing, edit should check it, write it as a new collection, append
+// the start of another level to it, and refuse what it cannot do with the right status, writing
+// nothing then.
+TEST(CliEdit, DrawsChecksWritesAndAppends) {
+  test::TTempDir dir;
+  const std::vector<std::string> room = {"--new", "6",   "5", "fill", "0", "0",   "5",   "4", "#",
+                                         "fill",  "1",   "1", "4",    "3", "-",   "set", "1", "1",
+                                         "@",     "set", "2", "2",    "$", "set", "3",   "2", "."};
+  std::string out;
+  TArgs args(room.begin(), room.end());
+  args.push_back("check");
+  EXPECT_EQ(RunCaptured(RunEdit, args, out), 0);
+  EXPECT_EQ(out, "ok\n######\n#@---#\n#-$.-#\n#----#\n######\n");
+
+  const std::string file = dir.File("mine.slc");
+  args = TArgs(room.begin(), room.end());
+  for (const char* extra : {"--title", "First", "--out"}) args.push_back(extra);
+  args.push_back(file);
+  ASSERT_EQ(RunCaptured(RunEdit, args, out), 0);
+  ASSERT_EQ(RunCaptured(RunEdit, {file, "1", "mirror", "--append", file}, out), 0);
+  ASSERT_EQ(RunCaptured(RunShow, {file, "2"}, out), 0);
+  EXPECT_NE(out.find("#=.$=#"), std::string::npos) << out;
+  const std::string written = test::ReadFile(file);
+
+  // A problem listed, a level with an error, a bad operation: exit 1, 1, 2, the file unchanged.
+  EXPECT_EQ(RunCaptured(RunEdit, {"--new", "5", "5", "check"}, out), 1);
+  EXPECT_NE(out.find("problem: no keeper (error)"), std::string::npos) << out;
+  EXPECT_EQ(RunCaptured(RunEdit, {file, "1", "set", "1", "1", "-", "--append", file}, out), 1);
+  EXPECT_EQ(RunCaptured(RunEdit, {file, "1", "rotate", "spin", "--append", file}, out), 2);
+  EXPECT_EQ(RunCaptured(RunEdit, {file, "1", "set", "9", "9", "#", "--append", file}, out), 2);
+  EXPECT_EQ(test::ReadFile(file), written);
+}
+
 }  // namespace
 }  // namespace boxhall::cli

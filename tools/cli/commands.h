@@ -27,6 +27,7 @@ int RunSolve(const TArgs& args);
 int RunDeadlocks(const TArgs& args);
 int RunHint(const TArgs& args);
 int RunUpdate(const TArgs& args);
+int RunEdit(const TArgs& args);
 // Prints "boxhall VERSION".
 int RunVersion(const TArgs& args);
 

@@ -55,6 +55,17 @@ const TCommand kCommands[] = {
      "      push towards a solution; or \"unsolvable\", \"solved\", or \"no hint found\" within\n"
      "      the time limit (10 seconds unless given) or the memory limit (1024 MB unless given)",
      RunHint},
+    {"edit", "(COLLECTION LEVEL | --new W H) [OP]... [--out FILE | --append FILE] [--title TEXT]",
+     "edit a level (the start of level LEVEL, or W x H squares of floor) by the operations in\n"
+     "      order: set X Y C | fill X1 Y1 X2 Y2 C | insert-row Y | delete-row Y | insert-col X |\n"
+     "      delete-col X | resize W H | shift DX DY | rotate | mirror | normalize | check\n"
+     "      (C: # @ + $ * . or - for floor; X, Y from 0 at the top-left). check prints \"ok\" or\n"
+     "      one \"problem:\" line each (exit status 1 then). --out replaces FILE with a "
+     "collection\n"
+     "      of this level (XML for .slc .xml, plain text for .txt .sok .xsb), --append adds it at\n"
+     "      the end of FILE; a level with an error is not written. Without either the level is\n"
+     "      printed as plain text",
+     RunEdit},
     {"update",
      "check|install|confirm|rollback [--url BASE] [--trust-key FILE] [--ca-file FILE]\n"
      "      [--program-folder DIR] [--log FILE]",

@@ -1,0 +1,37 @@
+// Writing levels into collection files: a new collection of levels, or one more level at the end
+// of an existing collection, in XML or as plain text, read back by the readers exactly as given.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace boxhall {
+
+struct TWrittenLevel {
+  std::vector<std::string> rows;  // level characters, one string a row
+  std::string title;              // empty: the level is known by its number
+};
+
+struct TCollectionTexts {
+  std::string title;
+  std::string author;  // also the collection's Copyright in XML
+};
+
+// One level as a plain-text collection writes it: its rows with floor written "-" (so that no
+// blank is lost) and nothing after the last square of a row that is not floor, then a "Title:"
+// line when it has a title.
+std::string PlainTextLevel(const TWrittenLevel& level);
+
+// A new collection holding `levels`: XML (UTF-8) when `plainText` is false, else plain text.
+std::string NewCollection(const TCollectionTexts& texts, const std::vector<TWrittenLevel>& levels,
+                          bool plainText);
+
+// `bytes`, the whole of a collection file holding `count` levels, with `level` added at its end.
+// In XML the new Level element goes before the closing tag of LevelCollection, every byte before
+// it staying as it was; plain text gets the level after a blank line. False with the reason when
+// an XML file has no closing tag of LevelCollection.
+bool AppendLevel(std::string& bytes, int count, const TWrittenLevel& level, bool plainText,
+                 std::string* err);
+
+}  // namespace boxhall

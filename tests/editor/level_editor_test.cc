@@ -1,0 +1,228 @@
+#include "editor/level_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "levels/collection.h"
+#include "levels/level_writer.h"
+
+namespace boxhall {
+namespace {
+
+TEditLevel Level(const std::vector<std::string>& rows) {
+  TEditLevel level;
+  std::string err;
+  EXPECT_TRUE(TEditLevel::FromRows(rows, level, &err)) << err;
+  return level;
+}
+
+constexpr TLevelSquare kWall{.wall = true};
+constexpr TLevelSquare kCrate{.crate = true};
+
+// A small room: walls around, the keeper, a crate and its store.
+const std::vector<std::string> kRoom = {
+    "#####",
+    "#@$.#",
+    "#   #",
+    "#####",
+};
+
+// Given each operation on a level, the result should be the rows listed; undoing it in the
+// editor should give back the level exactly, and redoing it the result again.
+TEST(LevelEditor, OperationsGiveTheirLevelsAndUndoRestoresThem) {
+  struct TCase {
+    const char* name;
+    std::function<bool(TEditLevel&, std::string*)> op;
+    std::vector<std::string> after;
+  };
+  const TCase cases[] = {
+      {"set",
+       [](TEditLevel& l, std::string* e) { return SetSquare(l, 2, 2, kCrate, e); },
+       {"#####", "#@$.#", "# $ #", "#####"}},
+      {"fill",
+       [](TEditLevel& l, std::string* e) { return FillRect(l, 3, 2, 1, 1, kWall, e); },
+       {"#####", "#####", "#####", "#####"}},
+      {"insert row",
+       [](TEditLevel& l, std::string* e) { return InsertRow(l, 1, e); },
+       {"#####", "     ", "#@$.#", "#   #", "#####"}},
+      {"insert column at the end",
+       [](TEditLevel& l, std::string* e) { return InsertColumn(l, 5, e); },
+       {"##### ", "#@$.# ", "#   # ", "##### "}},
+      {"delete row",
+       [](TEditLevel& l, std::string* e) { return DeleteRow(l, 2, e); },
+       {"#####", "#@$.#", "#####"}},
+      {"delete column",
+       [](TEditLevel& l, std::string* e) { return DeleteColumn(l, 0, e); },
+       {"####", "@$.#", "   #", "####"}},
+      {"resize",
+       [](TEditLevel& l, std::string* e) { return ResizeLevel(l, 6, 3, e); },
+       {"##### ", "#@$.# ", "#   # "}},
+      {"shift",
+       [](TEditLevel& l, std::string*) {
+         ShiftLevel(l, 1, -1);
+         return true;
+       },
+       {" #@$.", " #   ", " ####", "     "}},
+      {"rotate",
+       [](TEditLevel& l, std::string*) {
+         RotateLevel(l);
+         return true;
+       },
+       {"####", "# @#", "# $#", "# .#", "####"}},
+      {"mirror",
+       [](TEditLevel& l, std::string*) {
+         MirrorLevel(l);
+         return true;
+       },
+       {"#####", "#.$@#", "#   #", "#####"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TLevelEditor editor(Level(kRoom));
+    std::string err;
+    ASSERT_TRUE(editor.Apply(c.op, &err)) << err;
+    EXPECT_EQ(editor.Level().Rows(), c.after);
+    ASSERT_TRUE(editor.CanUndo());
+    editor.Undo();
+    EXPECT_EQ(editor.Level(), Level(kRoom));
+    editor.Redo();
+    EXPECT_EQ(editor.Level().Rows(), c.after);
+  }
+}
+
+// Given operations that would leave the sides allowed or name squares outside, each should fail
+// with its reason and leave the level as it was, adding no step to undo.
+TEST(LevelEditor, RefusedOperationsChangeNothing) {
+  TLevelEditor editor(Level({"###", "#@#", "###"}));
+  const std::vector<std::function<bool(TEditLevel&, std::string*)>> refused = {
+      [](TEditLevel& l, std::string* e) { return DeleteRow(l, 0, e); },
+      [](TEditLevel& l, std::string* e) { return DeleteColumn(l, 1, e); },
+      [](TEditLevel& l, std::string* e) { return ResizeLevel(l, 101, 3, e); },
+      [](TEditLevel& l, std::string* e) { return SetSquare(l, 3, 0, kWall, e); },
+      [](TEditLevel& l, std::string* e) { return InsertRow(l, 4, e); },
+  };
+  for (const auto& op : refused) {
+    std::string err;
+    EXPECT_FALSE(editor.Apply(op, &err));
+    EXPECT_FALSE(err.empty());
+  }
+  EXPECT_FALSE(editor.CanUndo());
+  EXPECT_EQ(editor.Level(), Level({"###", "#@#", "###"}));
+}
+
+// Rotating four times and mirroring twice give the level back; normalizing twice is normalizing
+// once.
+TEST(LevelEditor, RotateMirrorAndNormalizeRoundTrip) {
+  const TEditLevel start = Level({"  ####  ", "###  #  ", "#@ $ #  ", "# .  ## ", "######  "});
+  TEditLevel level = start;
+  for (int i = 0; i < 4; ++i) RotateLevel(level);
+  EXPECT_EQ(level, start);
+  MirrorLevel(level);
+  EXPECT_NE(level, start);
+  MirrorLevel(level);
+  EXPECT_EQ(level, start);
+  NormalizeLevel(level);
+  const TEditLevel once = level;
+  NormalizeLevel(level);
+  EXPECT_EQ(level, once);
+}
+
+// Given crates and stores outside the walls and walls touching nothing inside, normalize should
+// empty the outside, drop those walls and trim the empty border, leaving the room.
+TEST(LevelEditor, NormalizeEmptiesTheOutsideAndTrims) {
+  TEditLevel level = Level({
+      "         ",
+      " $  #    ",
+      "   #####.",
+      "   #@$.# ",
+      "   ##### ",
+      "         ",
+  });
+  NormalizeLevel(level);
+  EXPECT_EQ(level.Rows(), (std::vector<std::string>{"#####", "#@$.#", "#####"}));
+}
+
+// Given a drag that paints several squares, undo should take them all back at once.
+TEST(LevelEditor, ADragPaintIsOneStep) {
+  TLevelEditor editor(Level(kRoom));
+  editor.BeginStroke();
+  EXPECT_TRUE(editor.Paint(1, 2, kWall));
+  EXPECT_TRUE(editor.Paint(2, 2, kWall));
+  EXPECT_TRUE(editor.Paint(3, 2, kWall));
+  editor.EndStroke();
+  EXPECT_EQ(editor.Level().Rows()[2], "#####");
+  editor.Undo();
+  EXPECT_EQ(editor.Level(), Level(kRoom));
+  EXPECT_FALSE(editor.CanUndo());
+}
+
+// Given a level with each kind of problem, the check should name it, errors first, with the
+// square where there is one.
+TEST(LevelEditor, CheckNamesEveryKindOfProblem) {
+  struct TCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<TEditProblem> problems;
+  };
+  const TCase cases[] = {
+      {"fine", kRoom, {}},
+      {"no keeper", {"#####", "# $.#", "#####"}, {{true, -1, -1, "no keeper"}}},
+      {"a second keeper", {"#####", "#@$.#", "#  @#", "#####"}, {{true, 3, 2, "a second keeper"}}},
+      {"fewer crates than stores",
+       {"#####", "#@$.#", "#  .#", "#####"},
+       {{true, -1, -1, "1 crates but 2 store squares"}}},
+      {"no store and more crates",
+       {"#####", "#@ $#", "#   #", "#####"},
+       {{false, -1, -1, "no store square"},
+        {false, -1, -1, "1 crates but 0 store squares"},
+        {false, 3, 1, "a crate on a dead square: no push brings it home"}}},
+      {"the keeper walks off",
+       {"#####", "#@$. ", "#   #", "#####"},
+       {{false, 4, 1, "the keeper can walk off the board: the walls do not close the level"}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckLevel(Level(c.rows)), c.problems);
+  }
+  EXPECT_TRUE(HasError(CheckLevel(Level({"#####", "# $.#", "#####"}))));
+  EXPECT_FALSE(HasError(CheckLevel(Level(kRoom))));
+}
+
+// Given an edited level written as a new collection and appended to one, in XML and in plain
+// text, the readers should read back exactly its squares and title; appending should keep every
+// byte before the new level.
+TEST(LevelEditor, WrittenLevelsReadBackExactly) {
+  const std::vector<std::string> rows = {"  #####", "###  .#", "#@ $  #", "#######"};
+  const TWrittenLevel level{Level(rows).Rows(), "Corner <&> \"room\""};
+  for (const bool plainText : {false, true}) {
+    SCOPED_TRACE(plainText ? "plain text" : "XML");
+    const std::string name = plainText ? "mine.txt" : "mine.slc";
+    std::string bytes = NewCollection({"Mine", "Me"}, {level}, plainText);
+    const std::string before = bytes;
+    std::string err;
+    ASSERT_TRUE(AppendLevel(bytes, 1, level, plainText, &err)) << err;
+    if (plainText) {
+      EXPECT_EQ(bytes.compare(0, before.size(), before), 0);
+    } else {
+      const std::size_t close = before.rfind("  </LevelCollection>");
+      EXPECT_EQ(bytes.compare(0, close, before, 0, close), 0);
+    }
+    TCollectionFile document;
+    ASSERT_TRUE(document.Parse(bytes, name, &err)) << err;
+    ASSERT_EQ(document.LevelCount(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      TLevelRecord record;
+      ASSERT_EQ(document.ReadLevel(i, record), TLevelFault::None);
+      TEditLevel read;
+      ASSERT_TRUE(TEditLevel::FromRows(record.rows, read, &err)) << err;
+      EXPECT_EQ(read, Level(rows));
+      if (!plainText) {
+        EXPECT_EQ(record.id, level.title);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace boxhall
