@@ -7,6 +7,7 @@
 #include "core/puzzle.h"
 #include "core/text.h"
 #include "solver/deadlock.h"
+#include "solver/solver.h"
 
 namespace boxhall {
 
@@ -324,6 +325,64 @@ std::vector<TEditProblem> CheckLevel(const TEditLevel& level) {
 bool HasError(const std::vector<TEditProblem>& problems) {
   return std::any_of(problems.begin(), problems.end(),
                      [](const TEditProblem& p) { return p.error; });
+}
+
+TProof ProveLevel(const TEditLevel& level, double seconds, const std::atomic<bool>* cancel,
+                  const std::function<void(double seconds, std::size_t positions)>& progress) {
+  TProof proof;
+  proof.seconds = seconds;
+  solver::TProblem problem;
+  std::string err;
+  if (HasError(CheckLevel(level)) || !solver::ParseLevel(level.Rows(), problem, &err)) {
+    proof.answer = TProof::TAnswer::NotPlayable;
+    proof.reason = err.empty() ? "the level has errors" : err;
+    return proof;
+  }
+  solver::TSolveOptions options;
+  options.timeLimitSeconds = seconds;
+  options.cancel = cancel;
+  options.progress = progress;
+  const solver::TSolveResult result = solver::Solve(problem, options);
+  switch (result.status) {
+    case solver::TSolveStatus::Solved:
+      proof.answer = TProof::TAnswer::Solvable;
+      proof.pushes = result.pushes;
+      proof.moves = result.moves;
+      proof.solution = result.solution;
+      break;
+    case solver::TSolveStatus::Unsolvable:
+      proof.answer = TProof::TAnswer::Unsolvable;
+      break;
+    case solver::TSolveStatus::Cancelled:
+      proof.answer = TProof::TAnswer::Cancelled;
+      break;
+    case solver::TSolveStatus::GaveUp:
+    case solver::TSolveStatus::MemoryLimit:
+      proof.answer = TProof::TAnswer::NotFound;
+      break;
+  }
+  return proof;
+}
+
+std::string ProofText(const TProof& proof) {
+  switch (proof.answer) {
+    case TProof::TAnswer::Solvable:
+      return "solvable: " + std::to_string(proof.pushes) + " pushes, " +
+             std::to_string(proof.moves) + " moves";
+    case TProof::TAnswer::Unsolvable:
+      return "not solvable (proved)";
+    case TProof::TAnswer::NotFound: {
+      std::string limit = std::to_string(proof.seconds);
+      limit.erase(limit.find_last_not_of('0') + 1);
+      if (!limit.empty() && limit.back() == '.') limit.pop_back();
+      return "no solution found within " + limit + " s";
+    }
+    case TProof::TAnswer::Cancelled:
+      return "cancelled";
+    case TProof::TAnswer::NotPlayable:
+      return proof.reason;
+  }
+  return proof.reason;
 }
 
 bool TLevelEditor::Apply(const std::function<bool(TEditLevel&, std::string*)>& change,

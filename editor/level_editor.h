@@ -3,6 +3,7 @@
 // the level as rows of level characters, exactly as the readers read them back.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -90,6 +91,31 @@ struct TEditProblem {
 std::vector<TEditProblem> CheckLevel(const TEditLevel& level);
 // Whether any of them is an error.
 bool HasError(const std::vector<TEditProblem>& problems);
+
+// --- The proof: the solver on the level as it stands.
+struct TProof {
+  enum class TAnswer {
+    Solvable,     // a solution with the fewest pushes was found
+    Unsolvable,   // every position was searched: there is none
+    NotFound,     // the time or memory ran out first
+    Cancelled,    // the editor cancelled it
+    NotPlayable,  // the level cannot be searched as it stands (see `reason`)
+  };
+  TAnswer answer = TAnswer::NotFound;
+  int pushes = 0;
+  int moves = 0;
+  std::string solution;  // moves in move notation, when solvable
+  double seconds = 0.0;  // the time limit, for NotFound
+  std::string reason;    // why the level cannot be searched, for NotPlayable
+};
+// Searches the level for a solution within `seconds` (and the solver's memory limit); stops soon
+// after `cancel` turns true. `progress` is called now and then with the seconds spent and the
+// positions searched, on the searching thread.
+TProof ProveLevel(const TEditLevel& level, double seconds, const std::atomic<bool>* cancel,
+                  const std::function<void(double seconds, std::size_t positions)>& progress);
+// The answer in English: "solvable: P pushes, M moves", "not solvable (proved)", "no solution
+// found within T s", "cancelled", or the reason.
+std::string ProofText(const TProof& proof);
 
 // --- A level with its undo history: every operation one step, unlimited.
 class TLevelEditor {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
+
+#include "levels/collection.h"
 
 namespace boxhall {
 
@@ -66,8 +69,10 @@ std::string NewCollection(const TCollectionTexts& texts, const std::vector<TWrit
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + Indented(document);
 }
 
-bool AppendLevel(std::string& bytes, int count, const TWrittenLevel& level, bool plainText,
-                 std::string* err) {
+namespace {
+
+bool Append(std::string& bytes, int count, const TWrittenLevel& level, bool plainText,
+            std::string* err) {
   if (plainText) {
     if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
     bytes += "\n" + PlainTextLevel(level);
@@ -92,6 +97,32 @@ bool AppendLevel(std::string& bytes, int count, const TWrittenLevel& level, bool
   std::istringstream lines(Indented(document));
   while (std::getline(lines, line)) text += indent + line + "\n";
   bytes.insert(at, text);
+  return true;
+}
+
+}  // namespace
+
+bool AppendLevel(std::string& bytes, const std::string& name, const TWrittenLevel& level,
+                 std::string* err) {
+  TCollectionFile before;
+  if (!before.Parse(bytes, name, err)) return false;
+  const auto count = static_cast<int>(before.LevelCount());
+  std::string appended = bytes;
+  if (!Append(appended, count, level, TCollectionFile::IsTextCollectionName(name), err)) {
+    return false;
+  }
+  // Read back: the level must be the collection's last, after all the others.
+  TCollectionFile after;
+  std::string failure;
+  if (!after.Parse(appended, name, &failure) ||
+      after.LevelCount() != static_cast<std::size_t>(count) + 1) {
+    if (err != nullptr) {
+      *err = "the level cannot be added at the end of this file" +
+             (failure.empty() ? std::string() : ": " + failure);
+    }
+    return false;
+  }
+  bytes = std::move(appended);
   return true;
 }
 

@@ -27,11 +27,12 @@ std::string PlainTextLevel(const TWrittenLevel& level);
 std::string NewCollection(const TCollectionTexts& texts, const std::vector<TWrittenLevel>& levels,
                           bool plainText);
 
-// `bytes`, the whole of a collection file holding `count` levels, with `level` added at its end.
-// In XML the new Level element goes before the closing tag of LevelCollection, every byte before
-// it staying as it was; plain text gets the level after a blank line. False with the reason when
-// an XML file has no closing tag of LevelCollection.
-bool AppendLevel(std::string& bytes, int count, const TWrittenLevel& level, bool plainText,
+// `bytes`, the whole of the collection file `name` (its extension tells plain text from XML),
+// with `level` added at its end. In XML the new Level element goes before the closing tag of
+// LevelCollection, every byte before it staying as it was; plain text gets the level after a
+// blank line. The result is read back: false with the reason, `bytes` unchanged, when the file
+// is no collection or the level would not be its last one.
+bool AppendLevel(std::string& bytes, const std::string& name, const TWrittenLevel& level,
                  std::string* err);
 
 }  // namespace boxhall

@@ -201,7 +201,7 @@ TEST(LevelEditor, WrittenLevelsReadBackExactly) {
     std::string bytes = NewCollection({"Mine", "Me"}, {level}, plainText);
     const std::string before = bytes;
     std::string err;
-    ASSERT_TRUE(AppendLevel(bytes, 1, level, plainText, &err)) << err;
+    ASSERT_TRUE(AppendLevel(bytes, name, level, &err)) << err;
     if (plainText) {
       EXPECT_EQ(bytes.compare(0, before.size(), before), 0);
     } else {
@@ -222,6 +222,39 @@ TEST(LevelEditor, WrittenLevelsReadBackExactly) {
       }
     }
   }
+  // A closing tag in a comment after the real one: the level would land in the comment, so it
+  // is refused and the file's text stays.
+  std::string tricky =
+      NewCollection({"Mine", "Me"}, {level}, false) + "<!-- </LevelCollection> -->\n";
+  const std::string kept = tricky;
+  std::string err;
+  EXPECT_FALSE(AppendLevel(tricky, "mine.slc", level, &err));
+  EXPECT_EQ(tricky, kept);
+}
+
+// Given a solvable room, a room that cannot be solved, one with an error and a raised cancel
+// flag, the proof should say which, with the pushes and moves of a solution.
+TEST(LevelEditor, ProvesALevelSolvableOrNot) {
+  struct TCase {
+    const char* name;
+    std::vector<std::string> rows;
+    bool cancelled;
+    std::string answer;
+  };
+  const TCase cases[] = {
+      {"solvable", kRoom, false, "solvable: 1 pushes, 1 moves"},
+      {"crate in a corner", {"#####", "#@ .#", "#  $#", "#####"}, false, "not solvable (proved)"},
+      {"errors", {"#####", "# $.#", "#####"}, false, "the level has errors"},
+      {"cancelled", kRoom, true, "cancelled"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::atomic<bool> cancel{c.cancelled};
+    EXPECT_EQ(ProofText(ProveLevel(Level(c.rows), 10, &cancel, {})), c.answer);
+  }
+  TProof late;
+  late.seconds = 2.5;
+  EXPECT_EQ(ProofText(late), "no solution found within 2.5 s");
 }
 
 }  // namespace

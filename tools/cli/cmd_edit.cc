@@ -195,14 +195,10 @@ int RunEdit(const TArgs& args) {
     stem = stem.substr(0, stem.rfind('.'));
     bytes = NewCollection({stem, ""}, {written}, plainText);
   } else {
-    TCollectionFile document;
-    if (!document.Load(append, &err)) return Error(err, 1);
     if (!platform::ReadOutsideFile(append, TCollectionFile::kMaxBytes, bytes, &err)) {
       return Error(err, 1);
     }
-    if (!AppendLevel(bytes, static_cast<int>(document.LevelCount()), written, plainText, &err)) {
-      return Error(append + ": " + err, 1);
-    }
+    if (!AppendLevel(bytes, append, written, &err)) return Error(append + ": " + err, 1);
   }
   if (!platform::WriteFileAtomically(target, bytes, &err)) return Error(err, 1);
   return problemsListed ? 1 : 0;
