@@ -36,6 +36,7 @@
 #include "core/file_dialogs.h"
 #include "core/text.h"
 #include "i18n/translator.h"
+#include "levels/level_writer.h"
 #include "levels/saved_game.h"
 #include "platform/ini_file.h"
 #include "platform/qt_text.h"
@@ -138,25 +139,6 @@ class TSaveGameDialog : public QFileDialog {
  private:
   std::function<bool(const QString&)> FRefuse;
 };
-
-// Qt's own file dialog, in the player's language, wide enough for its filter and on the screen.
-void FitFileDialog(QFileDialog& dialog) {
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo")) {
-    // The list of file types as wide as its longest entry, arrow and frame included.
-    int longest = 0;
-    for (int i = 0; i < types->count(); ++i) {
-      longest = std::max(longest, types->fontMetrics().horizontalAdvance(types->itemText(i)));
-    }
-    QStyleOptionComboBox option;
-    option.initFrom(types);
-    const QSize need = types->style()->sizeFromContents(
-        QStyle::CT_ComboBox, &option, QSize(longest, types->fontMetrics().height()), types);
-    types->setMinimumWidth(need.width() + 8);
-  }
-  dialog.adjustSize();
-  FitOnScreen(dialog);
-}
 
 // "Description (*.a;*.b)|*.a;*.b" as a Qt file dialog filter.
 QString QtFilter(const std::string& filter) {
@@ -444,6 +426,12 @@ const TfrmMain::TCommand TfrmMain::kCommands[] = {
     {"PasteLevelAction", QT_TRANSLATE_NOOP("TfrmMain", "Paste level"), "Ctrl+V",
      QT_TRANSLATE_NOOP("TfrmMain", "open a level or a set from the clipboard"), "", false,
      [](TfrmMain& m) { m.FAssist->PasteLevel(); }},
+    {"EditLevelAction", QT_TRANSLATE_NOOP("TfrmMain", "Edit level"), "Ctrl+E",
+     QT_TRANSLATE_NOOP("TfrmMain", "edit the start of the level in play in the level editor"), "",
+     false, [](TfrmMain& m) { m.EditLevel(false); }},
+    {"NewLevelAction", QT_TRANSLATE_NOOP("TfrmMain", "New level"), "",
+     QT_TRANSLATE_NOOP("TfrmMain", "draw a new level in the level editor"), "", false,
+     [](TfrmMain& m) { m.EditLevel(true); }},
     {"ReplaySolutionAction", QT_TRANSLATE_NOOP("TfrmMain", "Replay solution"), "",
      QT_TRANSLATE_NOOP("TfrmMain", "replay the best solution kept for this level"), "", false,
      [](TfrmMain& m) { m.FAssist->ReplaySolution(); }},
@@ -613,7 +601,8 @@ void TfrmMain::CreateMenusAndBars() {
   };
   menu(0, {"LoadLevelAction", "", "LoadSkinAction", "", "SaveLevelAction", "", "ExitAction"});
   menu(1, {"PrevLevelAction", "NextLevelAction", "", "CopyLevelAction", "PasteLevelAction", "",
-           "ReplaySolutionAction", "CopySolutionAction", "PasteSolutionAction", "", "HintAction"});
+           "EditLevelAction", "NewLevelAction", "", "ReplaySolutionAction", "CopySolutionAction",
+           "PasteSolutionAction", "", "HintAction"});
   menu(2, {"UndoMoveAction", "RedoMoveAction", "", "StopAction", "", "ResetLevelAction"});
   menu(3, {"SkinInfoAction", "LevInfoAction", "LoadThumbNailsAction", "ShowHideStandardAction",
            "StatusBarAction", "ActionSound", "ZoomToFitAction", "DeadEndAction",
@@ -744,6 +733,7 @@ void TfrmMain::ActionManagerUpdate() {
   // A pasted collection can be saved as it stands, moved or not.
   Command("SaveLevelAction")->setEnabled(moved || (FSelection.Pasted() && FGame.IsPlaying()));
   Command("CopyLevelAction")->setEnabled(FGame.IsPlaying());
+  Command("EditLevelAction")->setEnabled(FGame.IsPlaying() || PlayingEditedLevel());
   const bool kept = !FAssist->KeptSolution().empty();
   Command("ReplaySolutionAction")->setEnabled(kept);
   Command("CopySolutionAction")->setEnabled(kept);
@@ -1169,6 +1159,76 @@ void TfrmMain::HideCelebration() {
 }
 void TfrmMain::StartCelebrationTimer(int seconds) {
   FCelebrationStep.start(seconds * 1000);
+}
+
+bool TfrmMain::PlayingEditedLevel() const {
+  return FEditSession != nullptr && FSelection.Pasted() &&
+         FSelection.CollectionName() == FEditedName;
+}
+
+void TfrmMain::EditLevel(bool fresh) {
+  FGame.FinishWalk();
+  FGame.StopAction();
+  if (fresh || !PlayingEditedLevel()) {
+    TEditLevel level;
+    if (fresh) {
+      // A room of 10 x 8: walls around, floor inside, the keeper in the top-left corner.
+      level = TEditLevel(10, 8);
+      std::string err;
+      FillRect(level, 0, 0, 9, 7, TLevelSquare{.wall = true}, &err);
+      FillRect(level, 1, 1, 8, 6, TLevelSquare{}, &err);
+      level.at(1, 1) = TLevelSquare{.keeper = true};
+    } else {
+      const TPuzzleField& field = FGame.History().StartField();
+      if (field.Width() > kMaxEditSide || field.Height() > kMaxEditSide) {
+        ShowError(i18n::Tr(FValues.ActiveLanguage, kContext,
+                           QT_TRANSLATE_NOOP("TfrmMain",
+                                             "This level is too large to edit: each side may "
+                                             "have at most 100 squares."))
+                      .toStdString());
+        StartClock();
+        return;
+      }
+      level =
+          TEditLevel(std::max(field.Width(), kMinEditSide), std::max(field.Height(), kMinEditSide));
+      for (int y = 0; y < field.Height(); ++y) {
+        for (int x = 0; x < field.Width(); ++x) {
+          const TPuzzlePart& part = field.at(x, y);
+          if (part.FPartType != ptEmpty) level.at(x, y) = PartSquare(part);
+        }
+      }
+    }
+    FEditSession = std::make_unique<TEditSession>(std::move(level));
+    // A new collection gets a title of its own (the file's name unless one is given).
+    if (!fresh) {
+      FEditSession->levelTitle = FGame.LevelTitle();
+      FEditSession->author = FGame.LevelAuthor();
+    }
+  }
+  TfrmEditor editor(this, FValues, *FPictures, *this, *FEditSession);
+  FitOnScreen(editor);
+  if (editor.exec() == TfrmEditor::kPlay) {
+    // The level is tried as a one-off level; Edit level comes back to the editor.
+    FEditedName = i18n::Tr(FValues.ActiveLanguage, "TfrmEditor",
+                           QT_TRANSLATE_NOOP("TfrmEditor", "Level editor"))
+                      .toStdString();
+    const std::string text =
+        PlainTextLevel({FEditSession->editor.Level().Rows(), FEditSession->levelTitle});
+    std::string err;
+    if (FSelection.OpenPasted(text, FEditedName, &err) != TLevelSelection::TPasteResult::Opened) {
+      Report(false, err);
+    }
+    ActionManagerUpdate();
+    return;
+  }
+  // Closed: back to the level in play as it was before any try.
+  if (PlayingEditedLevel()) {
+    std::string err;
+    Report(FSelection.LeavePasted(&err), err);
+    ActionManagerUpdate();
+  }
+  FEditSession.reset();
+  StartClock();
 }
 
 void TfrmMain::BoardPainted() {

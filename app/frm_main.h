@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "app/frm_editor.h"
 #include "app/sound_player.h"
 #include "core/game.h"
 #include "core/main_window.h"
@@ -116,6 +117,11 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   void HideCelebration() override;
   void StartCelebrationTimer(int seconds) override;
 
+  // The level editor: on the start of the level in play, on a new room (`fresh`), or back on
+  // the level being edited while it is tried.
+  void EditLevel(bool fresh);
+  // Whether the level in play is the editor's, being tried.
+  bool PlayingEditedLevel() const;
   // Runs a command by name, if it is enabled.
   void Execute(const QString& name);
   // The enabling rules, applied after every command, key and click.
@@ -193,11 +199,13 @@ class TfrmMain : public QMainWindow, public IMainWindow {
   bool FRestarting = false;
   TUpdateUi* FUpdates = nullptr;
   TPlayAssist* FAssist = nullptr;
-  QLabel* FNotice = nullptr;                  // the status bar's note on the state of play
-  int FSolvedLight = -1;                      // the light shown: 1 solved, 0 not, -1 none yet
-  std::map<QString, QDialog*> FInfoWindows;   // by command name
-  int FInfoLanguage = 0;                      // the language they were built in
-  std::function<void()> FRefreshGameDetails;  // refreshes the game-details window when open
+  QLabel* FNotice = nullptr;                   // the status bar's note on the state of play
+  int FSolvedLight = -1;                       // the light shown: 1 solved, 0 not, -1 none yet
+  std::map<QString, QDialog*> FInfoWindows;    // by command name
+  int FInfoLanguage = 0;                       // the language they were built in
+  std::function<void()> FRefreshGameDetails;   // refreshes the game-details window when open
+  std::unique_ptr<TEditSession> FEditSession;  // the level being edited, kept while it is tried
+  std::string FEditedName;                     // the name it is tried under
 };
 
 }  // namespace boxhall::app

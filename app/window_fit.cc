@@ -1,8 +1,11 @@
 #include "app/window_fit.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 #include <algorithm>
 
@@ -66,6 +69,25 @@ void FitOnScreen(QWidget& window) {
   outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
   outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
   window.move(outer.topLeft());
+}
+
+// Qt's own file dialog, in the player's language, wide enough for its filter and on the screen.
+void FitFileDialog(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo")) {
+    // The list of file types as wide as its longest entry, arrow and frame included.
+    int longest = 0;
+    for (int i = 0; i < types->count(); ++i) {
+      longest = std::max(longest, types->fontMetrics().horizontalAdvance(types->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(types);
+    const QSize need = types->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(longest, types->fontMetrics().height()), types);
+    types->setMinimumWidth(need.width() + 8);
+  }
+  dialog.adjustSize();
+  FitOnScreen(dialog);
 }
 
 }  // namespace boxhall::app

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QRect>
 
+class QFileDialog;
 class QWidget;
 
 namespace boxhall::app {
@@ -31,5 +32,8 @@ int TitleWidth(const QWidget& window);
 // Lowers the least size of `window` where the screen is smaller than it, shrinks the window to
 // fit, and moves it, frame included, into the available area.
 void FitOnScreen(QWidget& window);
+
+// Qt's own file dialog, in the player's language, wide enough for its filter and on the screen.
+void FitFileDialog(QFileDialog& dialog);
 
 }  // namespace boxhall::app

@@ -269,11 +269,14 @@ std::vector<TEditProblem> CheckLevel(const TEditLevel& level) {
   const int w = level.Width();
   const int h = level.Height();
   const bool sidesAllowed = SideAllowed(w) && SideAllowed(h);
-  if (!sidesAllowed) problems.push_back({true, -1, -1, SideFault(w, h)});
+  if (!sidesAllowed) {
+    problems.push_back({true, -1, -1, SideFault(w, h), TProblemKind::Sides, w, h});
+  }
   const std::vector<std::pair<int, int>> keepers = Keepers(level);
-  if (keepers.empty()) problems.push_back({true, -1, -1, "no keeper"});
+  if (keepers.empty()) problems.push_back({true, -1, -1, "no keeper", TProblemKind::NoKeeper});
   for (std::size_t i = 1; i < keepers.size(); ++i) {
-    problems.push_back({true, keepers[i].first, keepers[i].second, "a second keeper"});
+    problems.push_back(
+        {true, keepers[i].first, keepers[i].second, "a second keeper", TProblemKind::SecondKeeper});
   }
   int crates = 0;
   int stores = 0;
@@ -285,16 +288,20 @@ std::vector<TEditProblem> CheckLevel(const TEditLevel& level) {
   }
   const std::string counts =
       std::to_string(crates) + " crates but " + std::to_string(stores) + " store squares";
-  if (crates < stores) problems.push_back({true, -1, -1, counts});
-
-  if (stores == 0) problems.push_back({false, -1, -1, "no store square"});
-  if (crates > stores) problems.push_back({false, -1, -1, counts});
+  if (crates < stores) {
+    problems.push_back({true, -1, -1, counts, TProblemKind::FewerCrates, crates, stores});
+  }
+  if (stores == 0) problems.push_back({false, -1, -1, "no store square", TProblemKind::NoStore});
+  if (crates > stores) {
+    problems.push_back({false, -1, -1, counts, TProblemKind::MoreCrates, crates, stores});
+  }
   if (!keepers.empty()) {
     const std::vector<bool> reached = Reach(level, {keepers[0]});
     for (const auto& [x, y] : BorderSquares(level)) {
       if (reached[static_cast<std::size_t>(y) * w + x]) {
-        problems.push_back(
-            {false, x, y, "the keeper can walk off the board: the walls do not close the level"});
+        problems.push_back({false, x, y,
+                            "the keeper can walk off the board: the walls do not close the level",
+                            TProblemKind::OpenBoard});
         break;
       }
     }
@@ -313,7 +320,8 @@ std::vector<TEditProblem> CheckLevel(const TEditLevel& level) {
         for (int x = 0; x < w; ++x) {
           const TLevelSquare& square = level.at(x, y);
           if (square.crate && !square.store && detector.IsDeadSquare(x, y)) {
-            problems.push_back({false, x, y, "a crate on a dead square: no push brings it home"});
+            problems.push_back({false, x, y, "a crate on a dead square: no push brings it home",
+                                TProblemKind::DeadCrate});
           }
         }
       }

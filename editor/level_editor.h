@@ -78,11 +78,24 @@ void MirrorLevel(TEditLevel& level);
 void NormalizeLevel(TEditLevel& level);
 
 // --- The check.
+enum class TProblemKind {
+  Sides,         // a side outside kMinEditSide..kMaxEditSide
+  NoKeeper,      //
+  SecondKeeper,  // at the square of each keeper after the first
+  FewerCrates,   // fewer crates than store squares
+  NoStore,       //
+  MoreCrates,    // more crates than store squares
+  OpenBoard,     // at a square on the edge the keeper can walk to
+  DeadCrate,     // at a crate on a square no push brings home from
+};
 struct TEditProblem {
   bool error = false;  // the loader refuses the level; otherwise a warning
   int x = -1;          // the square concerned, -1 when the problem is the whole level's
   int y = -1;
   std::string reason;  // English, for the command line and the tests
+  TProblemKind kind = TProblemKind::NoKeeper;
+  int first = 0;   // Sides: the width; FewerCrates, MoreCrates: the crates
+  int second = 0;  // Sides: the height; FewerCrates, MoreCrates: the store squares
   friend bool operator==(const TEditProblem&, const TEditProblem&) = default;
 };
 // Errors first (no keeper, a second keeper, fewer crates than stores, sides out of range), then

@@ -565,6 +565,353 @@
         </message>
     </context>
     <context>
+        <name>TfrmEditor</name>
+        <message>
+            <source>Wall</source>
+            <translation>Wand</translation>
+        </message>
+        <message>
+            <source>Floor</source>
+            <translation>Boden</translation>
+        </message>
+        <message>
+            <source>Store</source>
+            <translation>Zielfeld</translation>
+        </message>
+        <message>
+            <source>Crate</source>
+            <translation>Kiste</translation>
+        </message>
+        <message>
+            <source>Crate on store</source>
+            <translation>Eingelagerte Kiste</translation>
+        </message>
+        <message>
+            <source>Keeper</source>
+            <translation>Lagerist</translation>
+        </message>
+        <message>
+            <source>Keeper on store</source>
+            <translation>Lagerist auf Zielfeld</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Level editor</source>
+            <translation>Level-Editor</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>take back the last change</source>
+            <translation>die letzte Änderung zurücknehmen</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Wiederholen</translation>
+        </message>
+        <message>
+            <source>make the change taken back again</source>
+            <translation>die zurückgenommene Änderung wiederholen</translation>
+        </message>
+        <message>
+            <source>Inser&amp;t row</source>
+            <translation>&amp;Zeile einfügen</translation>
+        </message>
+        <message>
+            <source>a row of floor above the marked square</source>
+            <translation>eine Zeile Boden über dem markierten Feld</translation>
+        </message>
+        <message>
+            <source>&amp;Delete row</source>
+            <translation>Zeile &amp;löschen</translation>
+        </message>
+        <message>
+            <source>remove the row of the marked square</source>
+            <translation>die Zeile des markierten Felds entfernen</translation>
+        </message>
+        <message>
+            <source>Insert &amp;column</source>
+            <translation>&amp;Spalte einfügen</translation>
+        </message>
+        <message>
+            <source>a column of floor left of the marked square</source>
+            <translation>eine Spalte Boden links vom markierten Feld</translation>
+        </message>
+        <message>
+            <source>D&amp;elete column</source>
+            <translation>Spalt&amp;e löschen</translation>
+        </message>
+        <message>
+            <source>remove the column of the marked square</source>
+            <translation>die Spalte des markierten Felds entfernen</translation>
+        </message>
+        <message>
+            <source>Re&amp;size...</source>
+            <translation>&amp;Größe ändern...</translation>
+        </message>
+        <message>
+            <source>change the size, keeping the top-left corner</source>
+            <translation>die Größe ändern, die linke obere Ecke bleibt</translation>
+        </message>
+        <message>
+            <source>Shift &amp;left</source>
+            <translation>Nach lin&amp;ks verschieben</translation>
+        </message>
+        <message>
+            <source>move everything one square left</source>
+            <translation>alles um ein Feld nach links verschieben</translation>
+        </message>
+        <message>
+            <source>Shift r&amp;ight</source>
+            <translation>Nach re&amp;chts verschieben</translation>
+        </message>
+        <message>
+            <source>move everything one square right</source>
+            <translation>alles um ein Feld nach rechts verschieben</translation>
+        </message>
+        <message>
+            <source>Shift u&amp;p</source>
+            <translation>Nach &amp;oben verschieben</translation>
+        </message>
+        <message>
+            <source>move everything one square up</source>
+            <translation>alles um ein Feld nach oben verschieben</translation>
+        </message>
+        <message>
+            <source>Shift do&amp;wn</source>
+            <translation>Nach &amp;unten verschieben</translation>
+        </message>
+        <message>
+            <source>move everything one square down</source>
+            <translation>alles um ein Feld nach unten verschieben</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>&amp;Drehen</translation>
+        </message>
+        <message>
+            <source>turn the level a quarter clockwise</source>
+            <translation>das Level eine Vierteldrehung im Uhrzeigersinn drehen</translation>
+        </message>
+        <message>
+            <source>&amp;Mirror</source>
+            <translation>S&amp;piegeln</translation>
+        </message>
+        <message>
+            <source>mirror the level left to right</source>
+            <translation>das Level von links nach rechts spiegeln</translation>
+        </message>
+        <message>
+            <source>&amp;Normalize</source>
+            <translation>&amp;Normalisieren</translation>
+        </message>
+        <message>
+            <source>clear the outside, drop loose walls and trim the empty border</source>
+            <translation>das Äußere leeren, lose Wände entfernen und den leeren Rand abschneiden</translation>
+        </message>
+        <message>
+            <source>&amp;Level</source>
+            <translation>&amp;Level</translation>
+        </message>
+        <message>
+            <source>&amp;Prove solvable</source>
+            <translation>&amp;Lösbarkeit prüfen</translation>
+        </message>
+        <message>
+            <source>search for a solution in the background; again to cancel</source>
+            <translation>im Hintergrund eine Lösung suchen; erneut zum Abbrechen</translation>
+        </message>
+        <message>
+            <source>Pl&amp;ay</source>
+            <translation>&amp;Spielen</translation>
+        </message>
+        <message>
+            <source>try the level in the main window; Edit level comes back here</source>
+            <translation>das Level im Hauptfenster ausprobieren; Level bearbeiten kehrt hierher zurück</translation>
+        </message>
+        <message>
+            <source>Save as &amp;new collection...</source>
+            <translation>Als &amp;neue Sammlung speichern...</translation>
+        </message>
+        <message>
+            <source>save the level as a collection of its own</source>
+            <translation>das Level als eigene Sammlung speichern</translation>
+        </message>
+        <message>
+            <source>Add &amp;to collection...</source>
+            <translation>Zu Sammlung &amp;hinzufügen...</translation>
+        </message>
+        <message>
+            <source>add the level at the end of one of your collections</source>
+            <translation>das Level am Ende einer Ihrer Sammlungen anfügen</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>S&amp;chließen</translation>
+        </message>
+        <message>
+            <source>back to the level in play</source>
+            <translation>zurück zum gespielten Level</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>&amp;Raster</translation>
+        </message>
+        <message>
+            <source>show the squares' edges</source>
+            <translation>die Ränder der Felder zeigen</translation>
+        </message>
+        <message>
+            <source>Collection title:</source>
+            <translation>Titel der Sammlung:</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message>
+            <source>Level title:</source>
+            <translation>Leveltitel:</translation>
+        </message>
+        <message>
+            <source>Problems:</source>
+            <translation>Probleme:</translation>
+        </message>
+        <message>
+            <source>That cannot be done:</source>
+            <translation>Das geht nicht:</translation>
+        </message>
+        <message>
+            <source>No problems.</source>
+            <translation>Keine Probleme.</translation>
+        </message>
+        <message>
+            <source>The level is %1 x %2 squares; each side must be 3 to 100.</source>
+            <translation>Das Level hat %1 x %2 Felder; jede Seite muss 3 bis 100 Felder lang sein.</translation>
+        </message>
+        <message>
+            <source>The level has no keeper.</source>
+            <translation>Das Level hat keinen Lageristen.</translation>
+        </message>
+        <message>
+            <source>A second keeper.</source>
+            <translation>Ein zweiter Lagerist.</translation>
+        </message>
+        <message>
+            <source>%1 crates but %2 store squares.</source>
+            <translation>%1 Kisten, aber %2 Zielfelder.</translation>
+        </message>
+        <message>
+            <source>No store square.</source>
+            <translation>Kein Zielfeld.</translation>
+        </message>
+        <message>
+            <source>The keeper can walk off the board: the walls do not close the level.</source>
+            <translation>Der Lagerist kann das Spielfeld verlassen: Die Wände schließen das Level nicht ab.</translation>
+        </message>
+        <message>
+            <source>A crate on a dead square: no push brings it home.</source>
+            <translation>Eine Kiste auf einem toten Feld: Kein Schub bringt sie auf ein Zielfeld.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Resize</source>
+            <translation>Größe ändern</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Breite:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Höhe:</translation>
+        </message>
+        <message>
+            <source>The search was cancelled.</source>
+            <translation>Die Suche wurde abgebrochen.</translation>
+        </message>
+        <message>
+            <source>Searching... %1 s, %2 positions</source>
+            <translation>Suche... %1 s, %2 Stellungen</translation>
+        </message>
+        <message>
+            <source>Solvable: %1 pushes, %2 moves.</source>
+            <translation>Lösbar: %1 Schübe, %2 Schritte.</translation>
+        </message>
+        <message>
+            <source>Not solvable (proved).</source>
+            <translation>Nicht lösbar (bewiesen).</translation>
+        </message>
+        <message>
+            <source>No solution found within %1 s.</source>
+            <translation>Keine Lösung in %1 s gefunden.</translation>
+        </message>
+        <message>
+            <source>The level cannot be searched: it needs one keeper and as many crates as store squares, all within the keeper's reach.</source>
+            <translation>Für dieses Level kann keine Lösung gesucht werden: Es braucht einen Lageristen und so viele Kisten wie Zielfelder, alle in Reichweite des Lageristen.</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be saved:</source>
+            <translation>Das Level hat Fehler und kann nicht gespeichert werden:</translation>
+        </message>
+        <message>
+            <source>The level has problems:</source>
+            <translation>Das Level hat Probleme:</translation>
+        </message>
+        <message>
+            <source>The level is not solvable (proved).</source>
+            <translation>Das Level ist nicht lösbar (bewiesen).</translation>
+        </message>
+        <message>
+            <source>Save it all the same?</source>
+            <translation>Trotzdem speichern?</translation>
+        </message>
+        <message>
+            <source>The game's own collections and folder are never written. Save the level in a folder of your own.</source>
+            <translation>Die Sammlungen und der Ordner des Spiels selbst werden nie überschrieben. Speichern Sie das Level in einem eigenen Ordner.</translation>
+        </message>
+        <message>
+            <source>Save as new collection</source>
+            <translation>Als neue Sammlung speichern</translation>
+        </message>
+        <message>
+            <source>Level collections (*.slc *.xml *.txt *.sok *.xsb)</source>
+            <translation>Levelsammlungen (*.slc *.xml *.txt *.sok *.xsb)</translation>
+        </message>
+        <message>
+            <source>The level could not be saved in &quot;%1&quot;.</source>
+            <translation>Das Level konnte nicht in „%1“ gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Add to collection</source>
+            <translation>Zu Sammlung hinzufügen</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be played:</source>
+            <translation>Das Level hat Fehler und kann nicht gespielt werden:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMain</name>
         <message>
             <source>No way to push this crate there.</source>
@@ -917,6 +1264,26 @@
         <message>
             <source>no way behind the crate</source>
             <translation>kein Weg hinter die Kiste</translation>
+        </message>
+        <message>
+            <source>Edit level</source>
+            <translation>Level &amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>edit the start of the level in play in the level editor</source>
+            <translation>den Anfang des gespielten Levels im Level-Editor bearbeiten</translation>
+        </message>
+        <message>
+            <source>New level</source>
+            <translation>&amp;Neues Level</translation>
+        </message>
+        <message>
+            <source>draw a new level in the level editor</source>
+            <translation>ein neues Level im Level-Editor zeichnen</translation>
+        </message>
+        <message>
+            <source>This level is too large to edit: each side may have at most 100 squares.</source>
+            <translation>Dieses Level ist zu groß zum Bearbeiten: Jede Seite darf höchstens 100 Felder haben.</translation>
         </message>
     </context>
     <context>

@@ -565,6 +565,353 @@
         </message>
     </context>
     <context>
+        <name>TfrmEditor</name>
+        <message>
+            <source>Wall</source>
+            <translation>Wall</translation>
+        </message>
+        <message>
+            <source>Floor</source>
+            <translation>Floor</translation>
+        </message>
+        <message>
+            <source>Store</source>
+            <translation>Store</translation>
+        </message>
+        <message>
+            <source>Crate</source>
+            <translation>Crate</translation>
+        </message>
+        <message>
+            <source>Crate on store</source>
+            <translation>Crate on store</translation>
+        </message>
+        <message>
+            <source>Keeper</source>
+            <translation>Keeper</translation>
+        </message>
+        <message>
+            <source>Keeper on store</source>
+            <translation>Keeper on store</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Erase</translation>
+        </message>
+        <message>
+            <source>Level editor</source>
+            <translation>Level editor</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edit</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Undo</translation>
+        </message>
+        <message>
+            <source>take back the last change</source>
+            <translation>take back the last change</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Redo</translation>
+        </message>
+        <message>
+            <source>make the change taken back again</source>
+            <translation>make the change taken back again</translation>
+        </message>
+        <message>
+            <source>Inser&amp;t row</source>
+            <translation>Inser&amp;t row</translation>
+        </message>
+        <message>
+            <source>a row of floor above the marked square</source>
+            <translation>a row of floor above the marked square</translation>
+        </message>
+        <message>
+            <source>&amp;Delete row</source>
+            <translation>&amp;Delete row</translation>
+        </message>
+        <message>
+            <source>remove the row of the marked square</source>
+            <translation>remove the row of the marked square</translation>
+        </message>
+        <message>
+            <source>Insert &amp;column</source>
+            <translation>Insert &amp;column</translation>
+        </message>
+        <message>
+            <source>a column of floor left of the marked square</source>
+            <translation>a column of floor left of the marked square</translation>
+        </message>
+        <message>
+            <source>D&amp;elete column</source>
+            <translation>D&amp;elete column</translation>
+        </message>
+        <message>
+            <source>remove the column of the marked square</source>
+            <translation>remove the column of the marked square</translation>
+        </message>
+        <message>
+            <source>Re&amp;size...</source>
+            <translation>Re&amp;size...</translation>
+        </message>
+        <message>
+            <source>change the size, keeping the top-left corner</source>
+            <translation>change the size, keeping the top-left corner</translation>
+        </message>
+        <message>
+            <source>Shift &amp;left</source>
+            <translation>Shift &amp;left</translation>
+        </message>
+        <message>
+            <source>move everything one square left</source>
+            <translation>move everything one square left</translation>
+        </message>
+        <message>
+            <source>Shift r&amp;ight</source>
+            <translation>Shift r&amp;ight</translation>
+        </message>
+        <message>
+            <source>move everything one square right</source>
+            <translation>move everything one square right</translation>
+        </message>
+        <message>
+            <source>Shift u&amp;p</source>
+            <translation>Shift u&amp;p</translation>
+        </message>
+        <message>
+            <source>move everything one square up</source>
+            <translation>move everything one square up</translation>
+        </message>
+        <message>
+            <source>Shift do&amp;wn</source>
+            <translation>Shift do&amp;wn</translation>
+        </message>
+        <message>
+            <source>move everything one square down</source>
+            <translation>move everything one square down</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>R&amp;otate</translation>
+        </message>
+        <message>
+            <source>turn the level a quarter clockwise</source>
+            <translation>turn the level a quarter clockwise</translation>
+        </message>
+        <message>
+            <source>&amp;Mirror</source>
+            <translation>&amp;Mirror</translation>
+        </message>
+        <message>
+            <source>mirror the level left to right</source>
+            <translation>mirror the level left to right</translation>
+        </message>
+        <message>
+            <source>&amp;Normalize</source>
+            <translation>&amp;Normalize</translation>
+        </message>
+        <message>
+            <source>clear the outside, drop loose walls and trim the empty border</source>
+            <translation>clear the outside, drop loose walls and trim the empty border</translation>
+        </message>
+        <message>
+            <source>&amp;Level</source>
+            <translation>&amp;Level</translation>
+        </message>
+        <message>
+            <source>&amp;Prove solvable</source>
+            <translation>&amp;Prove solvable</translation>
+        </message>
+        <message>
+            <source>search for a solution in the background; again to cancel</source>
+            <translation>search for a solution in the background; again to cancel</translation>
+        </message>
+        <message>
+            <source>Pl&amp;ay</source>
+            <translation>Pl&amp;ay</translation>
+        </message>
+        <message>
+            <source>try the level in the main window; Edit level comes back here</source>
+            <translation>try the level in the main window; Edit level comes back here</translation>
+        </message>
+        <message>
+            <source>Save as &amp;new collection...</source>
+            <translation>Save as &amp;new collection...</translation>
+        </message>
+        <message>
+            <source>save the level as a collection of its own</source>
+            <translation>save the level as a collection of its own</translation>
+        </message>
+        <message>
+            <source>Add &amp;to collection...</source>
+            <translation>Add &amp;to collection...</translation>
+        </message>
+        <message>
+            <source>add the level at the end of one of your collections</source>
+            <translation>add the level at the end of one of your collections</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Close</translation>
+        </message>
+        <message>
+            <source>back to the level in play</source>
+            <translation>back to the level in play</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;View</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>&amp;Grid</translation>
+        </message>
+        <message>
+            <source>show the squares' edges</source>
+            <translation>show the squares' edges</translation>
+        </message>
+        <message>
+            <source>Collection title:</source>
+            <translation>Collection title:</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Author:</translation>
+        </message>
+        <message>
+            <source>Level title:</source>
+            <translation>Level title:</translation>
+        </message>
+        <message>
+            <source>Problems:</source>
+            <translation>Problems:</translation>
+        </message>
+        <message>
+            <source>That cannot be done:</source>
+            <translation>That cannot be done:</translation>
+        </message>
+        <message>
+            <source>No problems.</source>
+            <translation>No problems.</translation>
+        </message>
+        <message>
+            <source>The level is %1 x %2 squares; each side must be 3 to 100.</source>
+            <translation>The level is %1 x %2 squares; each side must be 3 to 100.</translation>
+        </message>
+        <message>
+            <source>The level has no keeper.</source>
+            <translation>The level has no keeper.</translation>
+        </message>
+        <message>
+            <source>A second keeper.</source>
+            <translation>A second keeper.</translation>
+        </message>
+        <message>
+            <source>%1 crates but %2 store squares.</source>
+            <translation>%1 crates but %2 store squares.</translation>
+        </message>
+        <message>
+            <source>No store square.</source>
+            <translation>No store square.</translation>
+        </message>
+        <message>
+            <source>The keeper can walk off the board: the walls do not close the level.</source>
+            <translation>The keeper can walk off the board: the walls do not close the level.</translation>
+        </message>
+        <message>
+            <source>A crate on a dead square: no push brings it home.</source>
+            <translation>A crate on a dead square: no push brings it home.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Resize</source>
+            <translation>Resize</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Width:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Height:</translation>
+        </message>
+        <message>
+            <source>The search was cancelled.</source>
+            <translation>The search was cancelled.</translation>
+        </message>
+        <message>
+            <source>Searching... %1 s, %2 positions</source>
+            <translation>Searching... %1 s, %2 positions</translation>
+        </message>
+        <message>
+            <source>Solvable: %1 pushes, %2 moves.</source>
+            <translation>Solvable: %1 pushes, %2 moves.</translation>
+        </message>
+        <message>
+            <source>Not solvable (proved).</source>
+            <translation>Not solvable (proved).</translation>
+        </message>
+        <message>
+            <source>No solution found within %1 s.</source>
+            <translation>No solution found within %1 s.</translation>
+        </message>
+        <message>
+            <source>The level cannot be searched: it needs one keeper and as many crates as store squares, all within the keeper's reach.</source>
+            <translation>The level cannot be searched: it needs one keeper and as many crates as store squares, all within the keeper's reach.</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be saved:</source>
+            <translation>The level has errors and cannot be saved:</translation>
+        </message>
+        <message>
+            <source>The level has problems:</source>
+            <translation>The level has problems:</translation>
+        </message>
+        <message>
+            <source>The level is not solvable (proved).</source>
+            <translation>The level is not solvable (proved).</translation>
+        </message>
+        <message>
+            <source>Save it all the same?</source>
+            <translation>Save it all the same?</translation>
+        </message>
+        <message>
+            <source>The game's own collections and folder are never written. Save the level in a folder of your own.</source>
+            <translation>The game's own collections and folder are never written. Save the level in a folder of your own.</translation>
+        </message>
+        <message>
+            <source>Save as new collection</source>
+            <translation>Save as new collection</translation>
+        </message>
+        <message>
+            <source>Level collections (*.slc *.xml *.txt *.sok *.xsb)</source>
+            <translation>Level collections (*.slc *.xml *.txt *.sok *.xsb)</translation>
+        </message>
+        <message>
+            <source>The level could not be saved in &quot;%1&quot;.</source>
+            <translation>The level could not be saved in &quot;%1&quot;.</translation>
+        </message>
+        <message>
+            <source>Add to collection</source>
+            <translation>Add to collection</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be played:</source>
+            <translation>The level has errors and cannot be played:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMain</name>
         <message>
             <source>No way to push this crate there.</source>
@@ -917,6 +1264,26 @@
         <message>
             <source>no way behind the crate</source>
             <translation>no way behind the crate</translation>
+        </message>
+        <message>
+            <source>Edit level</source>
+            <translation>Edit level</translation>
+        </message>
+        <message>
+            <source>edit the start of the level in play in the level editor</source>
+            <translation>edit the start of the level in play in the level editor</translation>
+        </message>
+        <message>
+            <source>New level</source>
+            <translation>New level</translation>
+        </message>
+        <message>
+            <source>draw a new level in the level editor</source>
+            <translation>draw a new level in the level editor</translation>
+        </message>
+        <message>
+            <source>This level is too large to edit: each side may have at most 100 squares.</source>
+            <translation>This level is too large to edit: each side may have at most 100 squares.</translation>
         </message>
     </context>
     <context>

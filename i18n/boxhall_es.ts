@@ -565,6 +565,353 @@
         </message>
     </context>
     <context>
+        <name>TfrmEditor</name>
+        <message>
+            <source>Wall</source>
+            <translation>Pared</translation>
+        </message>
+        <message>
+            <source>Floor</source>
+            <translation>Suelo</translation>
+        </message>
+        <message>
+            <source>Store</source>
+            <translation>Casilla de destino</translation>
+        </message>
+        <message>
+            <source>Crate</source>
+            <translation>Caja</translation>
+        </message>
+        <message>
+            <source>Crate on store</source>
+            <translation>Caja colocada</translation>
+        </message>
+        <message>
+            <source>Keeper</source>
+            <translation>Guardián</translation>
+        </message>
+        <message>
+            <source>Keeper on store</source>
+            <translation>Guardián en casilla de destino</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Level editor</source>
+            <translation>Editor de niveles</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edición</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Deshacer</translation>
+        </message>
+        <message>
+            <source>take back the last change</source>
+            <translation>deshacer el último cambio</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Rehacer</translation>
+        </message>
+        <message>
+            <source>make the change taken back again</source>
+            <translation>rehacer el cambio deshecho</translation>
+        </message>
+        <message>
+            <source>Inser&amp;t row</source>
+            <translation>Insertar &amp;fila</translation>
+        </message>
+        <message>
+            <source>a row of floor above the marked square</source>
+            <translation>una fila de suelo encima de la casilla marcada</translation>
+        </message>
+        <message>
+            <source>&amp;Delete row</source>
+            <translation>&amp;Borrar fila</translation>
+        </message>
+        <message>
+            <source>remove the row of the marked square</source>
+            <translation>borrar la fila de la casilla marcada</translation>
+        </message>
+        <message>
+            <source>Insert &amp;column</source>
+            <translation>Insertar &amp;columna</translation>
+        </message>
+        <message>
+            <source>a column of floor left of the marked square</source>
+            <translation>una columna de suelo a la izquierda de la casilla marcada</translation>
+        </message>
+        <message>
+            <source>D&amp;elete column</source>
+            <translation>Borrar c&amp;olumna</translation>
+        </message>
+        <message>
+            <source>remove the column of the marked square</source>
+            <translation>borrar la columna de la casilla marcada</translation>
+        </message>
+        <message>
+            <source>Re&amp;size...</source>
+            <translation>Cambiar &amp;tamaño...</translation>
+        </message>
+        <message>
+            <source>change the size, keeping the top-left corner</source>
+            <translation>cambiar el tamaño conservando la esquina superior izquierda</translation>
+        </message>
+        <message>
+            <source>Shift &amp;left</source>
+            <translation>Desplazar a la &amp;izquierda</translation>
+        </message>
+        <message>
+            <source>move everything one square left</source>
+            <translation>desplazar todo una casilla a la izquierda</translation>
+        </message>
+        <message>
+            <source>Shift r&amp;ight</source>
+            <translation>Desplazar a la d&amp;erecha</translation>
+        </message>
+        <message>
+            <source>move everything one square right</source>
+            <translation>desplazar todo una casilla a la derecha</translation>
+        </message>
+        <message>
+            <source>Shift u&amp;p</source>
+            <translation>Desplazar &amp;arriba</translation>
+        </message>
+        <message>
+            <source>move everything one square up</source>
+            <translation>desplazar todo una casilla hacia arriba</translation>
+        </message>
+        <message>
+            <source>Shift do&amp;wn</source>
+            <translation>Desplazar aba&amp;jo</translation>
+        </message>
+        <message>
+            <source>move everything one square down</source>
+            <translation>desplazar todo una casilla hacia abajo</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>&amp;Girar</translation>
+        </message>
+        <message>
+            <source>turn the level a quarter clockwise</source>
+            <translation>girar el nivel un cuarto de vuelta en sentido horario</translation>
+        </message>
+        <message>
+            <source>&amp;Mirror</source>
+            <translation>Ref&amp;lejar</translation>
+        </message>
+        <message>
+            <source>mirror the level left to right</source>
+            <translation>reflejar el nivel de izquierda a derecha</translation>
+        </message>
+        <message>
+            <source>&amp;Normalize</source>
+            <translation>&amp;Normalizar</translation>
+        </message>
+        <message>
+            <source>clear the outside, drop loose walls and trim the empty border</source>
+            <translation>vaciar el exterior, quitar las paredes sueltas y recortar el borde vacío</translation>
+        </message>
+        <message>
+            <source>&amp;Level</source>
+            <translation>&amp;Nivel</translation>
+        </message>
+        <message>
+            <source>&amp;Prove solvable</source>
+            <translation>&amp;Comprobar si tiene solución</translation>
+        </message>
+        <message>
+            <source>search for a solution in the background; again to cancel</source>
+            <translation>buscar una solución en segundo plano; otra vez para cancelar</translation>
+        </message>
+        <message>
+            <source>Pl&amp;ay</source>
+            <translation>&amp;Jugar</translation>
+        </message>
+        <message>
+            <source>try the level in the main window; Edit level comes back here</source>
+            <translation>probar el nivel en la ventana principal; Editar nivel vuelve aquí</translation>
+        </message>
+        <message>
+            <source>Save as &amp;new collection...</source>
+            <translation>Guardar como colección &amp;nueva...</translation>
+        </message>
+        <message>
+            <source>save the level as a collection of its own</source>
+            <translation>guardar el nivel como una colección propia</translation>
+        </message>
+        <message>
+            <source>Add &amp;to collection...</source>
+            <translation>&amp;Añadir a una colección...</translation>
+        </message>
+        <message>
+            <source>add the level at the end of one of your collections</source>
+            <translation>añadir el nivel al final de una de sus colecciones</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>Ce&amp;rrar</translation>
+        </message>
+        <message>
+            <source>back to the level in play</source>
+            <translation>volver al nivel en juego</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ver</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>&amp;Cuadrícula</translation>
+        </message>
+        <message>
+            <source>show the squares' edges</source>
+            <translation>mostrar los bordes de las casillas</translation>
+        </message>
+        <message>
+            <source>Collection title:</source>
+            <translation>Título de la colección:</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message>
+            <source>Level title:</source>
+            <translation>Título del nivel:</translation>
+        </message>
+        <message>
+            <source>Problems:</source>
+            <translation>Problemas:</translation>
+        </message>
+        <message>
+            <source>That cannot be done:</source>
+            <translation>No se puede hacer:</translation>
+        </message>
+        <message>
+            <source>No problems.</source>
+            <translation>Ningún problema.</translation>
+        </message>
+        <message>
+            <source>The level is %1 x %2 squares; each side must be 3 to 100.</source>
+            <translation>El nivel tiene %1 x %2 casillas; cada lado debe tener entre 3 y 100.</translation>
+        </message>
+        <message>
+            <source>The level has no keeper.</source>
+            <translation>El nivel no tiene guardián.</translation>
+        </message>
+        <message>
+            <source>A second keeper.</source>
+            <translation>Un segundo guardián.</translation>
+        </message>
+        <message>
+            <source>%1 crates but %2 store squares.</source>
+            <translation>%1 cajas pero %2 casillas de destino.</translation>
+        </message>
+        <message>
+            <source>No store square.</source>
+            <translation>Ninguna casilla de destino.</translation>
+        </message>
+        <message>
+            <source>The keeper can walk off the board: the walls do not close the level.</source>
+            <translation>El guardián puede salir del tablero: las paredes no cierran el nivel.</translation>
+        </message>
+        <message>
+            <source>A crate on a dead square: no push brings it home.</source>
+            <translation>Una caja en una casilla sin salida: ningún empuje la lleva a una casilla de destino.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>Resize</source>
+            <translation>Cambiar tamaño</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Ancho:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Alto:</translation>
+        </message>
+        <message>
+            <source>The search was cancelled.</source>
+            <translation>Se canceló la búsqueda.</translation>
+        </message>
+        <message>
+            <source>Searching... %1 s, %2 positions</source>
+            <translation>Buscando... %1 s, %2 posiciones</translation>
+        </message>
+        <message>
+            <source>Solvable: %1 pushes, %2 moves.</source>
+            <translation>Tiene solución: %1 empujes, %2 movimientos.</translation>
+        </message>
+        <message>
+            <source>Not solvable (proved).</source>
+            <translation>No tiene solución (demostrado).</translation>
+        </message>
+        <message>
+            <source>No solution found within %1 s.</source>
+            <translation>No se encontró ninguna solución en %1 s.</translation>
+        </message>
+        <message>
+            <source>The level cannot be searched: it needs one keeper and as many crates as store squares, all within the keeper's reach.</source>
+            <translation>No se puede buscar una solución para este nivel: necesita un guardián y tantas cajas como casillas de destino, todas al alcance del guardián.</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be saved:</source>
+            <translation>El nivel tiene errores y no se puede guardar:</translation>
+        </message>
+        <message>
+            <source>The level has problems:</source>
+            <translation>El nivel tiene problemas:</translation>
+        </message>
+        <message>
+            <source>The level is not solvable (proved).</source>
+            <translation>El nivel no tiene solución (demostrado).</translation>
+        </message>
+        <message>
+            <source>Save it all the same?</source>
+            <translation>¿Guardarlo de todos modos?</translation>
+        </message>
+        <message>
+            <source>The game's own collections and folder are never written. Save the level in a folder of your own.</source>
+            <translation>Las colecciones y la carpeta del propio juego nunca se modifican. Guarde el nivel en una carpeta propia.</translation>
+        </message>
+        <message>
+            <source>Save as new collection</source>
+            <translation>Guardar como colección nueva</translation>
+        </message>
+        <message>
+            <source>Level collections (*.slc *.xml *.txt *.sok *.xsb)</source>
+            <translation>Colecciones de niveles (*.slc *.xml *.txt *.sok *.xsb)</translation>
+        </message>
+        <message>
+            <source>The level could not be saved in &quot;%1&quot;.</source>
+            <translation>No se pudo guardar el nivel en «%1».</translation>
+        </message>
+        <message>
+            <source>Add to collection</source>
+            <translation>Añadir a una colección</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be played:</source>
+            <translation>El nivel tiene errores y no se puede jugar:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMain</name>
         <message>
             <source>No way to push this crate there.</source>
@@ -917,6 +1264,26 @@
         <message>
             <source>no way behind the crate</source>
             <translation>sin acceso detrás de la caja</translation>
+        </message>
+        <message>
+            <source>Edit level</source>
+            <translation>E&amp;ditar nivel</translation>
+        </message>
+        <message>
+            <source>edit the start of the level in play in the level editor</source>
+            <translation>editar el inicio del nivel en juego en el editor de niveles</translation>
+        </message>
+        <message>
+            <source>New level</source>
+            <translation>&amp;Nuevo nivel</translation>
+        </message>
+        <message>
+            <source>draw a new level in the level editor</source>
+            <translation>dibujar un nuevo nivel en el editor de niveles</translation>
+        </message>
+        <message>
+            <source>This level is too large to edit: each side may have at most 100 squares.</source>
+            <translation>Este nivel es demasiado grande para editarlo: cada lado puede tener como máximo 100 casillas.</translation>
         </message>
     </context>
     <context>

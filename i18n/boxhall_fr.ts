@@ -565,6 +565,353 @@
         </message>
     </context>
     <context>
+        <name>TfrmEditor</name>
+        <message>
+            <source>Wall</source>
+            <translation>Mur</translation>
+        </message>
+        <message>
+            <source>Floor</source>
+            <translation>Sol</translation>
+        </message>
+        <message>
+            <source>Store</source>
+            <translation>Case de rangement</translation>
+        </message>
+        <message>
+            <source>Crate</source>
+            <translation>Caisse</translation>
+        </message>
+        <message>
+            <source>Crate on store</source>
+            <translation>Caisse rangée</translation>
+        </message>
+        <message>
+            <source>Keeper</source>
+            <translation>Gardien</translation>
+        </message>
+        <message>
+            <source>Keeper on store</source>
+            <translation>Gardien sur case de rangement</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>Level editor</source>
+            <translation>Éditeur de niveaux</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>É&amp;dition</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>take back the last change</source>
+            <translation>annuler la dernière modification</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Rétablir</translation>
+        </message>
+        <message>
+            <source>make the change taken back again</source>
+            <translation>rétablir la modification annulée</translation>
+        </message>
+        <message>
+            <source>Inser&amp;t row</source>
+            <translation>Insérer une &amp;ligne</translation>
+        </message>
+        <message>
+            <source>a row of floor above the marked square</source>
+            <translation>une ligne de sol au-dessus de la case marquée</translation>
+        </message>
+        <message>
+            <source>&amp;Delete row</source>
+            <translation>&amp;Supprimer la ligne</translation>
+        </message>
+        <message>
+            <source>remove the row of the marked square</source>
+            <translation>supprimer la ligne de la case marquée</translation>
+        </message>
+        <message>
+            <source>Insert &amp;column</source>
+            <translation>Insérer une &amp;colonne</translation>
+        </message>
+        <message>
+            <source>a column of floor left of the marked square</source>
+            <translation>une colonne de sol à gauche de la case marquée</translation>
+        </message>
+        <message>
+            <source>D&amp;elete column</source>
+            <translation>Supprimer la c&amp;olonne</translation>
+        </message>
+        <message>
+            <source>remove the column of the marked square</source>
+            <translation>supprimer la colonne de la case marquée</translation>
+        </message>
+        <message>
+            <source>Re&amp;size...</source>
+            <translation>Re&amp;dimensionner...</translation>
+        </message>
+        <message>
+            <source>change the size, keeping the top-left corner</source>
+            <translation>changer la taille en gardant le coin supérieur gauche</translation>
+        </message>
+        <message>
+            <source>Shift &amp;left</source>
+            <translation>Décaler à &amp;gauche</translation>
+        </message>
+        <message>
+            <source>move everything one square left</source>
+            <translation>tout décaler d'une case vers la gauche</translation>
+        </message>
+        <message>
+            <source>Shift r&amp;ight</source>
+            <translation>Décaler à dro&amp;ite</translation>
+        </message>
+        <message>
+            <source>move everything one square right</source>
+            <translation>tout décaler d'une case vers la droite</translation>
+        </message>
+        <message>
+            <source>Shift u&amp;p</source>
+            <translation>Décaler vers le &amp;haut</translation>
+        </message>
+        <message>
+            <source>move everything one square up</source>
+            <translation>tout décaler d'une case vers le haut</translation>
+        </message>
+        <message>
+            <source>Shift do&amp;wn</source>
+            <translation>Décaler vers le &amp;bas</translation>
+        </message>
+        <message>
+            <source>move everything one square down</source>
+            <translation>tout décaler d'une case vers le bas</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>Faire &amp;pivoter</translation>
+        </message>
+        <message>
+            <source>turn the level a quarter clockwise</source>
+            <translation>faire pivoter le niveau d'un quart de tour dans le sens horaire</translation>
+        </message>
+        <message>
+            <source>&amp;Mirror</source>
+            <translation>&amp;Miroir</translation>
+        </message>
+        <message>
+            <source>mirror the level left to right</source>
+            <translation>retourner le niveau de gauche à droite</translation>
+        </message>
+        <message>
+            <source>&amp;Normalize</source>
+            <translation>&amp;Normaliser</translation>
+        </message>
+        <message>
+            <source>clear the outside, drop loose walls and trim the empty border</source>
+            <translation>vider l'extérieur, retirer les murs isolés et rogner le bord vide</translation>
+        </message>
+        <message>
+            <source>&amp;Level</source>
+            <translation>&amp;Niveau</translation>
+        </message>
+        <message>
+            <source>&amp;Prove solvable</source>
+            <translation>&amp;Vérifier s'il est résoluble</translation>
+        </message>
+        <message>
+            <source>search for a solution in the background; again to cancel</source>
+            <translation>chercher une solution en arrière-plan ; à nouveau pour annuler</translation>
+        </message>
+        <message>
+            <source>Pl&amp;ay</source>
+            <translation>&amp;Jouer</translation>
+        </message>
+        <message>
+            <source>try the level in the main window; Edit level comes back here</source>
+            <translation>essayer le niveau dans la fenêtre principale ; Modifier le niveau revient ici</translation>
+        </message>
+        <message>
+            <source>Save as &amp;new collection...</source>
+            <translation>Enregistrer comme &amp;nouvelle série...</translation>
+        </message>
+        <message>
+            <source>save the level as a collection of its own</source>
+            <translation>enregistrer le niveau comme une série à part entière</translation>
+        </message>
+        <message>
+            <source>Add &amp;to collection...</source>
+            <translation>&amp;Ajouter à une série...</translation>
+        </message>
+        <message>
+            <source>add the level at the end of one of your collections</source>
+            <translation>ajouter le niveau à la fin d'une de vos séries</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>back to the level in play</source>
+            <translation>revenir au niveau en cours</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>&amp;Grille</translation>
+        </message>
+        <message>
+            <source>show the squares' edges</source>
+            <translation>montrer les bords des cases</translation>
+        </message>
+        <message>
+            <source>Collection title:</source>
+            <translation>Titre de la série :</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Auteur :</translation>
+        </message>
+        <message>
+            <source>Level title:</source>
+            <translation>Titre du niveau :</translation>
+        </message>
+        <message>
+            <source>Problems:</source>
+            <translation>Problèmes :</translation>
+        </message>
+        <message>
+            <source>That cannot be done:</source>
+            <translation>Impossible de faire cela :</translation>
+        </message>
+        <message>
+            <source>No problems.</source>
+            <translation>Aucun problème.</translation>
+        </message>
+        <message>
+            <source>The level is %1 x %2 squares; each side must be 3 to 100.</source>
+            <translation>Le niveau fait %1 x %2 cases ; chaque côté doit compter de 3 à 100 cases.</translation>
+        </message>
+        <message>
+            <source>The level has no keeper.</source>
+            <translation>Le niveau n'a pas de gardien.</translation>
+        </message>
+        <message>
+            <source>A second keeper.</source>
+            <translation>Un deuxième gardien.</translation>
+        </message>
+        <message>
+            <source>%1 crates but %2 store squares.</source>
+            <translation>%1 caisses mais %2 cases de rangement.</translation>
+        </message>
+        <message>
+            <source>No store square.</source>
+            <translation>Aucune case de rangement.</translation>
+        </message>
+        <message>
+            <source>The keeper can walk off the board: the walls do not close the level.</source>
+            <translation>Le gardien peut sortir du plateau : les murs ne ferment pas le niveau.</translation>
+        </message>
+        <message>
+            <source>A crate on a dead square: no push brings it home.</source>
+            <translation>Une caisse sur une case sans issue : aucune poussée ne peut l'amener à une case de rangement.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Resize</source>
+            <translation>Redimensionner</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Largeur :</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Hauteur :</translation>
+        </message>
+        <message>
+            <source>The search was cancelled.</source>
+            <translation>La recherche a été annulée.</translation>
+        </message>
+        <message>
+            <source>Searching... %1 s, %2 positions</source>
+            <translation>Recherche... %1 s, %2 positions</translation>
+        </message>
+        <message>
+            <source>Solvable: %1 pushes, %2 moves.</source>
+            <translation>Résoluble : %1 poussées, %2 coups.</translation>
+        </message>
+        <message>
+            <source>Not solvable (proved).</source>
+            <translation>Non résoluble (prouvé).</translation>
+        </message>
+        <message>
+            <source>No solution found within %1 s.</source>
+            <translation>Aucune solution trouvée en %1 s.</translation>
+        </message>
+        <message>
+            <source>The level cannot be searched: it needs one keeper and as many crates as store squares, all within the keeper's reach.</source>
+            <translation>Impossible de chercher une solution pour ce niveau : il faut un gardien et autant de caisses que de cases de rangement, toutes à la portée du gardien.</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be saved:</source>
+            <translation>Le niveau contient des erreurs et ne peut pas être enregistré :</translation>
+        </message>
+        <message>
+            <source>The level has problems:</source>
+            <translation>Le niveau présente des problèmes :</translation>
+        </message>
+        <message>
+            <source>The level is not solvable (proved).</source>
+            <translation>Le niveau n'est pas résoluble (prouvé).</translation>
+        </message>
+        <message>
+            <source>Save it all the same?</source>
+            <translation>L'enregistrer quand même ?</translation>
+        </message>
+        <message>
+            <source>The game's own collections and folder are never written. Save the level in a folder of your own.</source>
+            <translation>Les séries et le dossier du jeu lui-même ne sont jamais modifiés. Enregistrez le niveau dans un dossier à vous.</translation>
+        </message>
+        <message>
+            <source>Save as new collection</source>
+            <translation>Enregistrer comme nouvelle série</translation>
+        </message>
+        <message>
+            <source>Level collections (*.slc *.xml *.txt *.sok *.xsb)</source>
+            <translation>Séries de niveaux (*.slc *.xml *.txt *.sok *.xsb)</translation>
+        </message>
+        <message>
+            <source>The level could not be saved in &quot;%1&quot;.</source>
+            <translation>Le niveau n'a pas pu être enregistré dans « %1 ».</translation>
+        </message>
+        <message>
+            <source>Add to collection</source>
+            <translation>Ajouter à une série</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be played:</source>
+            <translation>Le niveau contient des erreurs et ne peut pas être joué :</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMain</name>
         <message>
             <source>No way to push this crate there.</source>
@@ -917,6 +1264,26 @@
         <message>
             <source>no way behind the crate</source>
             <translation>plus d'accès derrière la caisse</translation>
+        </message>
+        <message>
+            <source>Edit level</source>
+            <translation>&amp;Modifier le niveau</translation>
+        </message>
+        <message>
+            <source>edit the start of the level in play in the level editor</source>
+            <translation>modifier le début du niveau en cours dans l'éditeur de niveaux</translation>
+        </message>
+        <message>
+            <source>New level</source>
+            <translation>No&amp;uveau niveau</translation>
+        </message>
+        <message>
+            <source>draw a new level in the level editor</source>
+            <translation>dessiner un nouveau niveau dans l'éditeur de niveaux</translation>
+        </message>
+        <message>
+            <source>This level is too large to edit: each side may have at most 100 squares.</source>
+            <translation>Ce niveau est trop grand pour être modifié : chaque côté peut compter au plus 100 cases.</translation>
         </message>
     </context>
     <context>

@@ -565,6 +565,353 @@
         </message>
     </context>
     <context>
+        <name>TfrmEditor</name>
+        <message>
+            <source>Wall</source>
+            <translation>Muro</translation>
+        </message>
+        <message>
+            <source>Floor</source>
+            <translation>Pavimento</translation>
+        </message>
+        <message>
+            <source>Store</source>
+            <translation>Casella di destinazione</translation>
+        </message>
+        <message>
+            <source>Crate</source>
+            <translation>Cassa</translation>
+        </message>
+        <message>
+            <source>Crate on store</source>
+            <translation>Cassa sistemata</translation>
+        </message>
+        <message>
+            <source>Keeper</source>
+            <translation>Guardiano</translation>
+        </message>
+        <message>
+            <source>Keeper on store</source>
+            <translation>Guardiano su casella di destinazione</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Cancella</translation>
+        </message>
+        <message>
+            <source>Level editor</source>
+            <translation>Editor di livelli</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annulla</translation>
+        </message>
+        <message>
+            <source>take back the last change</source>
+            <translation>annulla l'ultima modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Ripeti</translation>
+        </message>
+        <message>
+            <source>make the change taken back again</source>
+            <translation>ripeti la modifica annullata</translation>
+        </message>
+        <message>
+            <source>Inser&amp;t row</source>
+            <translation>&amp;Inserisci riga</translation>
+        </message>
+        <message>
+            <source>a row of floor above the marked square</source>
+            <translation>una riga di pavimento sopra la casella evidenziata</translation>
+        </message>
+        <message>
+            <source>&amp;Delete row</source>
+            <translation>&amp;Elimina riga</translation>
+        </message>
+        <message>
+            <source>remove the row of the marked square</source>
+            <translation>elimina la riga della casella evidenziata</translation>
+        </message>
+        <message>
+            <source>Insert &amp;column</source>
+            <translation>Inserisci &amp;colonna</translation>
+        </message>
+        <message>
+            <source>a column of floor left of the marked square</source>
+            <translation>una colonna di pavimento a sinistra della casella evidenziata</translation>
+        </message>
+        <message>
+            <source>D&amp;elete column</source>
+            <translation>Elimina c&amp;olonna</translation>
+        </message>
+        <message>
+            <source>remove the column of the marked square</source>
+            <translation>elimina la colonna della casella evidenziata</translation>
+        </message>
+        <message>
+            <source>Re&amp;size...</source>
+            <translation>Ri&amp;dimensiona...</translation>
+        </message>
+        <message>
+            <source>change the size, keeping the top-left corner</source>
+            <translation>cambia le dimensioni mantenendo l'angolo in alto a sinistra</translation>
+        </message>
+        <message>
+            <source>Shift &amp;left</source>
+            <translation>Sposta a &amp;sinistra</translation>
+        </message>
+        <message>
+            <source>move everything one square left</source>
+            <translation>sposta tutto di una casella a sinistra</translation>
+        </message>
+        <message>
+            <source>Shift r&amp;ight</source>
+            <translation>Sposta a des&amp;tra</translation>
+        </message>
+        <message>
+            <source>move everything one square right</source>
+            <translation>sposta tutto di una casella a destra</translation>
+        </message>
+        <message>
+            <source>Shift u&amp;p</source>
+            <translation>Sposta in a&amp;lto</translation>
+        </message>
+        <message>
+            <source>move everything one square up</source>
+            <translation>sposta tutto di una casella in alto</translation>
+        </message>
+        <message>
+            <source>Shift do&amp;wn</source>
+            <translation>Sposta in &amp;basso</translation>
+        </message>
+        <message>
+            <source>move everything one square down</source>
+            <translation>sposta tutto di una casella in basso</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>R&amp;uota</translation>
+        </message>
+        <message>
+            <source>turn the level a quarter clockwise</source>
+            <translation>ruota il livello di un quarto di giro in senso orario</translation>
+        </message>
+        <message>
+            <source>&amp;Mirror</source>
+            <translation>S&amp;pecchia</translation>
+        </message>
+        <message>
+            <source>mirror the level left to right</source>
+            <translation>specchia il livello da sinistra a destra</translation>
+        </message>
+        <message>
+            <source>&amp;Normalize</source>
+            <translation>&amp;Normalizza</translation>
+        </message>
+        <message>
+            <source>clear the outside, drop loose walls and trim the empty border</source>
+            <translation>svuota l'esterno, togli i muri isolati e rifila il bordo vuoto</translation>
+        </message>
+        <message>
+            <source>&amp;Level</source>
+            <translation>&amp;Livello</translation>
+        </message>
+        <message>
+            <source>&amp;Prove solvable</source>
+            <translation>&amp;Verifica se è risolvibile</translation>
+        </message>
+        <message>
+            <source>search for a solution in the background; again to cancel</source>
+            <translation>cerca una soluzione in background; di nuovo per annullare</translation>
+        </message>
+        <message>
+            <source>Pl&amp;ay</source>
+            <translation>&amp;Gioca</translation>
+        </message>
+        <message>
+            <source>try the level in the main window; Edit level comes back here</source>
+            <translation>prova il livello nella finestra principale; Modifica livello torna qui</translation>
+        </message>
+        <message>
+            <source>Save as &amp;new collection...</source>
+            <translation>Salva come &amp;nuova raccolta...</translation>
+        </message>
+        <message>
+            <source>save the level as a collection of its own</source>
+            <translation>salva il livello come raccolta a sé</translation>
+        </message>
+        <message>
+            <source>Add &amp;to collection...</source>
+            <translation>&amp;Aggiungi a una raccolta...</translation>
+        </message>
+        <message>
+            <source>add the level at the end of one of your collections</source>
+            <translation>aggiungi il livello alla fine di una delle tue raccolte</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Chiudi</translation>
+        </message>
+        <message>
+            <source>back to the level in play</source>
+            <translation>torna al livello in gioco</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Visualizza</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>&amp;Griglia</translation>
+        </message>
+        <message>
+            <source>show the squares' edges</source>
+            <translation>mostra i bordi delle caselle</translation>
+        </message>
+        <message>
+            <source>Collection title:</source>
+            <translation>Titolo della raccolta:</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Autore:</translation>
+        </message>
+        <message>
+            <source>Level title:</source>
+            <translation>Titolo del livello:</translation>
+        </message>
+        <message>
+            <source>Problems:</source>
+            <translation>Problemi:</translation>
+        </message>
+        <message>
+            <source>That cannot be done:</source>
+            <translation>Non è possibile:</translation>
+        </message>
+        <message>
+            <source>No problems.</source>
+            <translation>Nessun problema.</translation>
+        </message>
+        <message>
+            <source>The level is %1 x %2 squares; each side must be 3 to 100.</source>
+            <translation>Il livello è di %1 x %2 caselle; ogni lato deve misurare da 3 a 100 caselle.</translation>
+        </message>
+        <message>
+            <source>The level has no keeper.</source>
+            <translation>Il livello non ha il guardiano.</translation>
+        </message>
+        <message>
+            <source>A second keeper.</source>
+            <translation>Un secondo guardiano.</translation>
+        </message>
+        <message>
+            <source>%1 crates but %2 store squares.</source>
+            <translation>%1 casse ma %2 caselle di destinazione.</translation>
+        </message>
+        <message>
+            <source>No store square.</source>
+            <translation>Nessuna casella di destinazione.</translation>
+        </message>
+        <message>
+            <source>The keeper can walk off the board: the walls do not close the level.</source>
+            <translation>Il guardiano può uscire dal tavoliere: i muri non chiudono il livello.</translation>
+        </message>
+        <message>
+            <source>A crate on a dead square: no push brings it home.</source>
+            <translation>Una cassa su una casella senza uscita: nessuna spinta la porta a una casella di destinazione.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>Resize</source>
+            <translation>Ridimensiona</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Larghezza:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Altezza:</translation>
+        </message>
+        <message>
+            <source>The search was cancelled.</source>
+            <translation>La ricerca è stata annullata.</translation>
+        </message>
+        <message>
+            <source>Searching... %1 s, %2 positions</source>
+            <translation>Ricerca... %1 s, %2 posizioni</translation>
+        </message>
+        <message>
+            <source>Solvable: %1 pushes, %2 moves.</source>
+            <translation>Risolvibile: %1 spinte, %2 mosse.</translation>
+        </message>
+        <message>
+            <source>Not solvable (proved).</source>
+            <translation>Non risolvibile (dimostrato).</translation>
+        </message>
+        <message>
+            <source>No solution found within %1 s.</source>
+            <translation>Nessuna soluzione trovata entro %1 s.</translation>
+        </message>
+        <message>
+            <source>The level cannot be searched: it needs one keeper and as many crates as store squares, all within the keeper's reach.</source>
+            <translation>Non è possibile cercare una soluzione per questo livello: servono un guardiano e tante casse quante caselle di destinazione, tutte alla portata del guardiano.</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be saved:</source>
+            <translation>Il livello contiene errori e non può essere salvato:</translation>
+        </message>
+        <message>
+            <source>The level has problems:</source>
+            <translation>Il livello ha dei problemi:</translation>
+        </message>
+        <message>
+            <source>The level is not solvable (proved).</source>
+            <translation>Il livello non è risolvibile (dimostrato).</translation>
+        </message>
+        <message>
+            <source>Save it all the same?</source>
+            <translation>Salvarlo comunque?</translation>
+        </message>
+        <message>
+            <source>The game's own collections and folder are never written. Save the level in a folder of your own.</source>
+            <translation>Le raccolte e la cartella del gioco stesso non vengono mai modificate. Salva il livello in una tua cartella.</translation>
+        </message>
+        <message>
+            <source>Save as new collection</source>
+            <translation>Salva come nuova raccolta</translation>
+        </message>
+        <message>
+            <source>Level collections (*.slc *.xml *.txt *.sok *.xsb)</source>
+            <translation>Raccolte di livelli (*.slc *.xml *.txt *.sok *.xsb)</translation>
+        </message>
+        <message>
+            <source>The level could not be saved in &quot;%1&quot;.</source>
+            <translation>Non è stato possibile salvare il livello in «%1».</translation>
+        </message>
+        <message>
+            <source>Add to collection</source>
+            <translation>Aggiungi a una raccolta</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be played:</source>
+            <translation>Il livello contiene errori e non può essere giocato:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMain</name>
         <message>
             <source>No way to push this crate there.</source>
@@ -917,6 +1264,26 @@
         <message>
             <source>no way behind the crate</source>
             <translation>nessun accesso dietro la cassa</translation>
+        </message>
+        <message>
+            <source>Edit level</source>
+            <translation>&amp;Modifica livello</translation>
+        </message>
+        <message>
+            <source>edit the start of the level in play in the level editor</source>
+            <translation>modifica l'inizio del livello in gioco nell'editor di livelli</translation>
+        </message>
+        <message>
+            <source>New level</source>
+            <translation>N&amp;uovo livello</translation>
+        </message>
+        <message>
+            <source>draw a new level in the level editor</source>
+            <translation>disegna un nuovo livello nell'editor di livelli</translation>
+        </message>
+        <message>
+            <source>This level is too large to edit: each side may have at most 100 squares.</source>
+            <translation>Questo livello è troppo grande per essere modificato: ogni lato può avere al massimo 100 caselle.</translation>
         </message>
     </context>
     <context>

@@ -565,6 +565,353 @@
         </message>
     </context>
     <context>
+        <name>TfrmEditor</name>
+        <message>
+            <source>Wall</source>
+            <translation>Parede</translation>
+        </message>
+        <message>
+            <source>Floor</source>
+            <translation>Chão</translation>
+        </message>
+        <message>
+            <source>Store</source>
+            <translation>Lugar de arrumação</translation>
+        </message>
+        <message>
+            <source>Crate</source>
+            <translation>Caixa</translation>
+        </message>
+        <message>
+            <source>Crate on store</source>
+            <translation>Caixa arrumada</translation>
+        </message>
+        <message>
+            <source>Keeper</source>
+            <translation>Peão</translation>
+        </message>
+        <message>
+            <source>Keeper on store</source>
+            <translation>Peão em lugar de arrumação</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Apagar</translation>
+        </message>
+        <message>
+            <source>Level editor</source>
+            <translation>Editor de níveis</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Editar</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Desfazer</translation>
+        </message>
+        <message>
+            <source>take back the last change</source>
+            <translation>desfazer a última alteração</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Refazer</translation>
+        </message>
+        <message>
+            <source>make the change taken back again</source>
+            <translation>refazer a alteração desfeita</translation>
+        </message>
+        <message>
+            <source>Inser&amp;t row</source>
+            <translation>Inserir &amp;linha</translation>
+        </message>
+        <message>
+            <source>a row of floor above the marked square</source>
+            <translation>uma linha de chão acima da casa marcada</translation>
+        </message>
+        <message>
+            <source>&amp;Delete row</source>
+            <translation>&amp;Eliminar linha</translation>
+        </message>
+        <message>
+            <source>remove the row of the marked square</source>
+            <translation>eliminar a linha da casa marcada</translation>
+        </message>
+        <message>
+            <source>Insert &amp;column</source>
+            <translation>Inserir &amp;coluna</translation>
+        </message>
+        <message>
+            <source>a column of floor left of the marked square</source>
+            <translation>uma coluna de chão à esquerda da casa marcada</translation>
+        </message>
+        <message>
+            <source>D&amp;elete column</source>
+            <translation>Eliminar col&amp;una</translation>
+        </message>
+        <message>
+            <source>remove the column of the marked square</source>
+            <translation>eliminar a coluna da casa marcada</translation>
+        </message>
+        <message>
+            <source>Re&amp;size...</source>
+            <translation>Alterar &amp;tamanho...</translation>
+        </message>
+        <message>
+            <source>change the size, keeping the top-left corner</source>
+            <translation>alterar o tamanho, mantendo o canto superior esquerdo</translation>
+        </message>
+        <message>
+            <source>Shift &amp;left</source>
+            <translation>Deslocar para a es&amp;querda</translation>
+        </message>
+        <message>
+            <source>move everything one square left</source>
+            <translation>deslocar tudo uma casa para a esquerda</translation>
+        </message>
+        <message>
+            <source>Shift r&amp;ight</source>
+            <translation>Deslocar para a d&amp;ireita</translation>
+        </message>
+        <message>
+            <source>move everything one square right</source>
+            <translation>deslocar tudo uma casa para a direita</translation>
+        </message>
+        <message>
+            <source>Shift u&amp;p</source>
+            <translation>Deslocar para ci&amp;ma</translation>
+        </message>
+        <message>
+            <source>move everything one square up</source>
+            <translation>deslocar tudo uma casa para cima</translation>
+        </message>
+        <message>
+            <source>Shift do&amp;wn</source>
+            <translation>Deslocar para &amp;baixo</translation>
+        </message>
+        <message>
+            <source>move everything one square down</source>
+            <translation>deslocar tudo uma casa para baixo</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>R&amp;odar</translation>
+        </message>
+        <message>
+            <source>turn the level a quarter clockwise</source>
+            <translation>rodar o nível um quarto de volta no sentido horário</translation>
+        </message>
+        <message>
+            <source>&amp;Mirror</source>
+            <translation>Es&amp;pelhar</translation>
+        </message>
+        <message>
+            <source>mirror the level left to right</source>
+            <translation>espelhar o nível da esquerda para a direita</translation>
+        </message>
+        <message>
+            <source>&amp;Normalize</source>
+            <translation>&amp;Normalizar</translation>
+        </message>
+        <message>
+            <source>clear the outside, drop loose walls and trim the empty border</source>
+            <translation>limpar o exterior, retirar paredes soltas e cortar a margem vazia</translation>
+        </message>
+        <message>
+            <source>&amp;Level</source>
+            <translation>&amp;Nível</translation>
+        </message>
+        <message>
+            <source>&amp;Prove solvable</source>
+            <translation>&amp;Verificar se tem solução</translation>
+        </message>
+        <message>
+            <source>search for a solution in the background; again to cancel</source>
+            <translation>procurar uma solução em segundo plano; de novo para cancelar</translation>
+        </message>
+        <message>
+            <source>Pl&amp;ay</source>
+            <translation>&amp;Jogar</translation>
+        </message>
+        <message>
+            <source>try the level in the main window; Edit level comes back here</source>
+            <translation>experimentar o nível na janela principal; Editar nível volta aqui</translation>
+        </message>
+        <message>
+            <source>Save as &amp;new collection...</source>
+            <translation>Guardar como novo &amp;conjunto...</translation>
+        </message>
+        <message>
+            <source>save the level as a collection of its own</source>
+            <translation>guardar o nível como um conjunto próprio</translation>
+        </message>
+        <message>
+            <source>Add &amp;to collection...</source>
+            <translation>&amp;Acrescentar a um conjunto...</translation>
+        </message>
+        <message>
+            <source>add the level at the end of one of your collections</source>
+            <translation>acrescentar o nível no fim de um dos seus conjuntos</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fechar</translation>
+        </message>
+        <message>
+            <source>back to the level in play</source>
+            <translation>voltar ao nível em jogo</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ver</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>&amp;Grelha</translation>
+        </message>
+        <message>
+            <source>show the squares' edges</source>
+            <translation>mostrar os limites das casas</translation>
+        </message>
+        <message>
+            <source>Collection title:</source>
+            <translation>Título do conjunto:</translation>
+        </message>
+        <message>
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message>
+            <source>Level title:</source>
+            <translation>Título do nível:</translation>
+        </message>
+        <message>
+            <source>Problems:</source>
+            <translation>Problemas:</translation>
+        </message>
+        <message>
+            <source>That cannot be done:</source>
+            <translation>Não é possível fazer isso:</translation>
+        </message>
+        <message>
+            <source>No problems.</source>
+            <translation>Sem problemas.</translation>
+        </message>
+        <message>
+            <source>The level is %1 x %2 squares; each side must be 3 to 100.</source>
+            <translation>O nível tem %1 x %2 casas; cada lado tem de ter entre 3 e 100.</translation>
+        </message>
+        <message>
+            <source>The level has no keeper.</source>
+            <translation>O nível não tem peão.</translation>
+        </message>
+        <message>
+            <source>A second keeper.</source>
+            <translation>Um segundo peão.</translation>
+        </message>
+        <message>
+            <source>%1 crates but %2 store squares.</source>
+            <translation>%1 caixas mas %2 lugares de arrumação.</translation>
+        </message>
+        <message>
+            <source>No store square.</source>
+            <translation>Nenhum lugar de arrumação.</translation>
+        </message>
+        <message>
+            <source>The keeper can walk off the board: the walls do not close the level.</source>
+            <translation>O peão pode sair do tabuleiro: as paredes não fecham o nível.</translation>
+        </message>
+        <message>
+            <source>A crate on a dead square: no push brings it home.</source>
+            <translation>Uma caixa numa casa sem saída: nenhum empurrão a leva a um lugar de arrumação.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erro</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>Resize</source>
+            <translation>Alterar tamanho</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Largura:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Altura:</translation>
+        </message>
+        <message>
+            <source>The search was cancelled.</source>
+            <translation>A pesquisa foi cancelada.</translation>
+        </message>
+        <message>
+            <source>Searching... %1 s, %2 positions</source>
+            <translation>A pesquisar... %1 s, %2 posições</translation>
+        </message>
+        <message>
+            <source>Solvable: %1 pushes, %2 moves.</source>
+            <translation>Tem solução: %1 empurrões, %2 movimentos.</translation>
+        </message>
+        <message>
+            <source>Not solvable (proved).</source>
+            <translation>Sem solução (provado).</translation>
+        </message>
+        <message>
+            <source>No solution found within %1 s.</source>
+            <translation>Não foi encontrada nenhuma solução em %1 s.</translation>
+        </message>
+        <message>
+            <source>The level cannot be searched: it needs one keeper and as many crates as store squares, all within the keeper's reach.</source>
+            <translation>Não é possível procurar uma solução para este nível: precisa de um peão e de tantas caixas como lugares de arrumação, todos ao alcance do peão.</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be saved:</source>
+            <translation>O nível tem erros e não pode ser guardado:</translation>
+        </message>
+        <message>
+            <source>The level has problems:</source>
+            <translation>O nível tem problemas:</translation>
+        </message>
+        <message>
+            <source>The level is not solvable (proved).</source>
+            <translation>O nível não tem solução (provado).</translation>
+        </message>
+        <message>
+            <source>Save it all the same?</source>
+            <translation>Guardá-lo mesmo assim?</translation>
+        </message>
+        <message>
+            <source>The game's own collections and folder are never written. Save the level in a folder of your own.</source>
+            <translation>Os conjuntos e a pasta do próprio jogo nunca são alterados. Guarde o nível numa pasta sua.</translation>
+        </message>
+        <message>
+            <source>Save as new collection</source>
+            <translation>Guardar como novo conjunto</translation>
+        </message>
+        <message>
+            <source>Level collections (*.slc *.xml *.txt *.sok *.xsb)</source>
+            <translation>Conjuntos de níveis (*.slc *.xml *.txt *.sok *.xsb)</translation>
+        </message>
+        <message>
+            <source>The level could not be saved in &quot;%1&quot;.</source>
+            <translation>Não foi possível guardar o nível em &quot;%1&quot;.</translation>
+        </message>
+        <message>
+            <source>Add to collection</source>
+            <translation>Acrescentar a um conjunto</translation>
+        </message>
+        <message>
+            <source>The level has errors and cannot be played:</source>
+            <translation>O nível tem erros e não pode ser jogado:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmMain</name>
         <message>
             <source>No way to push this crate there.</source>
@@ -917,6 +1264,26 @@
         <message>
             <source>no way behind the crate</source>
             <translation>sem acesso por trás da caixa</translation>
+        </message>
+        <message>
+            <source>Edit level</source>
+            <translation>&amp;Editar nível</translation>
+        </message>
+        <message>
+            <source>edit the start of the level in play in the level editor</source>
+            <translation>editar o início do nível em jogo no editor de níveis</translation>
+        </message>
+        <message>
+            <source>New level</source>
+            <translation>&amp;Novo nível</translation>
+        </message>
+        <message>
+            <source>draw a new level in the level editor</source>
+            <translation>desenhar um novo nível no editor de níveis</translation>
+        </message>
+        <message>
+            <source>This level is too large to edit: each side may have at most 100 squares.</source>
+            <translation>Este nível é demasiado grande para ser editado: cada lado pode ter no máximo 100 casas.</translation>
         </message>
     </context>
     <context>

@@ -232,6 +232,16 @@ TLevelSelection::TPasteResult TLevelSelection::OpenPasted(std::string_view text,
   return LoadPuzzle(FPastedName, err) ? TPasteResult::Opened : TPasteResult::Failed;
 }
 
+bool TLevelSelection::LeavePasted(std::string* err) {
+  if (!FPasted) return true;
+  TProgramValues& values = FGame.Values();
+  values.ActiveLevelSet = FStoredCollection;
+  values.ActiveLevel = FStoredLevel;
+  FGame.ClearGameState();
+  ClearLevelList();
+  return LoadPuzzle(values.ActiveLevelSet, err);
+}
+
 const std::string& TLevelSelection::StoredCollection() const {
   return FPasted ? FStoredCollection : FGame.Values().ActiveLevelSet;
 }

@@ -53,6 +53,9 @@ class TLevelSelection {
   TPasteResult OpenPasted(std::string_view text, const std::string& name, std::string* err);
   // Whether the collection in play came from the clipboard.
   bool Pasted() const { return FPasted; }
+  // Leaves a pasted collection for the file and level in play before it (nothing to do when
+  // none is pasted). False with the fault when that level does not load.
+  bool LeavePasted(std::string* err);
   // The collection the settings keep and its level: the file in play, or while a pasted
   // collection is in play, the file and level in play before it.
   const std::string& StoredCollection() const;

@@ -38,6 +38,29 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
+bool CollectionFileKind(const std::string& path, bool& plainText, std::string* err) {
+  std::string lower = path;
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  auto endsWith = [&lower](std::string_view ending) {
+    return lower.size() >= ending.size() &&
+           lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0;
+  };
+  for (const char* xml : {".slc", ".xml"}) {
+    if (endsWith(xml)) {
+      plainText = false;
+      return true;
+    }
+  }
+  for (const char* text : {".txt", ".sok", ".xsb"}) {
+    if (endsWith(text)) {
+      plainText = true;
+      return true;
+    }
+  }
+  if (err != nullptr) *err = path + ": a collection file ends in .slc, .xml, .txt, .sok or .xsb";
+  return false;
+}
+
 std::string PlainTextLevel(const TWrittenLevel& level) {
   std::string text;
   for (std::string row : level.rows) {

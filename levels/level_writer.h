@@ -18,6 +18,10 @@ struct TCollectionTexts {
   std::string author;  // also the collection's Copyright in XML
 };
 
+// Whether `path` names a collection file the game writes: XML for ".slc" and ".xml", plain text
+// for ".txt", ".sok" and ".xsb" (any case). False with the reason for any other name.
+bool CollectionFileKind(const std::string& path, bool& plainText, std::string* err);
+
 // One level as a plain-text collection writes it: its rows with floor written "-" (so that no
 // blank is lost) and nothing after the last square of a row that is not floor, then a "Title:"
 // line when it has a title.

@@ -167,19 +167,25 @@ TEST(LevelEditor, CheckNamesEveryKindOfProblem) {
   };
   const TCase cases[] = {
       {"fine", kRoom, {}},
-      {"no keeper", {"#####", "# $.#", "#####"}, {{true, -1, -1, "no keeper"}}},
-      {"a second keeper", {"#####", "#@$.#", "#  @#", "#####"}, {{true, 3, 2, "a second keeper"}}},
+      {"no keeper",
+       {"#####", "# $.#", "#####"},
+       {{true, -1, -1, "no keeper", TProblemKind::NoKeeper}}},
+      {"a second keeper",
+       {"#####", "#@$.#", "#  @#", "#####"},
+       {{true, 3, 2, "a second keeper", TProblemKind::SecondKeeper}}},
       {"fewer crates than stores",
        {"#####", "#@$.#", "#  .#", "#####"},
-       {{true, -1, -1, "1 crates but 2 store squares"}}},
+       {{true, -1, -1, "1 crates but 2 store squares", TProblemKind::FewerCrates, 1, 2}}},
       {"no store and more crates",
        {"#####", "#@ $#", "#   #", "#####"},
-       {{false, -1, -1, "no store square"},
-        {false, -1, -1, "1 crates but 0 store squares"},
-        {false, 3, 1, "a crate on a dead square: no push brings it home"}}},
+       {{false, -1, -1, "no store square", TProblemKind::NoStore},
+        {false, -1, -1, "1 crates but 0 store squares", TProblemKind::MoreCrates, 1, 0},
+        {false, 3, 1, "a crate on a dead square: no push brings it home",
+         TProblemKind::DeadCrate}}},
       {"the keeper walks off",
        {"#####", "#@$. ", "#   #", "#####"},
-       {{false, 4, 1, "the keeper can walk off the board: the walls do not close the level"}}},
+       {{false, 4, 1, "the keeper can walk off the board: the walls do not close the level",
+         TProblemKind::OpenBoard}}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

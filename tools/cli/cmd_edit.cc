@@ -66,24 +66,6 @@ bool LoadLevel(const std::string& path, int number, TEditLevel& level, std::stri
   return TEditLevel::FromRows(rows, level, err);
 }
 
-bool PlainTextName(const std::string& path, bool& plainText, std::string* err) {
-  const std::string lower = LowerCase(path);
-  auto endsWith = [&lower](const char* ending) {
-    const std::string e(ending);
-    return lower.size() >= e.size() && lower.compare(lower.size() - e.size(), e.size(), e) == 0;
-  };
-  if (endsWith(".slc") || endsWith(".xml")) {
-    plainText = false;
-    return true;
-  }
-  if (endsWith(".txt") || endsWith(".sok") || endsWith(".xsb")) {
-    plainText = true;
-    return true;
-  }
-  if (err != nullptr) *err = path + ": a collection file ends in .slc, .xml, .txt, .sok or .xsb";
-  return false;
-}
-
 void PrintProblems(const std::vector<TEditProblem>& problems) {
   if (problems.empty()) {
     std::cout << "ok\n";
@@ -181,7 +163,7 @@ int RunEdit(const TArgs& args) {
     return problemsListed ? 1 : 0;
   }
   bool plainText = false;
-  if (!PlainTextName(target, plainText, &err)) return Error(err, 2);
+  if (!CollectionFileKind(target, plainText, &err)) return Error(err, 2);
   const std::vector<TEditProblem> problems = CheckLevel(level);
   if (HasError(problems)) {
     for (const TEditProblem& p : problems) {
