@@ -268,6 +268,11 @@ TfrmEditor::TfrmEditor(QWidget* parent, const TProgramValues& values, const TSki
   AddCommand(levelMenu, "AddToAction", QT_TRANSLATE_NOOP("TfrmEditor", "Add &to collection..."), "",
              QT_TRANSLATE_NOOP("TfrmEditor", "add the level at the end of one of your collections"),
              [this] { SaveCommand(true); });
+  QAction* replace = AddCommand(
+      levelMenu, "ReplaceAction", QT_TRANSLATE_NOOP("TfrmEditor", "&Replace this level"), "",
+      QT_TRANSLATE_NOOP("TfrmEditor", "write the level in place of the one it was opened from"),
+      [this] { ReplaceCommand(); });
+  replace->setEnabled(!FSession.originPath.empty() && !Shipped(FSession.originPath));
   levelMenu->addSeparator();
   AddCommand(levelMenu, "CloseAction", QT_TRANSLATE_NOOP("TfrmEditor", "&Close"), "",
              QT_TRANSLATE_NOOP("TfrmEditor", "back to the level in play"), [this] { close(); });
@@ -669,6 +674,57 @@ void TfrmEditor::SaveCommand(bool append) {
   if (!(append ? AddTo(path, &err) : SaveNew(path, &err))) {
     ShowError(Text(QT_TRANSLATE_NOOP("TfrmEditor", "The level could not be saved in \"%1\"."))
                   .arg(Q(path)) +
+              "\n\n" + Q(err));
+  }
+}
+
+bool TfrmEditor::Replace(std::string* err) {
+  TakeTexts();
+  if (FSession.originPath.empty()) return false;
+  if (RefuseShipped(FSession.originPath, err)) return false;
+  std::string bytes;
+  if (!platform::ReadOutsideFile(FSession.originPath, TCollectionFile::kMaxBytes, bytes, err)) {
+    return false;
+  }
+  if (!ReplaceLevel(bytes, FSession.originPath, static_cast<std::size_t>(FSession.originLevel - 1),
+                    {FSession.editor.Level().Rows(), FSession.levelTitle}, err) ||
+      !platform::WriteFileAtomically(FSession.originPath, bytes, err)) {
+    return false;
+  }
+  FSession.originDigest = std::hash<std::string>{}(bytes);
+  return true;
+}
+
+void TfrmEditor::ReplaceCommand() {
+  if (FSession.originPath.empty() || !MaySave()) return;
+  const QString file = Q(FileNameOf(FSession.originPath));
+  TMessageBox box;
+  box.title = FValues.Msg(26);
+  box.buttons = TMsgButtons::YesNo;
+  box.sound = TSound::UhOh;
+  box.destructive = true;
+  box.text = Text(QT_TRANSLATE_NOOP("TfrmEditor",
+                                    "Replace level %1 of \"%2\" with this one? The record kept "
+                                    "under this collection's file name and level number will "
+                                    "stand for the new level."))
+                 .arg(FSession.originLevel)
+                 .arg(file)
+                 .toStdString();
+  if (FMessages.ShowMessage(box) != TMsgResult::Yes) return;
+  std::string bytes;
+  std::string err;
+  if (platform::ReadOutsideFile(FSession.originPath, TCollectionFile::kMaxBytes, bytes, &err) &&
+      std::hash<std::string>{}(bytes) != FSession.originDigest) {
+    box.text = Text(QT_TRANSLATE_NOOP("TfrmEditor",
+                                      "\"%1\" has changed since the level was opened. Replace "
+                                      "the level all the same?"))
+                   .arg(file)
+                   .toStdString();
+    if (FMessages.ShowMessage(box) != TMsgResult::Yes) return;
+  }
+  if (!Replace(&err)) {
+    ShowError(Text(QT_TRANSLATE_NOOP("TfrmEditor", "The level could not be saved in \"%1\"."))
+                  .arg(Q(FSession.originPath)) +
               "\n\n" + Q(err));
   }
 }

@@ -37,6 +37,11 @@ struct TEditSession {
   std::string collectionTitle;
   std::string author;
   std::string levelTitle;
+  // The collection file and level (from 1) the level was opened from, and a digest of the
+  // file's bytes then (to see whether it changed since); empty for a new level.
+  std::string originPath;
+  int originLevel = 0;
+  std::size_t originDigest = 0;
 };
 
 class TfrmEditor : public QDialog {
@@ -67,6 +72,8 @@ class TfrmEditor : public QDialog {
   // end of the collection `path`; says why not. No question is asked.
   bool SaveNew(const std::string& path, std::string* err);
   bool AddTo(const std::string& path, std::string* err);
+  // Writes the level in place of the one it was opened from; false with the reason.
+  bool Replace(std::string* err);
   // The proof runs in the background; these wait for it (the tests).
   bool Proving() const { return FProof.valid(); }
   void WaitForProof();
@@ -91,6 +98,8 @@ class TfrmEditor : public QDialog {
   std::string ChooseCollection(const char* title, bool existing);
   // Save as new collection (or, with `append`, Add to collection), asked for and told of.
   void SaveCommand(bool append);
+  // Replace this level: the level it was opened from, after the player confirms.
+  void ReplaceCommand();
   // Whether the level may be saved: errors stop it, warnings and a proof of no solution ask.
   bool MaySave();
   // Whether `path` is a collection the game ships (never written).

@@ -39,6 +39,7 @@
 #include "levels/level_writer.h"
 #include "levels/saved_game.h"
 #include "platform/ini_file.h"
+#include "platform/outside_file.h"
 #include "platform/qt_text.h"
 #include "skins/frm_thumbnails.h"
 #include "storage/frm_pontos.h"
@@ -1203,6 +1204,16 @@ void TfrmMain::EditLevel(bool fresh) {
     if (!fresh) {
       FEditSession->levelTitle = FGame.LevelTitle();
       FEditSession->author = FGame.LevelAuthor();
+      // A level of a collection file may be written back in its place.
+      std::string bytes;
+      std::string err;
+      if (!FSelection.Pasted() &&
+          platform::ReadOutsideFile(FValues.ActiveLevelSet, TCollectionFile::kMaxBytes, bytes,
+                                    &err)) {
+        FEditSession->originPath = FValues.ActiveLevelSet;
+        FEditSession->originLevel = FValues.ActiveLevel;
+        FEditSession->originDigest = std::hash<std::string>{}(bytes);
+      }
     }
   }
   TfrmEditor editor(this, FValues, *FPictures, *this, *FEditSession);

@@ -910,6 +910,22 @@
             <source>The level has errors and cannot be played:</source>
             <translation>Das Level hat Fehler und kann nicht gespielt werden:</translation>
         </message>
+        <message>
+            <source>&amp;Replace this level</source>
+            <translation>Dieses Level &amp;ersetzen</translation>
+        </message>
+        <message>
+            <source>write the level in place of the one it was opened from</source>
+            <translation>das Level an die Stelle dessen schreiben, aus dem es geöffnet wurde</translation>
+        </message>
+        <message>
+            <source>Replace level %1 of &quot;%2&quot; with this one? The record kept under this collection's file name and level number will stand for the new level.</source>
+            <translation>Level %1 von &quot;%2&quot; durch dieses ersetzen? Der unter dem Dateinamen dieser Sammlung und der Levelnummer gespeicherte Rekord gilt dann für das neue Level.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has changed since the level was opened. Replace the level all the same?</source>
+            <translation>&quot;%1&quot; wurde geändert, seit das Level geöffnet wurde. Das Level trotzdem ersetzen?</translation>
+        </message>
     </context>
     <context>
         <name>TfrmMain</name>

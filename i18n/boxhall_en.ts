@@ -910,6 +910,22 @@
             <source>The level has errors and cannot be played:</source>
             <translation>The level has errors and cannot be played:</translation>
         </message>
+        <message>
+            <source>&amp;Replace this level</source>
+            <translation>&amp;Replace this level</translation>
+        </message>
+        <message>
+            <source>write the level in place of the one it was opened from</source>
+            <translation>write the level in place of the one it was opened from</translation>
+        </message>
+        <message>
+            <source>Replace level %1 of &quot;%2&quot; with this one? The record kept under this collection's file name and level number will stand for the new level.</source>
+            <translation>Replace level %1 of &quot;%2&quot; with this one? The record kept under this collection's file name and level number will stand for the new level.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has changed since the level was opened. Replace the level all the same?</source>
+            <translation>&quot;%1&quot; has changed since the level was opened. Replace the level all the same?</translation>
+        </message>
     </context>
     <context>
         <name>TfrmMain</name>

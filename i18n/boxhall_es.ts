@@ -910,6 +910,22 @@
             <source>The level has errors and cannot be played:</source>
             <translation>El nivel tiene errores y no se puede jugar:</translation>
         </message>
+        <message>
+            <source>&amp;Replace this level</source>
+            <translation>Reem&amp;plazar este nivel</translation>
+        </message>
+        <message>
+            <source>write the level in place of the one it was opened from</source>
+            <translation>guardar el nivel en lugar de aquel desde el que se abrió</translation>
+        </message>
+        <message>
+            <source>Replace level %1 of &quot;%2&quot; with this one? The record kept under this collection's file name and level number will stand for the new level.</source>
+            <translation>¿Reemplazar el nivel %1 de &quot;%2&quot; por este? El récord guardado con el nombre de archivo de esta colección y el número de nivel valdrá para el nuevo nivel.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has changed since the level was opened. Replace the level all the same?</source>
+            <translation>&quot;%1&quot; ha cambiado desde que se abrió el nivel. ¿Reemplazar el nivel de todos modos?</translation>
+        </message>
     </context>
     <context>
         <name>TfrmMain</name>

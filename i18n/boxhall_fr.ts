@@ -910,6 +910,22 @@
             <source>The level has errors and cannot be played:</source>
             <translation>Le niveau contient des erreurs et ne peut pas être joué :</translation>
         </message>
+        <message>
+            <source>&amp;Replace this level</source>
+            <translation>&amp;Remplacer ce niveau</translation>
+        </message>
+        <message>
+            <source>write the level in place of the one it was opened from</source>
+            <translation>écrire le niveau à la place de celui d&apos;où il a été ouvert</translation>
+        </message>
+        <message>
+            <source>Replace level %1 of &quot;%2&quot; with this one? The record kept under this collection&apos;s file name and level number will stand for the new level.</source>
+            <translation>Remplacer le niveau %1 de &quot;%2&quot; par celui-ci ? Le record gardé sous le nom de fichier de cette série et le numéro du niveau vaudra pour le nouveau niveau.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has changed since the level was opened. Replace the level all the same?</source>
+            <translation>&quot;%1&quot; a changé depuis l&apos;ouverture du niveau. Remplacer le niveau quand même ?</translation>
+        </message>
     </context>
     <context>
         <name>TfrmMain</name>

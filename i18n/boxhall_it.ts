@@ -910,6 +910,22 @@
             <source>The level has errors and cannot be played:</source>
             <translation>Il livello contiene errori e non può essere giocato:</translation>
         </message>
+        <message>
+            <source>&amp;Replace this level</source>
+            <translation>&amp;Sostituisci questo livello</translation>
+        </message>
+        <message>
+            <source>write the level in place of the one it was opened from</source>
+            <translation>scrivere il livello al posto di quello da cui è stato aperto</translation>
+        </message>
+        <message>
+            <source>Replace level %1 of &quot;%2&quot; with this one? The record kept under this collection&apos;s file name and level number will stand for the new level.</source>
+            <translation>Sostituire il livello %1 di &quot;%2&quot; con questo? Il record conservato con il nome del file di questa raccolta e il numero del livello varrà per il nuovo livello.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has changed since the level was opened. Replace the level all the same?</source>
+            <translation>&quot;%1&quot; è cambiato da quando il livello è stato aperto. Sostituire comunque il livello?</translation>
+        </message>
     </context>
     <context>
         <name>TfrmMain</name>

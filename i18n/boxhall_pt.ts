@@ -910,6 +910,22 @@
             <source>The level has errors and cannot be played:</source>
             <translation>O nível tem erros e não pode ser jogado:</translation>
         </message>
+        <message>
+            <source>&amp;Replace this level</source>
+            <translation>&amp;Substituir este nível</translation>
+        </message>
+        <message>
+            <source>write the level in place of the one it was opened from</source>
+            <translation>gravar o nível no lugar daquele de onde foi aberto</translation>
+        </message>
+        <message>
+            <source>Replace level %1 of &quot;%2&quot; with this one? The record kept under this collection's file name and level number will stand for the new level.</source>
+            <translation>Substituir o nível %1 de &quot;%2&quot; por este? O record guardado com o nome do ficheiro deste conjunto e o número do nível passará a valer para o novo nível.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; has changed since the level was opened. Replace the level all the same?</source>
+            <translation>&quot;%1&quot; foi alterado desde que o nível foi aberto. Substituir o nível mesmo assim?</translation>
+        </message>
     </context>
     <context>
         <name>TfrmMain</name>

@@ -94,6 +94,8 @@ class TCollectionFile {
   bool ParseText(std::string_view bytes, const std::string& path, std::string* err);
   // Whether the last ParseText failed because the text holds no level at all.
   bool HeldNoLevel() const { return FHeldNoLevel; }
+  // Whether a line of a plain-text collection is read as one or more rows of a level.
+  static bool IsRowLine(std::string_view line);
   // Whether a file of this name is read as a plain-text collection.
   static bool IsTextCollectionName(std::string_view path);
 

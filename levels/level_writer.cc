@@ -149,4 +149,91 @@ bool AppendLevel(std::string& bytes, const std::string& name, const TWrittenLeve
   return true;
 }
 
+bool ReplaceLevel(std::string& bytes, const std::string& name, std::size_t index,
+                  const TWrittenLevel& level, std::string* err) {
+  auto fail = [err](const std::string& why) {
+    if (err != nullptr) *err = why;
+    return false;
+  };
+  TCollectionFile before;
+  if (!before.Parse(bytes, name, err)) return false;
+  if (index >= before.LevelCount()) {
+    return fail("there is no level " + std::to_string(index + 1));
+  }
+  std::string replaced = bytes;
+  if (TCollectionFile::IsTextCollectionName(name)) {
+    // The rows start on the level's line and run while lines are rows.
+    std::vector<std::size_t> starts = {0};
+    for (std::size_t i = 0; i < replaced.size(); ++i) {
+      if (replaced[i] == '\n') starts.push_back(i + 1);
+    }
+    const auto first = static_cast<std::size_t>(std::max(1, before.LevelLine(index)) - 1);
+    std::size_t last = first;
+    auto lineAt = [&](std::size_t line) {
+      const std::size_t from = starts[line];
+      const std::size_t to = line + 1 < starts.size() ? starts[line + 1] - 1 : replaced.size();
+      return std::string_view(replaced).substr(from, to - from);
+    };
+    while (last < starts.size() && starts[last] < replaced.size() &&
+           TCollectionFile::IsRowLine(lineAt(last))) {
+      ++last;
+    }
+    if (first >= starts.size() || last == first) return fail("the level's rows are not found");
+    const std::size_t from = starts[first];
+    const std::size_t to = last < starts.size() ? starts[last] : replaced.size();
+    replaced.replace(from, to - from, PlainTextLevel({level.rows, ""}));
+  } else {
+    // The Level element: from its start tag to the first end tag after it.
+    std::size_t from = 0;
+    for (std::size_t seen = 0;; ++seen) {
+      from = replaced.find("<Level", from);
+      while (from != std::string::npos && replaced.compare(from, 11, "<LevelColle") == 0) {
+        from = replaced.find("<Level", from + 1);
+      }
+      if (from == std::string::npos) return fail("the level's element is not found");
+      if (seen == index) break;
+      ++from;
+    }
+    const std::size_t close = replaced.find("</Level>", from);
+    const std::size_t selfClose = replaced.find("/>", from);
+    const std::size_t tagEnd = replaced.find('>', from);
+    std::size_t to = std::string::npos;
+    if (selfClose != std::string::npos && selfClose + 1 == tagEnd) {
+      to = tagEnd + 1;
+    } else if (close != std::string::npos) {
+      to = close + std::string("</Level>").size();
+    }
+    if (to == std::string::npos) return fail("the level's element is not found");
+    pugi::xml_document document;
+    AddLevelNode(document, level, static_cast<int>(index) + 1);
+    std::string text = Indented(document);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    // The lines after the first at the depth of the element's start tag.
+    const std::size_t lineStart = replaced.rfind('\n', from);
+    const std::string indent =
+        replaced.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
+                        from - (lineStart == std::string::npos ? 0 : lineStart + 1));
+    std::string indented;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      indented += text[i];
+      if (text[i] == '\n' && indent.find_first_not_of(" \t") == std::string::npos) {
+        indented += indent;
+      }
+    }
+    replaced.replace(from, to - from, indented);
+  }
+  // Read back: as many levels, and the new one where the old one was.
+  TCollectionFile after;
+  TLevelRecord record;
+  std::string failure;
+  if (!after.Parse(replaced, name, &failure) || after.LevelCount() != before.LevelCount() ||
+      after.ReadLevel(index, record) != TLevelFault::None ||
+      record.height != static_cast<int>(level.rows.size())) {
+    return fail("the level cannot be replaced in this file" +
+                (failure.empty() ? std::string() : ": " + failure));
+  }
+  bytes = std::move(replaced);
+  return true;
+}
+
 }  // namespace boxhall

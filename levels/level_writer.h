@@ -39,4 +39,11 @@ std::string NewCollection(const TCollectionTexts& texts, const std::vector<TWrit
 bool AppendLevel(std::string& bytes, const std::string& name, const TWrittenLevel& level,
                  std::string* err);
 
+// `bytes`, the whole of the collection file `name`, with its level `index` (from 0) replaced by
+// `level`: in XML its Level element, in plain text its rows (the lines around them, its title
+// among them, stay). Every other level stays as it was, in place and number. The result is read
+// back: false with the reason, `bytes` unchanged, when it does not hold the new level there.
+bool ReplaceLevel(std::string& bytes, const std::string& name, std::size_t index,
+                  const TWrittenLevel& level, std::string* err);
+
 }  // namespace boxhall

@@ -228,6 +228,12 @@ std::string NameWithoutExtension(const std::string& path) {
 
 }  // namespace
 
+bool TCollectionFile::IsRowLine(std::string_view line) {
+  std::string_view plain;
+  std::vector<std::string> rows;
+  return ReadRows(line, kMaxBytes, kMaxBytes, plain, rows) != TRowKind::NotRow;
+}
+
 bool TCollectionFile::IsTextCollectionName(std::string_view path) {
   const std::string name = LowerCase(FileNameOf(path));
   for (std::string_view extension : {".txt", ".sok", ".xsb"}) {

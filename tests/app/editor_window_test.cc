@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 
 #include "app/frm_editor.h"
@@ -95,6 +96,12 @@ TEST(EditorWindow, EditsTheStartOfTheLevelInPlay) {
                     EXPECT_EQ(
                         editor->Session().editor.Level().Rows(),
                         (std::vector<std::string>{"#######", "#@ $ .#", "#     #", "#######"}));
+                    // Its collection lies in the game's own folder: never replaced.
+                    EXPECT_EQ(editor->Session().originLevel, 1);
+                    EXPECT_FALSE(editor->findChild<QAction*>("ReplaceAction")->isEnabled());
+                    std::string err;
+                    EXPECT_FALSE(editor->Replace(&err));
+                    EXPECT_NE(err.find("never written"), std::string::npos) << err;
                   });
   ASSERT_TRUE(acted);
   EXPECT_EQ(f.main.Game().Data().FMoves, 1);  // the level in play as it was

@@ -227,6 +227,20 @@ TEST(LevelEditor, WrittenLevelsReadBackExactly) {
         EXPECT_EQ(record.id, level.title);
       }
     }
+    // Replacing the first level leaves the second as it was, in place.
+    const TWrittenLevel other{Level(kRoom).Rows(), "Other"};
+    std::string replaced = bytes;
+    ASSERT_TRUE(ReplaceLevel(replaced, name, 0, other, &err)) << err;
+    ASSERT_TRUE(document.Parse(replaced, name, &err)) << err;
+    ASSERT_EQ(document.LevelCount(), 2u);
+    for (const auto& [index, expected] : {std::pair{0, kRoom}, std::pair{1, rows}}) {
+      TLevelRecord record;
+      ASSERT_EQ(document.ReadLevel(static_cast<std::size_t>(index), record), TLevelFault::None);
+      TEditLevel read;
+      ASSERT_TRUE(TEditLevel::FromRows(record.rows, read, &err)) << err;
+      EXPECT_EQ(read, Level(expected)) << index;
+    }
+    EXPECT_FALSE(ReplaceLevel(replaced, name, 2, other, &err));
   }
   // A closing tag in a comment after the real one: the level would land in the comment, so it
   // is refused and the file's text stays.
