@@ -346,6 +346,10 @@ TfrmEditor::~TfrmEditor() {
   CancelProof();
 }
 
+QWidget* TfrmEditor::Board() const {
+  return FBoard;
+}
+
 QString TfrmEditor::Text(const char* source) const {
   return i18n::Tr(FValues.ActiveLanguage, kContext, source);
 }

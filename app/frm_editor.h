@@ -79,6 +79,8 @@ class TfrmEditor : public QDialog {
   void WaitForProof();
 
   const TEditSession& Session() const { return FSession; }
+  // The board, drawn as large as fits.
+  QWidget* Board() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
