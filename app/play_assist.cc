@@ -171,11 +171,11 @@ void TPlayAssist::Hint() {
   if (!CanHint()) return;
   FGame.StopAction();
   solver::THintOptions options;
-  options.timeLimitSeconds = HintSeconds;
+  options.timeLimitSeconds = HintSeconds();
   options.memoryLimitBytes = HintMemoryBytes;
   options.cancel = &FCancelHint;
   std::atomic<int> percent{0};
-  options.progress = [&percent, limit = HintSeconds](double seconds, std::size_t) {
+  options.progress = [&percent, limit = HintSeconds()](double seconds, std::size_t) {
     percent = static_cast<int>(std::lround(std::min(1.0, seconds / limit) * 100));
   };
   FCancelHint = false;

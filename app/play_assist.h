@@ -66,7 +66,7 @@ class TPlayAssist : public QObject {
   const std::vector<solver::TDeadCrate>& DeadCrates() const;
   bool HintShown(int& x, int& y, int& dx, int& dy) const;
   // The hint search's time limit in seconds (the tests shorten it).
-  double HintSeconds = 10.0;
+  double HintSeconds() const { return FValues.HintSeconds; }
   // The memory the hint search's tables and positions may take: with the window, its skin and a
   // level of the largest size the whole game stays under half a gigabyte.
   std::size_t HintMemoryBytes = std::size_t{256} << 20;

@@ -30,6 +30,9 @@ struct TSkinData {
 
 inline constexpr int kDefaultWalkStepMs = 30;
 inline constexpr int kMaxWalkStepMs = 1000;
+// The time limit of the game's hint, in seconds.
+inline constexpr int kDefaultHintSeconds = 10;
+inline constexpr int kMaxHintSeconds = 600;
 
 struct TProgramValues {
   std::string ProgramFolder;  // without a trailing separator
@@ -61,6 +64,8 @@ struct TProgramValues {
   std::string HelpFile;
   // Milliseconds between the steps of a walk to a clicked square; 0 walks at once.
   int WalkStepMs = kDefaultWalkStepMs;
+  // How long the hint searches, in seconds (1 to kMaxHintSeconds).
+  int HintSeconds = kDefaultHintSeconds;
   TSkinData SkinData;
   // The look-up of translated texts; the window layer installs it at start-up. Without one every
   // language reads the English texts.

@@ -72,6 +72,9 @@ bool TSettingsFile::ReadSettings(std::string* err) {
   const int walkStepMs = file.ReadInteger(kSettingsSection, "WalkStepMs", kDefaultWalkStepMs);
   values.WalkStepMs =
       walkStepMs >= 0 && walkStepMs <= kMaxWalkStepMs ? walkStepMs : kDefaultWalkStepMs;
+  const int hintSeconds = file.ReadInteger(kSettingsSection, "HintSeconds", kDefaultHintSeconds);
+  values.HintSeconds =
+      hintSeconds >= 1 && hintSeconds <= kMaxHintSeconds ? hintSeconds : kDefaultHintSeconds;
   const int language = file.ReadInteger(kSettingsSection, "AL", values.ActiveLanguage);
   SetLanguage(IsLanguage(language) ? language : values.ActiveLanguage);
   return true;
@@ -100,6 +103,7 @@ bool TSettingsFile::WriteSettings(std::string* err) {
   writeOnceChanged("ZoomToFit", values.ZoomToFit ? 1 : 0, 0);
   writeOnceChanged("DeadEnds", values.DeadEndWarnings ? 1 : 0, 1);
   writeOnceChanged("WalkStepMs", values.WalkStepMs, kDefaultWalkStepMs);
+  writeOnceChanged("HintSeconds", values.HintSeconds, kDefaultHintSeconds);
   if (!file.Save(err)) return false;
   return FProtectedPath.empty() ||
          CryptFile(Path(), FProtectedPath, kSettingsPassPhrase, true, err);

@@ -235,6 +235,35 @@ TEST(SettingsTest, TheWalkPaceIsReadWithItsDefaultAndWrittenOnlyOnceItDiffers) {
   }
 }
 
+// Given a hint time limit in the file, it should be read from 1 to 600 seconds and fall back to
+// 10 otherwise; it is written only once it differs from 10 or the file has it.
+TEST(SettingsTest, TheHintLimitIsReadInRangeAndWrittenOnlyOnceChanged) {
+  const struct {
+    const char* file;
+    int seconds;
+  } reads[] = {
+      {"[MAINFORM]\nActiveLevel=1\n", 10},    {"[MAINFORM]\nHintSeconds=1\n", 1},
+      {"[MAINFORM]\nHintSeconds=600\n", 600}, {"[MAINFORM]\nHintSeconds=601\n", 10},
+      {"[MAINFORM]\nHintSeconds=0\n", 10},    {"[MAINFORM]\nHintSeconds=soon\n", 10},
+  };
+  for (const auto& c : reads) {
+    SCOPED_TRACE(c.file);
+    TSettingsFixture f;
+    f.WriteFile(c.file);
+    std::string err;
+    ASSERT_TRUE(f.settings.ReadSettings(&err)) << err;
+    EXPECT_EQ(f.values.HintSeconds, c.seconds);
+  }
+  TSettingsFixture f;
+  f.WriteFile("[MAINFORM]\nAL=2\n");
+  std::string err;
+  ASSERT_TRUE(f.settings.WriteSettings(&err)) << err;
+  EXPECT_EQ(f.FileText().find("HintSeconds"), std::string::npos);
+  f.values.HintSeconds = 60;
+  ASSERT_TRUE(f.settings.WriteSettings(&err)) << err;
+  EXPECT_NE(f.FileText().find("HintSeconds=60\n"), std::string::npos);
+}
+
 // Given a file with comments, another section and the keys in another order, WriteSettings
 // should change the values in place and keep every other line.
 TEST(SettingsTest, WriteUpdatesKeysInPlace) {
