@@ -404,7 +404,6 @@ void TfrmEditor::Changed() {
   if (FProof.valid()) CancelProof();
   if (FProved) {
     FProved = false;
-    FProofText.clear();
     FProofLabel->clear();
   }
   FProblemList = CheckLevel(level);
@@ -466,10 +465,6 @@ QStringList TfrmEditor::ProblemTexts() const {
   return texts;
 }
 
-QString TfrmEditor::ProofText() const {
-  return FProofText;
-}
-
 void TfrmEditor::ResizeCommand() {
   QDialog dialog(this);
   dialog.setWindowTitle(Text(QT_TRANSLATE_NOOP("TfrmEditor", "Resize")));
@@ -494,8 +489,7 @@ void TfrmEditor::ResizeCommand() {
 void TfrmEditor::Prove() {
   if (FProof.valid()) {
     CancelProof();
-    FProofText = Text(QT_TRANSLATE_NOOP("TfrmEditor", "The search was cancelled."));
-    FProofLabel->setText(FProofText);
+    FProofLabel->setText(Text(QT_TRANSLATE_NOOP("TfrmEditor", "The search was cancelled.")));
     return;
   }
   FCancel = false;
@@ -528,30 +522,31 @@ void TfrmEditor::ProofTick() {
   const TProof proof = FProof.get();
   FLastAnswer = proof.answer;
   FProved = true;
+  QString text;
   switch (proof.answer) {
     case TProof::TAnswer::Solvable:
-      FProofText = Text(QT_TRANSLATE_NOOP("TfrmEditor", "Solvable: %1 pushes, %2 moves."))
-                       .arg(proof.pushes)
-                       .arg(proof.moves);
+      text = Text(QT_TRANSLATE_NOOP("TfrmEditor", "Solvable: %1 pushes, %2 moves."))
+                 .arg(proof.pushes)
+                 .arg(proof.moves);
       break;
     case TProof::TAnswer::Unsolvable:
-      FProofText = Text(QT_TRANSLATE_NOOP("TfrmEditor", "Not solvable (proved)."));
+      text = Text(QT_TRANSLATE_NOOP("TfrmEditor", "Not solvable (proved)."));
       break;
     case TProof::TAnswer::NotFound:
-      FProofText = Text(QT_TRANSLATE_NOOP("TfrmEditor", "No solution found within %1 s."))
-                       .arg(static_cast<int>(kProofSeconds));
+      text = Text(QT_TRANSLATE_NOOP("TfrmEditor", "No solution found within %1 s."))
+                 .arg(static_cast<int>(kProofSeconds));
       break;
     case TProof::TAnswer::Cancelled:
-      FProofText = Text(QT_TRANSLATE_NOOP("TfrmEditor", "The search was cancelled."));
+      text = Text(QT_TRANSLATE_NOOP("TfrmEditor", "The search was cancelled."));
       break;
     case TProof::TAnswer::NotPlayable:
-      FProofText = Text(
+      text = Text(
           QT_TRANSLATE_NOOP("TfrmEditor",
                             "The level cannot be searched: it needs one keeper and as many crates "
                             "as store squares, all within the keeper's reach."));
       break;
   }
-  FProofLabel->setText(FProofText);
+  FProofLabel->setText(text);
 }
 
 void TfrmEditor::CancelProof() {

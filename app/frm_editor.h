@@ -66,8 +66,6 @@ class TfrmEditor : public QDialog {
   void Changed();
   // The problems as listed, in the player's words.
   QStringList ProblemTexts() const;
-  // The last answer of the proof, in the player's words.
-  QString ProofText() const;
   // Saves the level as a new collection in `path` (XML or plain text by its extension) or at the
   // end of the collection `path`; says why not. No question is asked.
   bool SaveNew(const std::string& path, std::string* err);
@@ -137,7 +135,6 @@ class TfrmEditor : public QDialog {
   std::atomic<double> FProofSeconds{0};
   std::atomic<std::size_t> FProofPositions{0};
   QTimer FProofTimer;
-  QString FProofText;
   TProof::TAnswer FLastAnswer = TProof::TAnswer::NotFound;
   bool FProved = false;  // FLastAnswer is about the level as it stands
 };

@@ -1180,8 +1180,7 @@ void TfrmMain::EditLevel(bool fresh) {
       FillRect(level, 1, 1, 8, 6, TLevelSquare{}, &err);
       level.at(1, 1) = TLevelSquare{.keeper = true};
     } else {
-      const TPuzzleField& field = FGame.History().StartField();
-      if (field.Width() > kMaxEditSide || field.Height() > kMaxEditSide) {
+      if (!TEditLevel::FromField(FGame.History().StartField(), level)) {
         ShowError(i18n::Tr(FValues.ActiveLanguage, kContext,
                            QT_TRANSLATE_NOOP("TfrmMain",
                                              "This level is too large to edit: each side may "
@@ -1189,14 +1188,6 @@ void TfrmMain::EditLevel(bool fresh) {
                       .toStdString());
         StartClock();
         return;
-      }
-      level =
-          TEditLevel(std::max(field.Width(), kMinEditSide), std::max(field.Height(), kMinEditSide));
-      for (int y = 0; y < field.Height(); ++y) {
-        for (int x = 0; x < field.Width(); ++x) {
-          const TPuzzlePart& part = field.at(x, y);
-          if (part.FPartType != ptEmpty) level.at(x, y) = PartSquare(part);
-        }
       }
     }
     FEditSession = std::make_unique<TEditSession>(std::move(level));

@@ -127,6 +127,19 @@ bool TEditLevel::FromRows(const std::vector<std::string>& rows, TEditLevel& leve
   return true;
 }
 
+bool TEditLevel::FromField(const TPuzzleField& field, TEditLevel& level) {
+  if (field.Width() > kMaxEditSide || field.Height() > kMaxEditSide) return false;
+  TEditLevel built(std::max(field.Width(), kMinEditSide), std::max(field.Height(), kMinEditSide));
+  for (int y = 0; y < field.Height(); ++y) {
+    for (int x = 0; x < field.Width(); ++x) {
+      const TPuzzlePart& part = field.at(x, y);
+      if (part.FPartType != ptEmpty) built.at(x, y) = PartSquare(part);
+    }
+  }
+  level = std::move(built);
+  return true;
+}
+
 bool SetSquare(TEditLevel& level, int x, int y, TLevelSquare square, std::string* err) {
   if (!level.Contains(x, y)) return Fail(err, "square " + Square(x, y) + " is outside the level");
   level.at(x, y) = square;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/level_chars.h"
+#include "core/puzzle.h"
 
 namespace boxhall {
 
@@ -38,6 +39,10 @@ class TEditLevel {
   // floor too); the level is as wide as the longest row, shorter rows filled with floor. False
   // with the reason for an unknown character or a side outside kMinEditSide..kMaxEditSide.
   static bool FromRows(const std::vector<std::string>& rows, TEditLevel& level, std::string* err);
+  // The squares of a level as built for play (its start position): the outside as floor, a
+  // level smaller than the least side framed in floor. False when a side is longer than
+  // kMaxEditSide: the level is too large to edit.
+  static bool FromField(const TPuzzleField& field, TEditLevel& level);
 
   friend bool operator==(const TEditLevel&, const TEditLevel&) = default;
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/text.h"
 #include "levels/collection.h"
 
 namespace boxhall {
@@ -39,24 +40,13 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 bool CollectionFileKind(const std::string& path, bool& plainText, std::string* err) {
-  std::string lower = path;
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  auto endsWith = [&lower](std::string_view ending) {
-    return lower.size() >= ending.size() &&
-           lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0;
+  plainText = TCollectionFile::IsTextCollectionName(path);
+  const std::string name = LowerCase(FileNameOf(path));
+  auto endsWith = [&name](std::string_view ending) {
+    return name.size() > ending.size() &&
+           name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
   };
-  for (const char* xml : {".slc", ".xml"}) {
-    if (endsWith(xml)) {
-      plainText = false;
-      return true;
-    }
-  }
-  for (const char* text : {".txt", ".sok", ".xsb"}) {
-    if (endsWith(text)) {
-      plainText = true;
-      return true;
-    }
-  }
+  if (plainText || endsWith(".slc") || endsWith(".xml")) return true;
   if (err != nullptr) *err = path + ": a collection file ends in .slc, .xml, .txt, .sok or .xsb";
   return false;
 }

@@ -9,7 +9,6 @@
 #include "levels/collection.h"
 #include "levels/level_selection.h"
 #include "levels/level_writer.h"
-#include "levels/saved_game.h"
 #include "platform/ini_file.h"
 #include "platform/outside_file.h"
 
@@ -45,25 +44,13 @@ bool LoadLevel(const std::string& path, int number, TEditLevel& level, std::stri
   if (!document.Load(path, err)) return false;
   TBuiltLevel built;
   if (!BuildLevel(document, number, path, built, err)) return false;
-  const TPuzzleField& field = built.field;
-  if (field.Width() > kMaxEditSide || field.Height() > kMaxEditSide) {
-    if (err != nullptr) {
-      *err = path + ": level " + std::to_string(number) + " is " + std::to_string(field.Width()) +
-             " x " + std::to_string(field.Height()) +
-             " squares, too large to edit (each side at most " + std::to_string(kMaxEditSide) + ")";
-    }
-    return false;
+  if (TEditLevel::FromField(built.field, level)) return true;
+  if (err != nullptr) {
+    *err = path + ": level " + std::to_string(number) + " is " +
+           std::to_string(built.field.Width()) + " x " + std::to_string(built.field.Height()) +
+           " squares, too large to edit (each side at most " + std::to_string(kMaxEditSide) + ")";
   }
-  std::vector<std::string> rows;
-  for (int y = 0; y < field.Height(); ++y) {
-    std::string row;
-    for (int x = 0; x < field.Width(); ++x) row += SavedSquare(field.at(x, y));
-    rows.push_back(std::move(row));
-  }
-  // A level smaller than the editor's least side is edited in a frame of floor.
-  while (rows.size() < static_cast<std::size_t>(kMinEditSide)) rows.emplace_back();
-  for (std::string& row : rows) row.resize(std::max<std::size_t>(row.size(), kMinEditSide), ' ');
-  return TEditLevel::FromRows(rows, level, err);
+  return false;
 }
 
 void PrintProblems(const std::vector<TEditProblem>& problems) {
